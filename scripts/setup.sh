@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Voltrane needs, only those still missing.
+set -euo pipefail
+packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev xvfb xauth fonts-liberation2 "$@")
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

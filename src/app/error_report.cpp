@@ -1,0 +1,86 @@
+#include "app/error_report.h"
+
+#include "app/folders.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+#include "platform/text_codec.h"
+
+namespace app {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+ErrorReporterState& errorReporter()
+{
+    static ErrorReporterState state;
+    return state;
+}
+
+void ReportError(const QString& title, std::int32_t number, const QString& description)
+{
+    const QString entry = platform::GeneralDate(platform::Now()) + kCrLf + title + kCrLf +
+                          QStringLiteral("Error Number: ") + QString::number(number) + kCrLf +
+                          QStringLiteral("Error Description: ") + description + kCrLf + kCrLf;
+    ErrorReporterState& state = errorReporter();
+    if (title != state.LastErrorTitle) {
+        platform::MsgBox(entry + QStringLiteral("If this error keeps occurring, please upgrade the software. Look") +
+                             kCrLf + QStringLiteral("under Help for more details about upgrading."),
+                         platform::vbOKOnly, QStringLiteral("Program Error"));
+    }
+    AppendErrorLog(entry);
+    state.LastErrorTitle = title;
+}
+
+void AppendErrorLog(const QString& text)
+{
+    const QString path = folders().DataFilesFolder + QStringLiteral("Error Log.txt");
+    IgnoreErrors([&] { platform::clearAttributes(path); });
+    IgnoreErrors([&] { platform::appendToFile(path, platform::encodeWindows1252(text)); });
+}
+
+bool ReportAndStop(const QString& title, const std::function<void()>& body)
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ReportError(title, platform::currentError(std::current_exception()));
+        return false;
+    }
+}
+
+int ResumeNext(std::initializer_list<std::function<void()>> steps)
+{
+    int failed = 0;
+    for (const auto& step : steps)
+        if (!IgnoreErrors(step)) ++failed;
+    return failed;
+}
+
+bool IgnoreErrors(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool SectionReporter::section(int number, const std::function<void()>& body)
+{
+    try {
+        body();
+        return true;
+    } catch (...) {
+        ++failures_;
+        ReportError(prefix_ + QStringLiteral("Line ") + QString::number(number),
+                    platform::currentError(std::current_exception()));
+        return false;
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The common error reporter: tells the user once per run of repeated failures
+// under one title, and logs every failure with its date in "Error Log.txt".
+#include "platform/runtime_error.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+
+namespace app {
+
+struct ErrorReporterState {
+    QString LastErrorTitle;
+};
+ErrorReporterState& errorReporter();
+
+void ReportError(const QString& title, std::int32_t number, const QString& description);
+inline void ReportError(const QString& title, const platform::RuntimeError& e)
+{
+    ReportError(title, e.Number, e.Description);
+}
+// Appends text unchanged to the error log; never fails.
+void AppendErrorLog(const QString& text);
+
+// The three ways a routine handles its failures.
+
+// Report and stop: runs body; a failure is reported under title and the
+// routine stops there. True when body ran to its end.
+bool ReportAndStop(const QString& title, const std::function<void()>& body);
+
+// Resume next: runs each step in turn; a step's failure is ignored and the
+// next step runs. Returns how many steps failed.
+int ResumeNext(std::initializer_list<std::function<void()>> steps);
+// One step whose failure is ignored; true when it succeeded.
+bool IgnoreErrors(const std::function<void()>& step);
+
+// Section-numbered reports: a long routine numbers its sections; a failure is
+// reported as the title followed by "Line " and the section's number, and the
+// routine goes on with its next section.
+class SectionReporter {
+public:
+    explicit SectionReporter(QString titlePrefix) : prefix_(std::move(titlePrefix)) {}
+    // Runs one section; true when it ran to its end.
+    bool section(int number, const std::function<void()>& body);
+    int failures() const { return failures_; }
+
+private:
+    QString prefix_;
+    int failures_ = 0;
+};
+
+}  // namespace app

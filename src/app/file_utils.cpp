@@ -1,0 +1,87 @@
+#include "app/file_utils.h"
+
+#include "app/error_report.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/prompts.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace app {
+
+bool FileExists(const QString& folder, const QString& name)
+{
+    // A name may carry sub-folders of its own; the last part is the pattern.
+    const QString full = folder + name;
+    const qsizetype slash = full.lastIndexOf(QLatin1Char('/'));
+    const QString dir = platform::resolveCase(full.left(slash + 1));
+    const QString pattern = full.mid(slash + 1);
+    return platform::findEntry(dir, pattern, platform::EntryKind::File).has_value();
+}
+
+bool FolderExists(const QString& MySearchPath, const QString& MyFolderName)
+{
+    QString MyTestName;
+    try {
+        if (MyFolderName.isEmpty()) return false;
+        const QString parent = platform::resolveCase(MySearchPath);
+        QDir dir(parent);
+        if (!dir.exists()) return false;
+        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& entry : entries) {
+            MyTestName = entry;
+            if (entry.compare(MyFolderName, Qt::CaseInsensitive) != 0) continue;
+            if (QFileInfo(platform::withTrailingSlash(parent) + entry).isDir()) return true;
+        }
+        return false;
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        if (e.Number == platform::err::BadFileName) {
+            ReportError(QStringLiteral("Folder Check: MySearchPath = ") + MySearchPath + QStringLiteral(": MyFolderName = ") +
+                            MyFolderName + QStringLiteral(": MyTestName = ") + MyTestName,
+                        e);
+        } else {
+            platform::MsgBox(QStringLiteral("Error encountered during Folder check.\r\nError Number: ") +
+                             QString::number(e.Number) + QStringLiteral("\r\nError Description: ") + e.Description);
+        }
+        return false;
+    }
+}
+
+bool IsIllegalFileName(const QString& name)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    const bool illegal = std::any_of(forbidden.cbegin(), forbidden.cend(), [&](QChar c) { return name.contains(c); });
+    if (illegal) {
+        platform::MsgBox(QStringLiteral("Action Cancelled. File and Folder Names cannot include\r\n"
+                                        "any of the following characters: / \\ : * ? < > | \""));
+    }
+    return illegal;
+}
+
+void CenterForm(QWidget* frm)
+{
+    if (!frm) return;
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    const double leftTwips = screen.widthTwips() / 2.0 - platform::pixelsToTwipsX(frm->frameGeometry().width()) / 2.0;
+    const double topTwips = screen.heightTwips() / 2.0 - platform::pixelsToTwipsY(frm->frameGeometry().height()) / 2.0;
+    frm->move(platform::twipsToPixelsX(leftTwips), platform::twipsToPixelsY(topTwips));
+}
+
+void UnloadAllAndEnd()
+{
+    QList<QWidget*> forms = platform::loadedForms();
+    std::reverse(forms.begin(), forms.end());
+    for (QWidget* form : forms) {
+        if (!IgnoreErrors([form] { form->close(); })) break;  // anything failing ends the program at once
+    }
+    QApplication::exit(0);
+}
+
+}  // namespace app

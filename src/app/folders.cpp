@@ -1,0 +1,19 @@
+#include "app/folders.h"
+
+namespace app {
+
+AppFolders& folders()
+{
+    static AppFolders instance;
+    return instance;
+}
+
+void setDataFolder(AppFolders& f, const QString& dataFolder)
+{
+    f.DataFolder = dataFolder;
+    f.DrawingsFolder = dataFolder + QStringLiteral("Drawings/");
+    f.BitmapsFolder = dataFolder + QStringLiteral("Bitmaps/");
+    f.DataFilesFolder = dataFolder + QStringLiteral("Data Files/");
+}
+
+}  // namespace app

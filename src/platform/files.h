@@ -1,0 +1,65 @@
+#pragma once
+// Files and folders. Folder texts end with '/'. Names are looked up without
+// regard to letter case, as the program's users and its older files expect,
+// and the lookups return the name as it stands on disk so that later paths
+// are built from it. Only '*' and '?' are wildcards; '[' and ']' are ordinary.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QLockFile;
+
+namespace platform {
+
+enum class EntryKind { File, Folder, Any };
+
+// Case-insensitive match of a name against a pattern with '*' and '?'.
+bool wildcardMatch(const QString& pattern, const QString& name);
+
+// The on-disk name of the first entry of folder that matches name (a pattern)
+// without regard to case, or nothing. A missing folder has no entries.
+std::optional<QString> findEntry(const QString& folder, const QString& name, EntryKind kind);
+// Every matching entry, sorted without regard to case.
+QStringList listEntries(const QString& folder, const QString& pattern, EntryKind kind);
+
+// The path with its existing components in their on-disk spelling: the
+// lookups of a case-sensitive file system made to behave as the program's
+// users expect. Components that do not exist are kept as given.
+QString resolveCase(const QString& path);
+
+QString withTrailingSlash(const QString& folder);
+
+// Whole-file reads and writes; failures raise RuntimeError (53 missing, 75 access).
+QByteArray readWholeFile(const QString& path);
+// Writes through a temporary file and a rename, so a failed write keeps the old file.
+void replaceFile(const QString& path, const QByteArray& bytes);
+// Appends at the very end, creating the file when missing.
+void appendToFile(const QString& path, const QByteArray& bytes);
+void copyFileOverwrite(const QString& from, const QString& to);
+void deleteFile(const QString& path);
+void makeFolder(const QString& path);
+// Makes the file writable again (the read-only attribute cleared).
+void clearAttributes(const QString& path);
+
+// Special folders by their classic numbers: 5 and 12 the documents folder,
+// 26 and 28 the application-data folders. Ends with '/', empty when unknown.
+QString specialFolder(int number);
+
+QString computerName();
+
+// Held for the run of the program; tells whether another copy already runs.
+class SingleInstanceGuard {
+public:
+    explicit SingleInstanceGuard(const QString& lockPath);
+    ~SingleInstanceGuard();
+    bool anotherInstanceRunning() const { return !locked_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    bool locked_ = false;
+};
+
+}  // namespace platform

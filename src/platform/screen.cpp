@@ -1,0 +1,39 @@
+#include "platform/screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace platform {
+namespace {
+
+std::optional<ScreenMetrics>& override_()
+{
+    static std::optional<ScreenMetrics> m;
+    return m;
+}
+
+}  // namespace
+
+ScreenMetrics screenMetrics()
+{
+    if (override_()) return *override_();
+    ScreenMetrics m;
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        m.TwipsPerPixelX = static_cast<float>(1440.0 / s->logicalDotsPerInchX());
+        m.TwipsPerPixelY = static_cast<float>(1440.0 / s->logicalDotsPerInchY());
+        m.WidthPixels = s->geometry().width();
+        m.HeightPixels = s->geometry().height();
+    }
+    return m;
+}
+
+void overrideScreenMetrics(std::optional<ScreenMetrics> metrics) { override_() = metrics; }
+
+int twipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / screenMetrics().TwipsPerPixelX)); }
+int twipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / screenMetrics().TwipsPerPixelY)); }
+double pixelsToTwipsX(int pixels) { return pixels * static_cast<double>(screenMetrics().TwipsPerPixelX); }
+double pixelsToTwipsY(int pixels) { return pixels * static_cast<double>(screenMetrics().TwipsPerPixelY); }
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+#pragma once
+// A prompt handler for tests: answers from a script, records every box shown,
+// and fails the test (answering Cancel, or OK for an OK-only box) when a box
+// appears that the script did not expect, so no test ever hangs on a dialog.
+#include "platform/prompts.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace testsupport {
+
+struct ShownPrompt {
+    bool isInput = false;
+    QString prompt;
+    QString title;
+    int buttons = 0;
+    QString defaultText;
+};
+
+class ScriptedPrompts final : public platform::PromptHandler {
+public:
+    ScriptedPrompts();
+    ~ScriptedPrompts() override;
+
+    // Answers for the next message boxes, in order.
+    void answerMsgBox(int answer) { msgAnswers_.push_back(answer); }
+    // Texts for the next input boxes, in order ("" stands for Cancel).
+    void answerInputBox(const QString& text) { inputAnswers_.push_back(text); }
+    // OK-only boxes need no scripted answer when this is on (the default).
+    void setAcceptOkOnly(bool on) { acceptOkOnly_ = on; }
+
+    const std::vector<ShownPrompt>& shown() const { return shown_; }
+    QStringList shownTexts() const;
+    void clearShown() { shown_.clear(); }
+    bool scriptUsedUp() const { return msgAnswers_.empty() && inputAnswers_.empty(); }
+
+    int msgBox(const platform::MsgBoxRequest& request) override;
+    QString inputBox(const platform::InputBoxRequest& request) override;
+
+private:
+    std::deque<int> msgAnswers_;
+    std::deque<QString> inputAnswers_;
+    std::vector<ShownPrompt> shown_;
+    bool acceptOkOnly_ = true;
+};
+
+// The handler installed for the running test.
+ScriptedPrompts& prompts();
+
+}  // namespace testsupport
