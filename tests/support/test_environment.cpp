@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/folders.h"
+#include "mainwindow/tool_state.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "support/scripted_prompts.h"
@@ -43,6 +44,7 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
             QDir().mkpath(folder);
 
         app::errorReporter() = app::ErrorReporterState{};
+        mainwindow::tool() = mainwindow::ToolState{};
         platform::resetNumberLocale();
         platform::resetClock();
         platform::overrideScreenMetrics(std::nullopt);
