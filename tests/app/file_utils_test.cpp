@@ -1,5 +1,6 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
+#include "platform/forms.h"
 #include "support/scripted_prompts.h"
 #include "support/test_environment.h"
 
@@ -109,6 +110,30 @@ TEST(CenterForm, PutsTheWindowInTheMiddleOfTheScreen)
     w.resize(400, 300);
     CenterForm(&w);
     EXPECT_EQ(w.pos(), QPoint((1920 - w.frameGeometry().width()) / 2, (1080 - w.frameGeometry().height()) / 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UnloadAllAndEnd, ClosesTheLastLoadedWindowFirst)
+{
+    struct Recorder : QWidget {
+        QStringList* log;
+        QString name;
+        Recorder(QStringList* l, QString n) : log(l), name(std::move(n)) {}
+        void closeEvent(QCloseEvent*) override { log->append(name); }
+    };
+    QStringList closed;
+    Recorder main(&closed, QStringLiteral("frmVT"));
+    Recorder file(&closed, QStringLiteral("frmFile"));
+    Recorder help(&closed, QStringLiteral("frmHelp"));
+    for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&file), static_cast<QWidget*>(&help)}) {
+        w->show();
+        platform::noteFormLoaded(w);
+    }
+    UnloadAllAndEnd();
+    EXPECT_EQ(closed, (QStringList{QStringLiteral("frmHelp"), QStringLiteral("frmFile"), QStringLiteral("frmVT")}));
 }
 
 }  // namespace

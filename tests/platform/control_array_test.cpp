@@ -3,24 +3,13 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "support/error_helpers.h"
+
 #include <gtest/gtest.h>
 
 using platform::ControlArray;
 using platform::RuntimeError;
 
-namespace {
-
-int errorNumber(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.Number;
-    }
-    return 0;
-}
-
-}  // namespace
 
 TEST(ControlArray, LoadsAndUnloadsByIndexWithElementZeroAlwaysThere)
 {
@@ -31,9 +20,9 @@ TEST(ControlArray, LoadsAndUnloadsByIndexWithElementZeroAlwaysThere)
     lbl.load(3);
     EXPECT_EQ(lbl(3)->parent(), &parent);
     EXPECT_EQ(lbl.ubound(), 3);
-    EXPECT_EQ(errorNumber([&] { lbl.load(3); }), 360);
-    EXPECT_EQ(errorNumber([&] { lbl(2); }), 340);
-    EXPECT_EQ(errorNumber([&] { lbl.unload(0); }), 5);
+    EXPECT_EQ(testsupport::errorNumberOf([&] { lbl.load(3); }), 360);
+    EXPECT_EQ(testsupport::errorNumberOf([&] { lbl(2); }), 340);
+    EXPECT_EQ(testsupport::errorNumberOf([&] { lbl.unload(0); }), 5);
     lbl.unload(3);
     EXPECT_FALSE(lbl.isLoaded(3));
     EXPECT_EQ(parent.findChildren<QLabel*>().size(), 1);
