@@ -49,6 +49,14 @@ protected:
 
     std::vector<SurfaceCall> circles(platform::SurfaceLog& s) const { return s.of(QStringLiteral("Circle")); }
 
+    // A semicircle on the canvas; the radius is the caller's variable.
+    void semicircle(float X, float Y, float& Radius, std::int16_t direction)
+    {
+        std::int32_t color = 0;
+        QString text;
+        render::InsertSemiCircle(canvas, X, Y, Radius, direction, color, text);
+    }
+
     RecordingSurface canvas;
     std::vector<Recorded> recorded;
     QStringList startTexts;
@@ -136,11 +144,8 @@ TEST_F(Primitives, SymbolDotKeepsItsSizeAtAnyScale)
 
 TEST_F(Primitives, SemicircleOfRadiusZeroTakesTheDefault)
 {
-    float X = 1, Y = 1, Radius = 0;
-    std::int16_t direction = 1;
-    std::int32_t color = 0;
-    QString text;
-    render::InsertSemiCircle(canvas, X, Y, Radius, direction, color, text);
+    float Radius = 0;
+    semicircle(1, 1, Radius, 1);
     EXPECT_FLOAT_EQ(Radius, 0.125f);
     EXPECT_FLOAT_EQ(circles(canvas).at(0).radius, 0.125f);
     ASSERT_EQ(recorded.size(), 1u);
@@ -167,11 +172,8 @@ TEST_F(Primitives, SemicircleDirectionsPutTheApexOnThePoint)
         SCOPED_TRACE(k.direction);
         canvas.clearLog();
         startTexts.clear();
-        float X = 2, Y = 2, Radius = 0.5f;
-        std::int16_t direction = k.direction;
-        std::int32_t color = 0;
-        QString text;
-        render::InsertSemiCircle(canvas, X, Y, Radius, direction, color, text);
+        float Radius = 0.5f;
+        semicircle(2, 2, Radius, k.direction);
         const SurfaceCall c = circles(canvas).at(0);
         EXPECT_FLOAT_EQ(c.x1, k.cx);
         EXPECT_FLOAT_EQ(c.y1, k.cy);
@@ -184,11 +186,8 @@ TEST_F(Primitives, SemicircleDirectionsPutTheApexOnThePoint)
 
 TEST_F(Primitives, SemicircleOfAnUnknownDirectionOnlyRecords)
 {
-    float X = 2, Y = 2, Radius = 0.5f;
-    std::int16_t direction = 7;
-    std::int32_t color = 0;
-    QString text;
-    render::InsertSemiCircle(canvas, X, Y, Radius, direction, color, text);
+    float Radius = 0.5f;
+    semicircle(2, 2, Radius, 7);
     EXPECT_TRUE(canvas.drawing().empty());
     EXPECT_EQ(startTexts, QStringList{QStringLiteral(".000")});
     ASSERT_EQ(recorded.size(), 1u);
@@ -198,11 +197,8 @@ TEST_F(Primitives, SemicircleOfAnUnknownDirectionOnlyRecords)
 
 TEST_F(Primitives, SemicircleOfDirectionZeroLeavesTheStartFieldAlone)
 {
-    float X = 2, Y = 2, Radius = 0.5f;
-    std::int16_t direction = 0;
-    std::int32_t color = 0;
-    QString text;
-    render::InsertSemiCircle(canvas, X, Y, Radius, direction, color, text);
+    float Radius = 0.5f;
+    semicircle(2, 2, Radius, 0);
     const SurfaceCall c = circles(canvas).at(0);
     EXPECT_FLOAT_EQ(c.x1, 2.5f);
     EXPECT_FLOAT_EQ(*c.start, 0.0f);
