@@ -144,7 +144,12 @@ void Surface::setBackColor(Color c)
     checkColor(c);
     backColor_ = c;
     propertyChanged("BackColor", c);
+    // The new colour erases the persistent image too, whatever the
+    // persistent-drawing setting.
+    const bool persistent = autoRedraw_;
+    autoRedraw_ = true;
     Cls();
+    autoRedraw_ = persistent;
 }
 
 void Surface::setFillColor(Color c)

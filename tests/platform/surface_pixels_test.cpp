@@ -152,8 +152,11 @@ TEST(SurfacePixels, ClsWithPersistentDrawingOffKeepsThePersistentImage)
     canvas.setAutoRedraw(true);
     canvas.Cls();
     EXPECT_EQ(canvas.composited().pixelColor(50, 20), QColor(Qt::white));
-    canvas.setBackColor(0);
+    canvas.Line(0.1f, 0.2f, 0.9f, 0.2f, 255);
+    canvas.setAutoRedraw(false);
+    canvas.setBackColor(0);  // a new back colour erases the persistent image too
     EXPECT_EQ(canvas.composited().pixelColor(50, 20), QColor(Qt::black));
+    EXPECT_FALSE(canvas.AutoRedraw());
 }
 
 TEST(SurfacePixels, DashesShowOnlyOnePixelWide)
