@@ -1,0 +1,82 @@
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+#include "support/error_helpers.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST(Files, WholeFileWritesKeepTheOldFileWhenTheyFail)
+{
+    const QString root = testsupport::testRoot();
+    const QString path = root + QStringLiteral("Prefs.upf");
+    replaceFile(path, "one\r\n");
+    replaceFile(root + QStringLiteral("PREFS.UPF"), "two\r\n");  // same file in another case
+    EXPECT_EQ(contents(path), QByteArray("two\r\n"));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("PREFS.UPF")));
+
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const int failed = testsupport::errorNumberOf([&] { replaceFile(path, "three\r\n"); });
+    QFile::setPermissions(root, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (::geteuid() != 0) {  // root writes anywhere; the check means nothing then
+        EXPECT_EQ(failed, 75);
+        EXPECT_EQ(contents(path), QByteArray("two\r\n"));
+    }
+    EXPECT_EQ(testsupport::errorNumberOf([&] { replaceFile(root + QStringLiteral("none/x.txt"), "x"); }), 76);
+}
+
+TEST(Files, AppendCopyDeleteAndRead)
+{
+    const QString root = testsupport::testRoot();
+    appendToFile(root + QStringLiteral("log.txt"), "a");
+    appendToFile(root + QStringLiteral("log.txt"), "bc");
+    EXPECT_EQ(readWholeFile(root + QStringLiteral("LOG.txt")), QByteArray("abc"));
+    copyFileOverwrite(root + QStringLiteral("log.txt"), root + QStringLiteral("copy.txt"));
+    copyFileOverwrite(root + QStringLiteral("log.txt"), root + QStringLiteral("copy.txt"));
+    EXPECT_EQ(contents(root + QStringLiteral("copy.txt")), QByteArray("abc"));
+    deleteFile(root + QStringLiteral("Copy.TXT"));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("copy.txt")));
+    EXPECT_EQ(testsupport::errorNumberOf([&] { deleteFile(root + QStringLiteral("copy.txt")); }), 53);
+    EXPECT_EQ(testsupport::errorNumberOf([&] { readWholeFile(root + QStringLiteral("none.txt")); }), 53);
+    EXPECT_EQ(testsupport::errorNumberOf([&] { copyFileOverwrite(root + QStringLiteral("none.txt"), root + QStringLiteral("x")); }), 53);
+}
+
+TEST(Files, ResolveCaseFindsEachPartAsOnDisk)
+{
+    const QString root = testsupport::testRoot();
+    QDir().mkpath(root + QStringLiteral("Data Files/Sub"));
+    EXPECT_EQ(resolveCase(root + QStringLiteral("data files/SUB/new.txt")), root + QStringLiteral("Data Files/Sub/new.txt"));
+    EXPECT_EQ(resolveCase(root + QStringLiteral("DATA FILES/")), root + QStringLiteral("Data Files/"));
+}
+
+TEST(Files, SpecialFoldersAndTheSingleInstanceCheck)
+{
+    EXPECT_TRUE(specialFolder(5).endsWith(QStringLiteral("Documents/")));
+    EXPECT_EQ(specialFolder(12), specialFolder(5));
+    EXPECT_FALSE(specialFolder(26).isEmpty());
+    EXPECT_EQ(specialFolder(99), QString());
+
+    const QString lock = testsupport::testRoot() + QStringLiteral("voltrane.lock");
+    SingleInstanceGuard first(lock);
+    EXPECT_FALSE(first.anotherInstanceRunning());
+    SingleInstanceGuard second(lock);
+    EXPECT_TRUE(second.anotherInstanceRunning());
+}
+
+}  // namespace
