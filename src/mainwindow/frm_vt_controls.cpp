@@ -57,33 +57,27 @@ QFrame* pictureBox(QWidget* parent, const char* name, double left, double top, d
     return box;
 }
 
+// A control of a kind built from a caption and its parent, placed in twips.
+template <class T>
+T* control(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+           double height)
+{
+    auto* c = new T(caption, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    twips::move(c, left, top, width, height);
+    return c;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
                     double height)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = control<QPushButton>(parent, name, caption, left, top, width, height);
     b->setFocusPolicy(Qt::TabFocus);
-    twips::move(b, left, top, width, height);
     return b;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
-              double height)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    twips::move(l, left, top, width, height);
-    return l;
-}
-
-QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                   double height)
-{
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(QString::fromLatin1(name));
-    twips::move(t, left, top, width, height);
-    return t;
-}
+constexpr auto label = control<QLabel>;
+constexpr auto textBox = control<QLineEdit>;
 
 }  // namespace
 
@@ -113,6 +107,7 @@ FrmVT::FrmVT()
     setWindowTitle(QStringLiteral("Voltrane"));
     client_ = new ClientArea(this);
     client_->setObjectName(QStringLiteral("frmVTClient"));
+    client_->setFont(QFont(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
     setCentralWidget(client_);
     buildControls();
     buildMenus();
@@ -262,7 +257,11 @@ void FrmVT::buildControls()
     lblMessage = new QLabel(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."), picBottom);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     setForeColor(lblMessage, 0xFFFFFF);
-    lblMessage->setFont(QFont(QStringLiteral("Arial"), 8));
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(8.25);
+        lblMessage->setFont(font);
+    }
     twips::setLeft(lblMessage, 60);
     twips::setTop(lblMessage, 60);
     lblMessage->adjustSize();
