@@ -117,7 +117,6 @@ FrmVT::FrmVT()
 FrmVT::~FrmVT()
 {
     if (currentForm() == this) currentForm() = nullptr;
-    if (tool().LastFocusControl && tool().LastFocusControl->window() == this) tool().LastFocusControl = nullptr;
 }
 
 QWidget* FrmVT::client() const { return client_; }

@@ -304,3 +304,17 @@ TEST_F(FormTest, TheToolBarRowIsPlaced)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormTest, TheCanvasRemembersItHadTheFocus)
+{
+    load();
+    mainwindow::tool().LastFocusControl = nullptr;
+    form->activateWindow();
+    form->picVT->setFocus();
+    settle();
+    EXPECT_EQ(mainwindow::tool().LastFocusControl, form->picVT);
+}
+
+}  // namespace
