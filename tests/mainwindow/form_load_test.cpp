@@ -278,6 +278,25 @@ TEST_F(FormTest, TheMenusAfterLoading)
             EXPECT_TRUE(parent->actions().contains(a));
         }
     }
+    auto shownItems = [&](const char* menu) {
+        QStringList texts;
+        for (QAction* a : f.menuOf(QString::fromLatin1(menu))->actions())
+            if (a->isVisible() && !a->isSeparator()) texts << a->text();
+        return texts;
+    };
+    EXPECT_EQ(shownItems("mnuUOptions"),
+              (QStringList{"Edit Snap", "Show Grid", "Attach Labels for Popular Devices", "Auto-Increment Label Caption",
+                           "Separate Symbol Name from Number", "Enable Thick Symbols", "Enable Black Background",
+                           "&Printer Options", "Enable Color Change for Labels", "Change Selection Color"}));
+    EXPECT_EQ(shownItems("mnuEditDrawing"),
+              (QStringList{"Reset Drawing (ESC Key)", "Select All", "Copy Selected Devices", "Move Selected Devices",
+                           "Delete Selected Devices", "Paste Devices from Memory", "Repea&t Previous Device",
+                           "Undo Last Action", "&Redo Last Action"}));
+    EXPECT_EQ(shownItems("mnuHelp"),
+              (QStringList{"Contents", "Online Video Tutorials", "Display Software Version",
+                           "Open Demonstrational Drawing 1", "Open Demonstrational Drawing 2", "Software Updates",
+                           "Email a Comment"}));
+
     // The hidden menus still serve as popups.
     EXPECT_FALSE(f.menuOf(QStringLiteral("mnuManage"))->actions().isEmpty());
 }
