@@ -9,6 +9,10 @@ runs=${1:-15}
 build="$root/build-bench"
 caption="Voltrane - Current Library: User Symbols - File Name: Untitled"
 
+for tool in xvfb-run xwininfo; do
+    command -v "$tool" >/dev/null || { echo "$tool is needed (Debian packages xvfb and x11-utils)" >&2; exit 1; }
+done
+
 if [ "${VOLTRANE_BENCH_INNER:-}" != 1 ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$build" >/dev/null
