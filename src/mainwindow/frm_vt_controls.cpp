@@ -280,6 +280,7 @@ void FrmVT::buildControls()
 
     // Simulation panel (shown by simulation mode in the tool bar's place)
     picSimulation = pictureBox(form, "picSimulation", 1800, 0, 12540, 415);
+    setBackColor(picSimulation, lightGrey);
     lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 6000, 90, 2100, 255);
     txtTimer = textBox(picSimulation, "txtTimer", QString(), 8160, 45, 900, 315);
     cmdTimer = button(picSimulation, "cmdTimer", QStringLiteral("OK"), 9120, 45, 495, 315);
@@ -289,15 +290,13 @@ void FrmVT::buildControls()
     picMorv = pictureBox(form, "picMorv", 300, 4200, 6000, 600);
     picDesign = pictureBox(picMorv, "picDesign", 30, 30, 540, 540);
     cmdTestSymbol = button(picMorv, "cmdTestSymbol", QStringLiteral("Test Symbol"), 600, 120, 1500, 345);
+    picTestSymbol = pictureBox(picMorv, "picTestSymbol", 2160, 30, 435, 435);  // where button pictures are drawn
     picMorv->hide();
 
-    // Hidden helpers: text measuring box (one inch square) and the
-    // button-picture box.
+    // Hidden text-measuring box, one inch square.
     picSample = pictureBox(form, "picSample", 0, 0, 1440, 1440);
     picSample->setFrameStyle(QFrame::NoFrame);
     picSample->hide();
-    picTestSymbol = pictureBox(form, "picTestSymbol", 0, 0, 435, 435);
-    picTestSymbol->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
