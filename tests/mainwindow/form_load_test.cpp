@@ -269,9 +269,13 @@ TEST_F(FormTest, TheMenusAfterLoading)
         EXPECT_EQ(a->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
         EXPECT_EQ(a->isVisible(), c.visible);
-        if (c.visible) EXPECT_EQ(a->isEnabled(), c.enabled);  // a hidden action also reads as disabled
+        if (c.visible) {
+            EXPECT_EQ(a->isEnabled(), c.enabled);  // a hidden action also reads as disabled
+        }
         EXPECT_EQ(a->isCheckable(), c.checked >= 0);
-        if (c.checked >= 0) EXPECT_EQ(a->isChecked(), c.checked == 1);
+        if (c.checked >= 0) {
+            EXPECT_EQ(a->isChecked(), c.checked == 1);
+        }
         if (*c.parent) {
             QMenu* parent = f.menuOf(QString::fromLatin1(c.parent));
             ASSERT_NE(parent, nullptr);
