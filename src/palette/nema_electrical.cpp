@@ -1,5 +1,10 @@
 #include "palette/nema_electrical.h"
 
+#include "mainwindow/frm_vt.h"
+#include "platform/control_array.h"
+
+#include <QPushButton>
+
 #include <initializer_list>
 
 namespace palette {
@@ -153,6 +158,13 @@ const PaletteLibrary& NemaElectricalLibrary()
 {
     static const PaletteLibrary library = makeLibrary();
     return library;
+}
+
+void LoadElectricalButtonImages()
+{
+    mainwindow::FrmVT* form = mainwindow::frmVT();
+    if (!form || !form->cmdSym) return;
+    FillBuiltInLibrary(NemaElectricalLibrary(), *form->cmdSym, ButtonPictureSurface());
 }
 
 }  // namespace palette

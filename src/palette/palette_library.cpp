@@ -8,6 +8,7 @@
 #include "palette/palette_state.h"
 #include "platform/control_array.h"
 #include "platform/runtime_error.h"
+#include "platform/screen.h"
 #include "platform/surface_image.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace palette {
 
@@ -55,6 +57,19 @@ void drawPicturePair(const PaletteEntry& entry, int v, int n, platform::ImageSur
 }
 
 }  // namespace
+
+platform::ImageSurface& ButtonPictureSurface()
+{
+    // 435 twips each way, in the pixels of the screen the palette is shown on.
+    static std::unique_ptr<platform::ImageSurface> box;
+    const QSize pixels(platform::twipsToPixelsX(435), platform::twipsToPixelsY(435));
+    if (!box || box->deviceSize().toSize() != pixels) {
+        box = std::make_unique<platform::ImageSurface>(platform::SurfaceKind::ButtonPicture,
+                                                       QStringLiteral("picTestSymbol"), pixels);
+        box->Scale(0.0f, 0.0f, 1.0f, 1.0f);
+    }
+    return *box;
+}
 
 bool EntryShown(const PaletteEntry& entry)
 {

@@ -73,6 +73,10 @@ bool DrawPictureSource(const PictureSource& source, platform::ImageSurface& surf
 // number, so that the variant strip tells them apart.
 void DrawCaptionPicture(const QString& caption, int variant, platform::ImageSurface& surface);
 
+// The surface behind picTestSymbol: a hidden box the size of a palette
+// button on which every button picture is drawn and from which it is kept.
+platform::ImageSurface& ButtonPictureSurface();
+
 // The system's button-face colour, packed r + 256*g + 65536*b.
 std::int32_t ButtonFaceColor();
 inline constexpr std::int32_t SelectedBackColor = 0xFFFF00;  // cyan, RGB(0, 255, 255)
