@@ -12,7 +12,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace mainwindow {
@@ -36,15 +35,14 @@ void placeSymbolButtons(FrmVT& f)
 
 }  // namespace
 
-// Maximised, or covering the whole work area of its screen as a maximised
-// window does where no window manager keeps the maximised state.
+// Maximised, or covering the whole screen as a maximised window does where
+// no window manager keeps the maximised state.
 bool FrmVT::maximised() const
 {
     if (isMaximized()) return true;
-    const QScreen* s = QWidget::screen();
-    if (!s || !isVisible()) return false;
-    const QRect area = s->availableGeometry();
-    return frameGeometry().width() >= area.width() && frameGeometry().height() >= area.height();
+    if (!isVisible()) return false;
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    return frameGeometry().width() >= screen.WidthPixels && frameGeometry().height() >= screen.HeightPixels;
 }
 
 void FrmVT::PositionControls()
