@@ -144,7 +144,12 @@ void Surface::setBackColor(Color c)
     checkColor(c);
     backColor_ = c;
     propertyChanged("BackColor", c);
+    // The new colour erases the persistent image too, whatever the
+    // persistent-drawing setting.
+    const bool persistent = autoRedraw_;
+    autoRedraw_ = true;
     Cls();
+    autoRedraw_ = persistent;
 }
 
 void Surface::setFillColor(Color c)
@@ -242,31 +247,28 @@ void Surface::Cls()
     currentY_ = 0.0f;
 }
 
-void Surface::Line(float x1, float y1, float x2, float y2, std::optional<Color> color)
+void Surface::lineCall(float x1, float y1, float x2, float y2, std::optional<Color> color, LineForm form)
 {
     const Color c = color.value_or(foreColor_);
     checkColor(c);
-    doLine(x1, y1, x2, y2, c, LineForm::Line);
+    doLine(x1, y1, x2, y2, c, form);
     currentX_ = x2;
     currentY_ = y2;
+}
+
+void Surface::Line(float x1, float y1, float x2, float y2, std::optional<Color> color)
+{
+    lineCall(x1, y1, x2, y2, color, LineForm::Line);
 }
 
 void Surface::Box(float x1, float y1, float x2, float y2, std::optional<Color> color)
 {
-    const Color c = color.value_or(foreColor_);
-    checkColor(c);
-    doLine(x1, y1, x2, y2, c, LineForm::Box);
-    currentX_ = x2;
-    currentY_ = y2;
+    lineCall(x1, y1, x2, y2, color, LineForm::Box);
 }
 
 void Surface::FilledBox(float x1, float y1, float x2, float y2, std::optional<Color> color)
 {
-    const Color c = color.value_or(foreColor_);
-    checkColor(c);
-    doLine(x1, y1, x2, y2, c, LineForm::FilledBox);
-    currentX_ = x2;
-    currentY_ = y2;
+    lineCall(x1, y1, x2, y2, color, LineForm::FilledBox);
 }
 
 void Surface::Circle(float x, float y, float radius, std::optional<Color> color, std::optional<float> start,

@@ -195,6 +195,7 @@ protected:
 private:
     double unitsPerInch(std::int16_t mode) const;
     void applyStandardScale();
+    void lineCall(float x1, float y1, float x2, float y2, std::optional<Color> color, LineForm form);
     void preparePen(QPainter& p, Color color);
 
     SurfaceKind kind_;
