@@ -4,7 +4,10 @@
 #include "palette/nema_electrical.h"
 #include "palette/palette_fixture.h"
 #include "platform/runtime_error.h"
+#include "model/drawing.h"
+#include "support/fake_label_controls.h"
 #include "support/scripted_prompts.h"
+#include "symbols/device_routines.h"
 
 #include <QFile>
 
@@ -277,4 +280,39 @@ TEST(ButtonPictures, PlainPicturesLieOnTheButtonFaceAndSelectedOnesOnCyan)
     const QImage kept = paletteState().ButtonImages(0, 91);
     box.Line(0, 0, 1, 1, 0xFF);
     EXPECT_EQ(paletteState().ButtonImages(0, 91), kept);
+}
+
+// A picture drawn by a device's own routine, with labels attached to placed
+// devices: the fill's guard keeps the picture box from recording anything.
+TEST(DevicePictures, DrawTheSymbolAndRecordNothing)
+{
+    ASSERT_NE(symbols::routineForKey(QStringLiteral("InsertContactNO")), nullptr);
+    testsupport::FakeLabelControls labels;
+    testsupport::PaletteBench bench;
+    tool().AttachLabels = mainwindow::True;
+    const std::int16_t devicesBefore = model::drawing().DeviceCount;
+    const std::int16_t labelsBefore = model::drawing().LabelCount;
+
+    PaletteLibrary library;
+    PaletteEntry entry{QStringLiteral("Normally Open Contact"), {}, EntryCondition::Always};
+    for (std::int16_t v : {0, 1}) {
+        PictureSource s;
+        s.SourceKind = PictureSource::Kind::Device;
+        s.Routine = QStringLiteral("InsertContactNO");
+        s.X = 0.25f;
+        s.Y = 0.5f;
+        s.ScaleX = 1.25f;
+        s.ScaleY = 1.25f;
+        s.Rotation = v;
+        entry.Pictures.push_back(s);
+    }
+    library.PaletteCaptionTable = {entry};
+    FillBuiltInLibrary(library, bench.cmdSym, bench.picTestSymbol);
+
+    EXPECT_FALSE(bench.picTestSymbol.of(QStringLiteral("Line")).empty());
+    EXPECT_TRUE(bench.picTestSymbol.of(QStringLiteral("Print")).empty());  // no caption stand-in
+    EXPECT_EQ(model::drawing().DeviceCount, devicesBefore);
+    EXPECT_EQ(model::drawing().LabelCount, labelsBefore);
+    EXPECT_EQ(paletteState().ButtonHasVariants[0], -1);
+    EXPECT_EQ(tool().DrawingButtonImages, 0);
 }
