@@ -316,3 +316,18 @@ TEST(DevicePictures, DrawTheSymbolAndRecordNothing)
     EXPECT_EQ(paletteState().ButtonHasVariants[0], -1);
     EXPECT_EQ(tool().DrawingButtonImages, 0);
 }
+
+TEST(DrawingButtonImagesScope, ClearsTheGuardWhicheverWayTheFillEnds)
+{
+    try {
+        const DrawingButtonImagesScope guard;
+        EXPECT_EQ(tool().DrawingButtonImages, -1);
+        platform::raiseError(platform::err::InvalidCall);
+    } catch (const platform::RuntimeError&) {
+    }
+    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    {
+        const DrawingButtonImagesScope notEngaged(false);  // a library drawn by icons alone
+        EXPECT_EQ(tool().DrawingButtonImages, 0);
+    }
+}
