@@ -106,8 +106,8 @@ void CopyExistingDrawings()
 {
     const AppFolders& f = folders();
     ReportAndStop(QStringLiteral("Copying Existing Drawings"), [&] {
-        for (const QString pattern : {QStringLiteral("*.vtd"), QStringLiteral("*.tpl")}) {
-            for (const QString& name : platform::listEntries(f.AppFolder, pattern, platform::EntryKind::File)) {
+        for (const char* pattern : {"*.vtd", "*.tpl"}) {
+            for (const QString& name : platform::listEntries(f.AppFolder, QString::fromLatin1(pattern), platform::EntryKind::File)) {
                 if (name.startsWith(QLatin1Char('.'))) continue;  // hidden
                 platform::copyFileOverwrite(f.AppFolder + name, f.DrawingsFolder + name);
             }

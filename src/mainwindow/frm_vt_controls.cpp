@@ -57,33 +57,27 @@ QFrame* pictureBox(QWidget* parent, const char* name, double left, double top, d
     return box;
 }
 
+// A control of a kind built from a caption and its parent, placed in twips.
+template <class T>
+T* control(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+           double height)
+{
+    auto* c = new T(caption, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    twips::move(c, left, top, width, height);
+    return c;
+}
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
                     double height)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton* b = control<QPushButton>(parent, name, caption, left, top, width, height);
     b->setFocusPolicy(Qt::TabFocus);
-    twips::move(b, left, top, width, height);
     return b;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
-              double height)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    twips::move(l, left, top, width, height);
-    return l;
-}
-
-QLineEdit* textBox(QWidget* parent, const char* name, const QString& text, double left, double top, double width,
-                   double height)
-{
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(QString::fromLatin1(name));
-    twips::move(t, left, top, width, height);
-    return t;
-}
+constexpr auto label = control<QLabel>;
+constexpr auto textBox = control<QLineEdit>;
 
 }  // namespace
 
@@ -113,6 +107,7 @@ FrmVT::FrmVT()
     setWindowTitle(QStringLiteral("Voltrane"));
     client_ = new ClientArea(this);
     client_->setObjectName(QStringLiteral("frmVTClient"));
+    client_->setFont(QFont(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
     setCentralWidget(client_);
     buildControls();
     buildMenus();
@@ -122,7 +117,6 @@ FrmVT::FrmVT()
 FrmVT::~FrmVT()
 {
     if (currentForm() == this) currentForm() = nullptr;
-    if (tool().LastFocusControl && tool().LastFocusControl->window() == this) tool().LastFocusControl = nullptr;
 }
 
 QWidget* FrmVT::client() const { return client_; }
@@ -262,7 +256,11 @@ void FrmVT::buildControls()
     lblMessage = new QLabel(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."), picBottom);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     setForeColor(lblMessage, 0xFFFFFF);
-    lblMessage->setFont(QFont(QStringLiteral("Arial"), 8));
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(8.25);
+        lblMessage->setFont(font);
+    }
     twips::setLeft(lblMessage, 60);
     twips::setTop(lblMessage, 60);
     lblMessage->adjustSize();
@@ -282,6 +280,7 @@ void FrmVT::buildControls()
 
     // Simulation panel (shown by simulation mode in the tool bar's place)
     picSimulation = pictureBox(form, "picSimulation", 1800, 0, 12540, 415);
+    setBackColor(picSimulation, lightGrey);
     lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 6000, 90, 2100, 255);
     txtTimer = textBox(picSimulation, "txtTimer", QString(), 8160, 45, 900, 315);
     cmdTimer = button(picSimulation, "cmdTimer", QStringLiteral("OK"), 9120, 45, 495, 315);
@@ -291,15 +290,13 @@ void FrmVT::buildControls()
     picMorv = pictureBox(form, "picMorv", 300, 4200, 6000, 600);
     picDesign = pictureBox(picMorv, "picDesign", 30, 30, 540, 540);
     cmdTestSymbol = button(picMorv, "cmdTestSymbol", QStringLiteral("Test Symbol"), 600, 120, 1500, 345);
+    picTestSymbol = pictureBox(picMorv, "picTestSymbol", 2160, 30, 435, 435);  // where button pictures are drawn
     picMorv->hide();
 
-    // Hidden helpers: text measuring box (one inch square) and the
-    // button-picture box.
+    // Hidden text-measuring box, one inch square.
     picSample = pictureBox(form, "picSample", 0, 0, 1440, 1440);
     picSample->setFrameStyle(QFrame::NoFrame);
     picSample->hide();
-    picTestSymbol = pictureBox(form, "picTestSymbol", 0, 0, 435, 435);
-    picTestSymbol->hide();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -87,6 +87,7 @@ const std::vector<MenuEntry>& menuTable()
         {1, "mnuManageTransferButton", "Transfer Button to Another Library", "", NoCheck},
 
         {0, "mnuUOptions", "&Options", "", NoCheck},
+        {1, "mnuToolsParseDeviceString", "Parse Device String", "", NoCheck},
         {1, "mnuOptionSnap", "Edit Snap", "F2", NoCheck},
         {1, "mnuOptionGrid", "Show Grid", "", Unchecked},
         {1, "mnuOptionAttachLabels", "Attach Labels for Popular Devices", "", Checked},
@@ -95,10 +96,9 @@ const std::vector<MenuEntry>& menuTable()
         {1, "mnuOptionPrintThin", "Enable Thin Printing", "", Unchecked},
         {1, "mnuOptionThickDevices", "Enable Thick Symbols", "", Unchecked},
         {1, "mnuOptBlackBackground", "Enable Black Background", "", Unchecked},
+        {1, "mnuOptPrinter", "&Printer Options", "", NoCheck},
         {1, "mnuOptionLabelColor", "Enable Color Change for Labels", "", Unchecked},
         {1, "mnuOptChangeSelectionColor", "Change Selection Color", "", NoCheck},
-        {1, "mnuOptPrinter", "&Printer Options", "", NoCheck},
-        {1, "mnuToolsParseDeviceString", "Parse Device String", "", NoCheck},
         {1, "mnuOptionHalfScale", "Half Scale", "", NoCheck},
         {1, "mnuOptionSmallerFont", "Apply Small Font", "", NoCheck},
 

@@ -269,15 +269,38 @@ TEST_F(FormTest, TheMenusAfterLoading)
         EXPECT_EQ(a->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
         EXPECT_EQ(a->isVisible(), c.visible);
-        if (c.visible) EXPECT_EQ(a->isEnabled(), c.enabled);  // a hidden action also reads as disabled
+        if (c.visible) {
+            EXPECT_EQ(a->isEnabled(), c.enabled);  // a hidden action also reads as disabled
+        }
         EXPECT_EQ(a->isCheckable(), c.checked >= 0);
-        if (c.checked >= 0) EXPECT_EQ(a->isChecked(), c.checked == 1);
+        if (c.checked >= 0) {
+            EXPECT_EQ(a->isChecked(), c.checked == 1);
+        }
         if (*c.parent) {
             QMenu* parent = f.menuOf(QString::fromLatin1(c.parent));
             ASSERT_NE(parent, nullptr);
             EXPECT_TRUE(parent->actions().contains(a));
         }
     }
+    auto shownItems = [&](const char* menu) {
+        QStringList texts;
+        for (QAction* a : f.menuOf(QString::fromLatin1(menu))->actions())
+            if (a->isVisible() && !a->isSeparator()) texts << a->text();
+        return texts;
+    };
+    EXPECT_EQ(shownItems("mnuUOptions"),
+              (QStringList{"Edit Snap", "Show Grid", "Attach Labels for Popular Devices", "Auto-Increment Label Caption",
+                           "Separate Symbol Name from Number", "Enable Thick Symbols", "Enable Black Background",
+                           "&Printer Options", "Enable Color Change for Labels", "Change Selection Color"}));
+    EXPECT_EQ(shownItems("mnuEditDrawing"),
+              (QStringList{"Reset Drawing (ESC Key)", "Select All", "Copy Selected Devices", "Move Selected Devices",
+                           "Delete Selected Devices", "Paste Devices from Memory", "Repea&t Previous Device",
+                           "Undo Last Action", "&Redo Last Action"}));
+    EXPECT_EQ(shownItems("mnuHelp"),
+              (QStringList{"Contents", "Online Video Tutorials", "Display Software Version",
+                           "Open Demonstrational Drawing 1", "Open Demonstrational Drawing 2", "Software Updates",
+                           "Email a Comment"}));
+
     // The hidden menus still serve as popups.
     EXPECT_FALSE(f.menuOf(QStringLiteral("mnuManage"))->actions().isEmpty());
 }
@@ -301,6 +324,20 @@ TEST_F(FormTest, TheToolBarRowIsPlaced)
     EXPECT_EQ(Top(f.picText), 0);
     EXPECT_EQ(Top(f.picScale), 0);
     for (QFrame* box : {f.picText, f.picRadius, f.picTools}) EXPECT_EQ(box->frameStyle(), QFrame::NoFrame);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, TheCanvasRemembersItHadTheFocus)
+{
+    load();
+    mainwindow::tool().LastFocusControl = nullptr;
+    form->activateWindow();
+    form->picVT->setFocus();
+    settle();
+    EXPECT_EQ(mainwindow::tool().LastFocusControl, form->picVT);
 }
 
 }  // namespace
