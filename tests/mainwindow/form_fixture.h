@@ -6,6 +6,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/later_loaders.h"
 #include "model/drawing_placeholders.h"
+#include "palette/palette_state.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ protected:
         usersymbols::library() = usersymbols::LibraryState{};
         usersymbols::library().CurrentLibraryName = QStringLiteral("User Symbols");
         app::preferences() = app::Preferences{};
-        palette::buttonImages() = palette::ButtonImageTables{};
+        palette::paletteState() = palette::PaletteState{};
         mainwindow::canvasCallCounts() = mainwindow::CanvasCallCounts{};
     }
     void TearDown() override { form.reset(); }
