@@ -74,6 +74,12 @@ DrawingName& lastGoodName()
     return name;
 }
 
+DrawingFileWriter& writer()
+{
+    static DrawingFileWriter w = platform::replaceFile;
+    return w;
+}
+
 }  // namespace
 
 void rememberDrawingName()
@@ -81,6 +87,12 @@ void rememberDrawingName()
     const Drawing& d = drawing();
     lastGoodName() = {d.CurrentFolder, d.CurrentFile};
 }
+
+void forgetDrawingName() { lastGoodName() = DrawingName{}; }
+
+void setDrawingFileWriter(DrawingFileWriter w) { writer() = std::move(w); }
+void resetDrawingFileWriter() { writer() = platform::replaceFile; }
+void writeDrawingFile(const QString& path, const QByteArray& bytes) { writer()(path, bytes); }
 
 DrawingTextParts splitDrawingText(const QString& text, float fileDate)
 {
@@ -150,7 +162,7 @@ void SaveSchematic()
         const QString pictures = preparePictureSection(d, folder, file);
         const QString target = platform::resolveCase(folder + file);
         if (QFileInfo::exists(target)) platform::clearAttributes(target);
-        platform::replaceFile(target, platform::encodeWindows1252(main + pictures));
+        writeDrawingFile(target, platform::encodeWindows1252(main + pictures));
 
         if (file.endsWith(QLatin1String("tpl"))) {
             FileState& files = fileState();

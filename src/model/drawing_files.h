@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace model {
@@ -45,7 +46,16 @@ void OpenDrawing();
 // CloseCancelled.
 void PromptSaveChanges();
 
-// Notes the drawing's present name as the one a failed open gives back.
+// Notes the drawing's present name as the one a failed open gives back;
+// forgetDrawingName() makes it untitled.
 void rememberDrawingName();
+void forgetDrawingName();
+
+// Writes a whole drawing file, replacing the old one only once the new one is
+// complete (platform::replaceFile). Tests put a failing writer in its place.
+using DrawingFileWriter = std::function<void(const QString& path, const QByteArray& bytes)>;
+void setDrawingFileWriter(DrawingFileWriter writer);
+void resetDrawingFileWriter();
+void writeDrawingFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace model

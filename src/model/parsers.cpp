@@ -5,6 +5,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/file_state.h"
 #include "model/window_link.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/runtime_error.h"

@@ -7,6 +7,7 @@
 #include "model/window_link.h"
 #include "platform/prompts.h"
 #include "render/canvas_view.h"
+#include "render/tool_option_panels.h"
 
 #include <algorithm>
 
@@ -238,7 +239,8 @@ void ResetDrawing()
         PushUndoState();
     }
     window.setScaleControlsEnabled(true);
-    window.hideToolPanels();
+    window.hideVariantStripAndGuides();
+    render::HideToolOptions();
     t.SquareStarted = False;
     t.DashedLine = 0;
     t.SelectedTag.clear();

@@ -53,7 +53,7 @@ void SaveTemporaryDrawing()
                              QStringLiteral("\r\n") + d.LabelStrings.toString();
         const QString path = platform::resolveCase(tempDrawingPath());
         if (QFileInfo::exists(path)) platform::clearAttributes(path);
-        platform::replaceFile(path, platform::encodeWindows1252(text));
+        writeDrawingFile(path, platform::encodeWindows1252(text));
         d.SaveAsPending = False;
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());

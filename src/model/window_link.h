@@ -47,11 +47,13 @@ public:
     virtual void showPictureControl(int index, const QImage& picture, float left, float top) {}
 
     // The resting state of the main window's tools: the zoom buttons'
-    // normal pictures, the variant strip, the tool panels, the cross-hair,
-    // the colour palette, the current button's normal picture, the canvas's
-    // transient drawing, and the keyboard focus on the canvas.
+    // normal pictures; the variant strip picMoreSym, the cross-hair lines
+    // LineV and LineH and the colour palette picColors hidden; the current
+    // palette button's normal picture; the canvas's transient drawing wiped
+    // (persistent drawing off, clear, on again); the keyboard focus on the
+    // canvas.
     virtual void restoreZoomButtons() {}
-    virtual void hideToolPanels() {}
+    virtual void hideVariantStripAndGuides() {}
     virtual void restoreCurrentButtonPicture() {}
     virtual void wipeTransientDrawing() {}
     virtual void focusCanvas() {}
