@@ -65,8 +65,8 @@ void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
 
 QString currentScaleText()
 {
-    const float percent = mainwindow::tool().ZoomFactor * 100.0f;
-    const auto rounded = static_cast<float>(platform::RoundHalfEven(static_cast<double>(percent), 4));
+    const double percent = static_cast<double>(mainwindow::tool().ZoomFactor) * 100.0;
+    const auto rounded = static_cast<float>(platform::RoundHalfEven(percent, 4));
     return QStringLiteral("Current Scale = ") + platform::SingleToText(rounded) + QLatin1Char('%');
 }
 
