@@ -1,16 +1,163 @@
 #include "app/startup.h"
 
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/later_loaders.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "platform/screen.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QDir>
+#include <QStandardPaths>
 
 namespace app {
 
+ScreenTwips& screenTwips()
+{
+    static ScreenTwips state;
+    return state;
+}
+
+namespace {
+
+const QString DataFolderName = QStringLiteral("Voltrane");
+const QString SubFolders[] = {QStringLiteral("Drawings"), QStringLiteral("Bitmaps"), QStringLiteral("Data Files")};
+
+// Where the data folder goes when the system names no documents folder.
+QString fallbackParent() { return platform::withTrailingSlash(QDir::homePath()); }
+
+void setSubFolder(AppFolders& f, int which, const QString& path)
+{
+    switch (which) {
+    case 0: f.DrawingsFolder = path; break;
+    case 1: f.BitmapsFolder = path; break;
+    default: f.DataFilesFolder = path; break;
+    }
+}
+
+// The name of an existing sub-folder as it is spelled on disk.
+QString onDiskName(const QString& parent, const QString& name)
+{
+    return platform::findEntry(parent, name, platform::EntryKind::Folder).value_or(name);
+}
+
+QString lockFilePath()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) folder = QDir::tempPath();
+    return platform::withTrailingSlash(folder) + QStringLiteral("voltrane.lock");
+}
+
+}  // namespace
+
+void WarnIfAnotherInstance(bool anotherInstanceRunning)
+{
+    if (anotherInstanceRunning)
+        platform::MsgBox(QStringLiteral("Another instance of this application is currently running."));
+}
+
+void SetDocumentFolders()
+{
+    AppFolders& f = folders();
+    const QString documents = platform::specialFolder(5);
+    f.MyDocumentsPath = documents.isEmpty() ? QStringLiteral("/") : documents;
+    f.VirtualMyDocumentsPath = platform::withTrailingSlash(platform::specialFolder(12));
+    if (f.VirtualMyDocumentsPath.isEmpty()) f.VirtualMyDocumentsPath = QStringLiteral("/");
+}
+
+void PrepareDataFolder()
+{
+    AppFolders& f = folders();
+    const bool noDocuments = f.MyDocumentsPath == QLatin1String("/");
+    const QString parent = noDocuments ? fallbackParent() : f.MyDocumentsPath;
+
+    if (!FolderExists(parent, DataFolderName)) {
+        try {
+            const QString data = parent + DataFolderName + QLatin1Char('/');
+            platform::makeFolder(data);
+            f.DataFolder = data;
+            for (int i = 0; i < 3; ++i) {
+                platform::makeFolder(data + SubFolders[i]);
+                setSubFolder(f, i, data + SubFolders[i] + QLatin1Char('/'));
+            }
+        } catch (...) {
+            // Without a data folder of its own the program keeps everything
+            // in its application folder.
+            f.DataFolder = f.DrawingsFolder = f.BitmapsFolder = f.DataFilesFolder = f.AppFolder;
+            return;
+        }
+        if (!noDocuments) CopyExistingDrawings();
+        return;
+    }
+
+    f.DataFolder = parent + onDiskName(parent, DataFolderName) + QLatin1Char('/');
+    for (int i = 0; i < 3; ++i) {
+        if (!FolderExists(f.DataFolder, SubFolders[i]))
+            IgnoreErrors([&] { platform::makeFolder(f.DataFolder + SubFolders[i]); });
+        setSubFolder(f, i, f.DataFolder + onDiskName(f.DataFolder, SubFolders[i]) + QLatin1Char('/'));
+    }
+}
+
+void CopyExistingDrawings()
+{
+    const AppFolders& f = folders();
+    ReportAndStop(QStringLiteral("Copying Existing Drawings"), [&] {
+        for (const char* pattern : {"*.vtd", "*.tpl"}) {
+            for (const QString& name : platform::listEntries(f.AppFolder, QString::fromLatin1(pattern), platform::EntryKind::File)) {
+                if (name.startsWith(QLatin1Char('.'))) continue;  // hidden
+                platform::copyFileOverwrite(f.AppFolder + name, f.DrawingsFolder + name);
+            }
+        }
+    });
+}
+
+std::unique_ptr<mainwindow::FrmVT> StartMainWindow()
+{
+    std::unique_ptr<mainwindow::FrmVT> window;
+    try {
+        AppFolders& f = folders();
+        // 5. The default user library.
+        usersymbols::LibraryState& lib = usersymbols::library();
+        lib.CurrentLibraryName = QStringLiteral("User Symbols");
+        lib.LibraryFolder = f.DataFolder;
+        lib.CurrentLibraryFolder = f.DataFolder + QStringLiteral("User Symbols/");
+        lib.CurrentLibraryFile = QStringLiteral("User Symbols.lib");
+        // 6-9.
+        f.TempDrawingFolder = f.AppFolder;
+        const platform::ScreenMetrics screen = platform::screenMetrics();
+        screenTwips() = ScreenTwips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
+        ReadUserPreferences();
+        dialogs::ReadFavoriteFolders();
+        // 10.
+        window = std::make_unique<mainwindow::FrmVT>();
+        window->Form_Load();
+        window->show();
+        return window;
+    } catch (...) {
+        ReportError(QStringLiteral("Main Sub, "), platform::currentError(std::current_exception()));
+        window.reset();
+        return nullptr;
+    }
+}
+
 int Main()
 {
-    // Until the main window is built, an empty window stands in for it.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Voltrane"));
-    window.showMaximized();
+    // 1.
+    const platform::SingleInstanceGuard instance(lockFilePath());
+    WarnIfAnotherInstance(instance.anotherInstanceRunning());
+    // 2-4.
+    AppFolders& f = folders();
+    f.AppFolder = platform::withTrailingSlash(QCoreApplication::applicationDirPath());
+    f.ComputerName = platform::computerName();
+    SetDocumentFolders();
+    PrepareDataFolder();
+    // 5-10; without a main window the program ends here.
+    const std::unique_ptr<mainwindow::FrmVT> window = StartMainWindow();
+    if (!window) return 0;
     return QApplication::exec();
 }
 

@@ -4,13 +4,13 @@
 // modes and the display options. One instance, shared by the main window's
 // handlers, the model, the renderer and the device routines. Flags are
 // 16-bit integers, -1 for true and 0 for false.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <array>
 #include <cstdint>
 #include <vector>
-
-class QWidget;
 
 namespace mainwindow {
 
@@ -46,7 +46,7 @@ struct ToolState {
     float SnapY = 0.0f;
     float DesignOriginX = 1.0f;
     float DesignOriginY = 0.75f;
-    QWidget* LastFocusControl = nullptr;
+    QPointer<QWidget> LastFocusControl;  // empty once that control is gone
 
     // Symbol placement parameters
     float SymbolScaleX = 1.0f;

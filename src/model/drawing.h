@@ -123,6 +123,9 @@ public:
     std::int16_t UndoTop = 0;
     std::int16_t UndoPosition = 0;
 
+    // Selected elements, labels and pictures as last counted.
+    std::int16_t SelectedCount = 0;
+
     // State of the drawing as a document
     Flag DrawingChanged = False;
     Flag DeviceJustAdded = False;

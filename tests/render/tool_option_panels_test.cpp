@@ -1,37 +1,13 @@
 #include "render/tool_option_panels.h"
 
+#include "support/fake_tool_panels.h"
+
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace render;
+using testsupport::FakePanels;
 
 namespace {
-
-class FakePanels final : public ToolPanelControls {
-public:
-    FakePanels()
-    {
-        left_[PanelControl::picRadius] = 5000;
-        width_[PanelControl::picRadius] = 4215;
-        left_[PanelControl::picText] = 5000;
-        width_[PanelControl::picText] = 3000;
-        setToolPanelControls(this);
-    }
-    ~FakePanels() override { setToolPanelControls(nullptr); }
-    bool isVisible(PanelControl c) const override { return visible_.count(c) && visible_.at(c); }
-    void setVisible(PanelControl c, bool v) override { visible_[c] = v; }
-    int left(PanelControl c) const override { return left_.count(c) ? left_.at(c) : 0; }
-    void setLeft(PanelControl c, int t) override { left_[c] = t; }
-    int width(PanelControl c) const override { return width_.count(c) ? width_.at(c) : 0; }
-    void setWidth(PanelControl c, int t) override { width_[c] = t; }
-    void setFieldText(PanelField f, const QString& t) override { fields[f] = t; }
-    std::map<PanelField, QString> fields;
-
-private:
-    std::map<PanelControl, bool> visible_;
-    std::map<PanelControl, int> left_, width_;
-};
 
 TEST(ToolOptionPanels, ShowsOnePanelAndPutsTheCoordinatesBesideIt)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Short ways for tests to record elements through the real AddElement.
 #include "model/add_element.h"
+#include "symbols/device_frame.h"
 #include "platform/text_codec.h"
 
 #include <QString>
@@ -38,6 +39,21 @@ inline ElementArgs device(const char* kind, float x, float y)
     a.y = y;
     return a;
 }
+
+// The arguments of one call of a device routine: at (1, 2), blue, scale 1.
+struct RoutineCall {
+    float X = 1.0f, Y = 2.0f;
+    std::int32_t colour = 16711680;
+    QString text;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    std::int16_t rotation = 0, flag = 0;
+};
+
+inline void run(symbols::DeviceSymbolRoutine routine, platform::Surface& obj, RoutineCall& c)
+{
+    routine(obj, c.X, c.Y, c.colour, c.text, c.scaleX, c.scaleY, c.rotation, c.flag);
+}
+inline void run(symbols::DeviceSymbolRoutine routine, platform::Surface& obj, RoutineCall&& c) { run(routine, obj, c); }
 
 // A record line written with '|' in place of the separator, for reading.
 inline QString bars(const QString& text)

@@ -7,6 +7,8 @@
 #include "model/label_controls.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "render/primitives.h"
+#include "render/redraw.h"
 #include "render/tool_option_panels.h"
 #include "support/scripted_prompts.h"
 
@@ -51,6 +53,9 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
         model::drawing() = model::Drawing{};
         model::setLabelControls(nullptr);
         render::setToolPanelControls(nullptr);
+        render::resetPrimitiveHooks();
+        render::resetRedrawHooks();
+        render::redrawState() = render::RedrawState{};
         platform::resetNumberLocale();
         platform::resetClock();
         platform::overrideScreenMetrics(std::nullopt);

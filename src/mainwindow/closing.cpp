@@ -1,0 +1,48 @@
+// Closing frmVT: the save question for a changed drawing, then the end of the
+// program.
+#include "mainwindow/frm_vt.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "model/drawing_placeholders.h"
+
+#include <QCloseEvent>
+
+namespace mainwindow {
+
+void FrmVT::Form_QueryUnload(bool& Cancel)
+{
+    model::FileState& fs = model::fileState();
+    fs.Closing = True;
+    if (fs.DrawingChanged) model::PromptSaveChanges();
+    if (fs.CloseCancelled) {
+        fs.CloseCancelled = False;
+        Cancel = true;
+    }
+}
+
+void FrmVT::Form_Unload()
+{
+    unloading_ = true;
+    app::UnloadAllAndEnd();
+}
+
+void FrmVT::closeEvent(QCloseEvent* event)
+{
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    bool cancel = false;
+    // A failure of the save question keeps the window open rather than
+    // losing the drawing.
+    if (!app::IgnoreErrors([&] { Form_QueryUnload(cancel); })) cancel = true;
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    app::IgnoreErrors([&] { Form_Unload(); });
+}
+
+}  // namespace mainwindow

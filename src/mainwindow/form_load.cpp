@@ -1,0 +1,224 @@
+// frmVT's start-up: the trace file, the drawing, the scale list, the palette
+// size, the loaders of the libraries and the palette in their order, the
+// menu and control defaults, the caption, then the tool-bar layout.
+#include "mainwindow/frm_vt.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "mainwindow/later_loaders.h"
+#include "mainwindow/tool_state.h"
+#include "mainwindow/twips_geometry.h"
+#include "model/drawing_placeholders.h"
+#include "platform/files.h"
+#include "platform/forms.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/text_codec.h"
+#include "render/view_options.h"
+
+#include <QAction>
+#include <QColor>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+
+namespace mainwindow {
+
+QString startupTraceFile() { return app::folders().DataFolder + QStringLiteral("Error Messages.txt"); }
+
+// A trace entry goes at the end of the file. Start-up never stops for a
+// trace that cannot be written: the trace only shows how far it got.
+void FrmVT::appendTrace(const QString& entry)
+{
+    CurrentActivity = entry;
+    app::IgnoreErrors([&] { platform::appendToFile(startupTraceFile(), platform::encodeWindows1252(entry)); });
+}
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+// The ordinary files of a folder (no hidden files, no folders), by name.
+QString folderListing(const QString& folder)
+{
+    QString text;
+    const QStringList names =
+        QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) text += name + CrLf;
+    return text;
+}
+
+}  // namespace
+
+void FrmVT::Form_Load()
+{
+    ToolState& t = tool();
+    const app::AppFolders& f = app::folders();
+    platform::noteFormLoaded(this);
+
+    // 1. A new, empty start-up trace.
+    app::IgnoreErrors([&] {
+        if (app::FileExists(f.DataFolder, QStringLiteral("Error Messages.txt"))) {
+            platform::clearAttributes(startupTraceFile());
+            platform::deleteFile(startupTraceFile());
+        }
+        platform::replaceFile(startupTraceFile(), QByteArray());
+    });
+
+    // 2-4.
+    model::InitDrawing();
+    txtRadius->setText(platform::SingleToText(t.CircleRadius));
+    twips::setHeight(picTop, 420);
+    twips::setTop(picText, 0);
+    twips::setTop(picScale, 0);
+    picScale->setAutoFillBackground(true);
+    {
+        QPalette pal = picScale->palette();
+        pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+        picScale->setPalette(pal);
+    }
+
+    // 5. The symbol scales, written with the user's decimal mark.
+    {
+        static const double scales[] = {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 5.0};
+        const bool comma = app::preferences().DecimalComma != 0;
+        auto text = [comma](double v) {
+            QString s = QString::number(v, 'f', 2);
+            if (comma) s.replace(QLatin1Char('.'), QLatin1Char(','));
+            return s;
+        };
+        cmbScale->clear();
+        for (double s : scales) cmbScale->addItem(text(s));
+        cmbScale->setCurrentText(text(1.0));
+    }
+
+    // 6-11. Simulation period and the size of the palette.
+    t.SimulationPeriod = 5000;
+    Timer1->setInterval(t.SimulationPeriod);
+    t.LastBuiltInButton = 91;
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    ScreenWidth = screen.widthTwips();
+    ScreenHeight = screen.heightTwips();
+    // A screen narrower than the built-in palette and the page gets no user
+    // columns rather than a negative count.
+    const double columns = std::floor((static_cast<double>(ScreenWidth) - 14400.0) / 435.0);
+    t.UserButtonColumns = static_cast<std::int16_t>(std::clamp(columns, 0.0, 6.0));
+    if (ScreenHeight >= 11520.0f) {
+        t.UserButtonCapacity = static_cast<std::int16_t>(t.UserButtonColumns * 23);
+        t.TallScreen = 1;
+    } else {
+        t.UserButtonCapacity = static_cast<std::int16_t>(t.UserButtonColumns * 22);
+        t.TallScreen = 0;
+    }
+    t.LastButtonIndex = static_cast<std::int16_t>(t.LastBuiltInButton + t.UserButtonCapacity);
+    for (int i = 1; i <= t.LastButtonIndex; ++i)
+        if (!cmdSym->isLoaded(i)) cmdSym->load(i);
+
+    // 12-13. What the trace needs to tell where the program looked.
+    appendTrace(QStringLiteral("IO Path:") + f.DataFolder + CrLf + QStringLiteral("Application Path:") + f.AppFolder +
+                CrLf + QStringLiteral("Computer Name:") + f.ComputerName + CrLf + QStringLiteral("My Documents:") +
+                f.MyDocumentsPath + CrLf + QStringLiteral("Virtual My Documents:") + f.VirtualMyDocumentsPath + CrLf);
+    appendTrace(folderListing(f.AppFolder));
+
+    // 14-15. The user libraries; "User Symbols.lib" is the one to start with.
+    appendTrace(QStringLiteral("Entering ListUserLibraries") + CrLf);
+    usersymbols::ListUserLibraries();
+    usersymbols::LibraryState& lib = usersymbols::library();
+    if (lib.LibraryCount != 0) {
+        const int at = lib.LibraryList.indexOf(QStringLiteral("User Symbols.lib"));
+        if (at >= 0) lib.LibraryIndex = static_cast<std::int16_t>(at);
+    }
+
+    // 16. Maximised; the size is given too, for a screen without a window
+    // manager to do it.
+    setWindowState(windowState() | Qt::WindowMaximized);
+    if (const QScreen* s = QWidget::screen()) setGeometry(s->availableGeometry());
+
+    // 17-22. The user symbols and the palette.
+    appendTrace(QStringLiteral("Entering UpdateOldUserSymbols") + CrLf);
+    usersymbols::UpdateOldUserSymbols();
+    appendTrace(QStringLiteral("Entering ReadLibraryStructure") + CrLf);
+    usersymbols::ReadLibraryStructure();
+    appendTrace(QStringLiteral("Entering LoadUserSymbols") + CrLf);
+    usersymbols::LoadUserSymbols();
+    appendTrace(QStringLiteral("Entering LoadDeviceButtons") + CrLf);
+    palette::LoadDeviceButtons();
+    {
+        const std::size_t buttons = static_cast<std::size_t>(t.LastBuiltInButton) + 1;
+        palette::ButtonImageTables& tables = palette::buttonImages();
+        tables.ButtonImages.assign(8, std::vector<QImage>(buttons));
+        tables.ButtonImagesSelected.assign(8, std::vector<QImage>(buttons));
+        tables.TestSymbolImages.assign(buttons, QImage());
+        tables.TestSymbolImagesSelected.assign(buttons, QImage());
+        t.SymbolOrientation.assign(buttons, 0);
+    }
+    appendTrace(QStringLiteral("Entering LoadElectricalButtonImages") + CrLf);
+    palette::LoadElectricalButtonImages();
+
+    // 23-27. Colours, borders, snap caption, coordinates, edit items.
+    t.DashedLine = 0;
+    LoadMyColors(*this);
+    model::fileState().NewPending = True;
+    for (QFrame* box : {picText, picRadius, picTools}) box->setFrameStyle(QFrame::NoFrame);
+    cmdSnap->setText(QStringLiteral("Snap = ") +
+                     platform::SingleToText(static_cast<float>(platform::RoundHalfEven(t.SnapValue, 4))));
+    cmdSnap->setToolTip(QStringLiteral("Left Click to Change, Right Click for Default (0.25)"));
+    {
+        QPalette pal = lblCoords->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        lblCoords->setPalette(pal);
+    }
+    for (const char* item : {"mnuEditCopy", "mnuEditMove", "mnuEditDelete", "mnuEditPaste"})
+        mnu(QString::fromLatin1(item))->setEnabled(false);
+
+    // 28. Items the program keeps but does not offer.
+    for (const char* item : {"mnuOptionHalfScale", "mnuToolsParseDeviceString", "mnuFileDrawCircuit1",
+                             "mnuHelpAdminGenUserPrefFile", "mnuOptionSmallerFont", "mnuModeDesign",
+                             "mnuAdminCreateShortcut", "mnuAdminEnableUserModes", "mnuManage", "mnuModeIllustration",
+                             "mnuAdminExportSymbols", "mnuHelpAdmin", "mnuEditTextCaption", "mnuOptionPrintThin",
+                             "mnuFileOpenViewer", "mnuInsert", "mnuAdminNow", "mnuEditSaveUserSymbol"})
+        mnu(QString::fromLatin1(item))->setVisible(false);
+    mnu(QStringLiteral("mnuOptionLabelColor"))->setChecked(true);
+
+    // 29-32.
+    t.ColorLabels = True;
+    lblTime->hide();
+    txtTimer->hide();
+    cmdTimer->hide();
+    cmdTestSymbol->hide();
+    cmdDesignSymbol->show();
+    cmdSaveSymbol->show();
+    cmdSaveSymbol->setEnabled(false);
+    devtools::testStrip().TestIconIndex = -1;
+    t.DefaultFontName = QStringLiteral("Arial");
+    t.DefaultFontSize = 8;
+    t.DefaultFontBold = False;
+    t.DefaultFontItalic = False;
+
+    // 33-35. Page, caption, options, tool bar.
+    t.PageLayout = QStringLiteral("8.5x11Portrait");
+    render::UpdateCaption();
+    t.ShowGrid = True;
+    mnu(QStringLiteral("mnuOptionGrid"))->setChecked(true);
+    t.AttachLabels = True;
+    appendTrace(QStringLiteral("Entering PositionControls") + CrLf);
+    PositionControls();
+
+    // 36-38.
+    t.DesignOriginX = 1.0f;
+    t.DesignOriginY = 0.75f;
+    t.LastFocusControl = picVT;
+    twips::setUserScale(picSample, {0.0f, 0.0f, 1.0f, 1.0f});
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,140 @@
+#pragma once
+// frmVT, the main window: menus, tool bar, palette buttons, the page frame
+// with the canvas and its scroll bars, and the status line. The window is
+// built as designed by its constructor; Form_Load then sets it up for use.
+// Split by aspect: frm_vt_controls.cpp (the design), menus.cpp,
+// form_load.cpp, layout.cpp, closing.cpp.
+#include "mainwindow/canvas_host.h"
+#include "platform/control_array.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace mainwindow {
+
+class ClientArea;
+
+// The start-up trace: "Error Messages.txt" in the data folder.
+QString startupTraceFile();
+
+class FrmVT final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    FrmVT();
+    ~FrmVT() override;
+
+    // The window's events, named as the program's handlers.
+    void Form_Load();
+    void PositionControls();
+    void Form_Resize();
+    void Form_QueryUnload(bool& Cancel);
+    void Form_Unload();
+    void picVT_GotFocus();
+
+    // A menu item or top-level menu by its name ("mnuFileNew", "mnuEdit" ...).
+    QAction* mnu(const QString& name) const;
+    QMenu* menuOf(const QString& name) const;
+    // Every menu item name in menu order.
+    const QStringList& menuNames() const { return menuOrder_; }
+
+    // Values the start-up sets (all in twips where they are sizes).
+    float ScreenWidth = 0.0f;
+    float ScreenHeight = 0.0f;
+    QString CurrentActivity;
+    std::int16_t FirstLayoutDone = 0;
+
+    // Tool bar
+    QFrame* picTop = nullptr;
+    QPushButton* cmdReset = nullptr;
+    QPushButton* cmdColors = nullptr;
+    QFrame* picSelectedColor = nullptr;
+    QFrame* picTools = nullptr;
+    QPushButton* cmdSnap = nullptr;
+    QFrame* picText = nullptr;
+    QLineEdit* txtEdit = nullptr;
+    QFrame* picRadius = nullptr;
+    std::unique_ptr<platform::ControlArray<QLabel>> lblCircle;
+    QLineEdit* txtRadius = nullptr;
+    QLineEdit* txtCircleStart = nullptr;
+    QLineEdit* txtCircleEnd = nullptr;
+    QPushButton* cmdCircle = nullptr;
+    QFrame* picScale = nullptr;
+    QLabel* lblScale = nullptr;
+    QComboBox* cmbScale = nullptr;
+    QPushButton* cmdScaleOK = nullptr;
+    QLabel* lblCoords = nullptr;
+    std::unique_ptr<platform::ControlArray<QPushButton>> cmdZoomIn;
+    std::unique_ptr<platform::ControlArray<QPushButton>> cmdZoomOut;
+
+    // Page frame and canvas
+    QFrame* picFrame = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    CanvasWidget* picVT = nullptr;
+    QFrame* picGrip = nullptr;
+    std::unique_ptr<platform::ControlArray<QLabel>> lbl;
+    std::unique_ptr<platform::ControlArray<QLabel>> img;
+    std::unique_ptr<platform::ControlArray<QLabel>> lblSimColor;
+
+    // Bottom bar
+    QFrame* picBottom = nullptr;
+    QLabel* lblMessage = nullptr;
+    QPushButton* cmdDesignSymbol = nullptr;
+    QPushButton* cmdSaveSymbol = nullptr;
+
+    // Palette, colours, simulation panel, test strip and hidden helpers
+    std::unique_ptr<platform::ControlArray<QPushButton>> cmdSym;
+    QFrame* picColors = nullptr;
+    QFrame* picSimulation = nullptr;
+    QLabel* lblTime = nullptr;
+    QLineEdit* txtTimer = nullptr;
+    QPushButton* cmdTimer = nullptr;
+    QFrame* picMorv = nullptr;
+    QFrame* picDesign = nullptr;
+    QPushButton* cmdTestSymbol = nullptr;
+    QFrame* picSample = nullptr;
+    QFrame* picTestSymbol = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The client area below the menu bar: the form's inner size.
+    QWidget* client() const;
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool maximised() const;
+    void buildControls();
+    void buildMenus();
+    void appendTrace(const QString& entry);
+    void layoutSimulationLegend();
+
+    ClientArea* client_ = nullptr;
+    QHash<QString, QAction*> menuItems_;
+    QHash<QString, QMenu*> menus_;
+    QStringList menuOrder_;
+    bool unloading_ = false;
+};
+
+// The main window while it exists, else nullptr.
+FrmVT* frmVT();
+
+}  // namespace mainwindow

@@ -1,0 +1,313 @@
+// frmVT as designed: every control in its design place and size (twips), the
+// captions and colours it is built with. Form_Load and the layout then move
+// what they move.
+#include "mainwindow/frm_vt.h"
+
+#include "mainwindow/tool_state.h"
+#include "mainwindow/twips_geometry.h"
+#include "platform/forms.h"
+#include "platform/screen.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace mainwindow {
+
+namespace {
+
+FrmVT*& currentForm()
+{
+    static FrmVT* form = nullptr;
+    return form;
+}
+
+QColor colorOf(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void setBackColor(QWidget* w, std::int32_t color)
+{
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, colorOf(color));
+    w->setPalette(pal);
+}
+
+void setForeColor(QWidget* w, std::int32_t color)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, colorOf(color));
+    w->setPalette(pal);
+}
+
+// A picture box: a frame with the sunken border picture boxes are built with.
+QFrame* pictureBox(QWidget* parent, const char* name, double left, double top, double width, double height)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    twips::move(box, left, top, width, height);
+    return box;
+}
+
+// A control of a kind built from a caption and its parent, placed in twips.
+template <class T>
+T* control(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+           double height)
+{
+    auto* c = new T(caption, parent);
+    c->setObjectName(QString::fromLatin1(name));
+    twips::move(c, left, top, width, height);
+    return c;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, double left, double top, double width,
+                    double height)
+{
+    QPushButton* b = control<QPushButton>(parent, name, caption, left, top, width, height);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+constexpr auto label = control<QLabel>;
+constexpr auto textBox = control<QLineEdit>;
+
+}  // namespace
+
+// The inner area of the form below its menu bar; its size changes are the
+// form's resize events.
+class ClientArea final : public QWidget {
+public:
+    explicit ClientArea(FrmVT* form) : QWidget(form), form_(form) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        form_->Form_Resize();
+    }
+
+private:
+    FrmVT* form_;
+};
+
+FrmVT* frmVT() { return currentForm(); }
+
+FrmVT::FrmVT()
+{
+    currentForm() = this;
+    setObjectName(QStringLiteral("frmVT"));
+    setWindowTitle(QStringLiteral("Voltrane"));
+    client_ = new ClientArea(this);
+    client_->setObjectName(QStringLiteral("frmVTClient"));
+    client_->setFont(QFont(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
+    setCentralWidget(client_);
+    buildControls();
+    buildMenus();
+    resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
+}
+
+FrmVT::~FrmVT()
+{
+    if (currentForm() == this) currentForm() = nullptr;
+}
+
+QWidget* FrmVT::client() const { return client_; }
+double FrmVT::ScaleWidth() const { return twips::ScaleWidth(client_); }
+double FrmVT::ScaleHeight() const { return twips::ScaleHeight(client_); }
+
+void FrmVT::buildControls()
+{
+    QWidget* form = client_;
+    constexpr std::int32_t lightGrey = 0xE0E0E0;
+
+    // Tool bar
+    picTop = pictureBox(form, "picTop", 0, 0, 13815, 840);
+    setBackColor(picTop, lightGrey);
+    cmdReset = button(picTop, "cmdReset", QStringLiteral("RESET"), 30, 45, 765, 315);
+    cmdColors = button(picTop, "cmdColors", QString(), 825, 45, 315, 315);
+    cmdColors->setToolTip(QStringLiteral("Click to Select Color"));
+    picSelectedColor = pictureBox(picTop, "picSelectedColor", 1170, 45, 135, 315);
+    setBackColor(picSelectedColor, tool().DrawingColor);
+
+    picTools = pictureBox(picTop, "picTools", 1335, 0, 2955, 405);
+    setBackColor(picTools, lightGrey);
+    cmdSnap = button(picTools, "cmdSnap", QStringLiteral("Snap"), 30, 45, 1335, 315);
+
+    picText = pictureBox(picTop, "picText", 4320, 0, 3015, 405);
+    setBackColor(picText, lightGrey);
+    txtEdit = textBox(picText, "txtEdit", QString(), 60, 45, 2895, 315);
+    picText->hide();
+
+    picRadius = pictureBox(picTop, "picRadius", 3300, 0, 4215, 405);
+    setBackColor(picRadius, lightGrey);
+    {
+        static const char* const captions[] = {"Radius", "R Start", "R End"};
+        static const double lefts[] = {30, 1320, 2490};
+        QFrame* panel = picRadius;
+        lblCircle = std::make_unique<platform::ControlArray<QLabel>>([panel](int i) {
+            auto* l = label(panel, "lblCircle", QString::fromLatin1(captions[i]), lefts[i], 90, 600, 255);
+            l->setProperty("index", i);
+            return l;
+        });
+        lblCircle->load(1);
+        lblCircle->load(2);
+    }
+    txtRadius = textBox(picRadius, "txtRadius", QStringLiteral("0.0375"), 630, 45, 660, 315);
+    txtCircleStart = textBox(picRadius, "txtCircleStart", QString(), 1890, 45, 570, 315);
+    txtCircleEnd = textBox(picRadius, "txtCircleEnd", QString(), 3060, 45, 570, 315);
+    cmdCircle = button(picRadius, "cmdCircle", QStringLiteral("OK"), 3660, 45, 495, 315);
+    picRadius->hide();
+
+    picScale = pictureBox(picTop, "picScale", 10000, 0, 2775, 405);
+    lblScale = label(picScale, "lblScale", QStringLiteral("Symbol Scale"), 60, 90, 1095, 255);
+    cmbScale = new QComboBox(picScale);
+    cmbScale->setObjectName(QStringLiteral("cmbScale"));
+    cmbScale->setEditable(true);
+    twips::move(cmbScale, 1170, 30, 900, 345);
+    cmdScaleOK = button(picScale, "cmdScaleOK", QStringLiteral("OK"), 2100, 30, 615, 345);
+
+    lblCoords = label(picTop, "lblCoords", QStringLiteral("Coords"), 7395, 90, 2400, 255);
+
+    {
+        QFrame* top = picTop;
+        auto zoomButton = [top](const char* name, const char* caption, double left) {
+            return [=](int i) {
+                QPushButton* b = button(top, name, QString::fromLatin1(caption), left, 15, 375, 375);
+                b->setProperty("index", i);
+                if (i > 0) b->hide();  // the armed and the normal picture are kept in members 1 and 2
+                return b;
+            };
+        };
+        cmdZoomIn = std::make_unique<platform::ControlArray<QPushButton>>(zoomButton("cmdZoomIn", "+", 10600));
+        cmdZoomOut = std::make_unique<platform::ControlArray<QPushButton>>(zoomButton("cmdZoomOut", "-", 10975));
+        for (int i = 1; i <= 2; ++i) {
+            cmdZoomIn->load(i);
+            cmdZoomOut->load(i);
+        }
+    }
+
+    // Page frame, scroll bars and canvas
+    picFrame = pictureBox(form, "picFrame", 300, 840, 3915, 2955);
+    picFrame->setFrameStyle(QFrame::NoFrame);
+    setBackColor(picFrame, lightGrey);
+    picVT = makeCanvas(picFrame);
+    twips::move(picVT, 360, 300, 3000, 2400);
+    picVT->installEventFilter(this);
+    VScroll1 = new QScrollBar(Qt::Vertical, picFrame);
+    VScroll1->setObjectName(QStringLiteral("VScroll1"));
+    twips::move(VScroll1, 3615, 0, 300, 2955);
+    HScroll1 = new QScrollBar(Qt::Horizontal, picFrame);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    twips::move(HScroll1, 0, 2655, 3615, 300);
+    HScroll1->hide();
+
+    CanvasWidget* canvas = picVT;
+    lbl = std::make_unique<platform::ControlArray<QLabel>>([canvas](int i) {
+        auto* l = new QLabel(canvas);
+        l->setObjectName(QStringLiteral("lbl"));
+        l->setProperty("index", i);
+        l->hide();
+        return l;
+    });
+    img = std::make_unique<platform::ControlArray<QLabel>>([canvas](int i) {
+        auto* l = new QLabel(canvas);
+        l->setObjectName(QStringLiteral("img"));
+        l->setProperty("index", i);
+        l->hide();
+        return l;
+    });
+    picGrip = pictureBox(picVT, "picGrip", 0, 0, 105, 105);
+    picGrip->setFrameStyle(QFrame::NoFrame);
+    setBackColor(picGrip, 0x0000FF);
+    picGrip->hide();
+    {
+        struct Legend {
+            const char* caption;
+            std::int32_t color;
+        };
+        static const Legend legend[] = {{"Red = 120 V", 0x0000FF},
+                                        {"Blue = Neutral", 0xFF0000},
+                                        {"Magenta = Ghost", 0xFF00FF},
+                                        {"Cyan = Current", 0xFFFF00}};
+        lblSimColor = std::make_unique<platform::ControlArray<QLabel>>([canvas](int i) {
+            auto* l = new QLabel(QString::fromLatin1(legend[i].caption), canvas);
+            l->setObjectName(QStringLiteral("lblSimColor"));
+            l->setProperty("index", i);
+            setForeColor(l, legend[i].color);
+            l->adjustSize();  // sized to its text
+            l->hide();
+            return l;
+        });
+        for (int i = 1; i <= 3; ++i) lblSimColor->load(i);
+    }
+
+    // Bottom bar and status line
+    picBottom = pictureBox(form, "picBottom", 1260, 5100, 11685, 375);
+    picBottom->setFrameStyle(QFrame::NoFrame);
+    setBackColor(picBottom, 0x000000);
+    lblMessage = new QLabel(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."), picBottom);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
+    setForeColor(lblMessage, 0xFFFFFF);
+    {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(8.25);
+        lblMessage->setFont(font);
+    }
+    twips::setLeft(lblMessage, 60);
+    twips::setTop(lblMessage, 60);
+    lblMessage->adjustSize();
+    cmdDesignSymbol = button(picBottom, "cmdDesignSymbol", QStringLiteral("Design Symbol"), 8490, 45, 1575, 285);
+    cmdSaveSymbol = button(picBottom, "cmdSaveSymbol", QStringLiteral("Save Symbol"), 10065, 45, 1575, 285);
+
+    // Device buttons: member 0 as designed; the start-up loads the others.
+    cmdSym = std::make_unique<platform::ControlArray<QPushButton>>([form](int i) {
+        QPushButton* b = button(form, "cmdSym", QString(), 30, 870, 435, 435);
+        b->setProperty("index", i);
+        if (i > 0) b->hide();  // a loaded member stays hidden until the palette places it
+        return b;
+    });
+
+    picColors = pictureBox(form, "picColors", 1800, 420, 2775, 1245);
+    picColors->hide();
+
+    // Simulation panel (shown by simulation mode in the tool bar's place)
+    picSimulation = pictureBox(form, "picSimulation", 1800, 0, 12540, 415);
+    setBackColor(picSimulation, lightGrey);
+    lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 6000, 90, 2100, 255);
+    txtTimer = textBox(picSimulation, "txtTimer", QString(), 8160, 45, 900, 315);
+    cmdTimer = button(picSimulation, "cmdTimer", QStringLiteral("OK"), 9120, 45, 495, 315);
+    picSimulation->hide();
+
+    // Developer test strip, hidden in normal use
+    picMorv = pictureBox(form, "picMorv", 300, 4200, 6000, 600);
+    picDesign = pictureBox(picMorv, "picDesign", 30, 30, 540, 540);
+    cmdTestSymbol = button(picMorv, "cmdTestSymbol", QStringLiteral("Test Symbol"), 600, 120, 1500, 345);
+    picTestSymbol = pictureBox(picMorv, "picTestSymbol", 2160, 30, 435, 435);  // where button pictures are drawn
+    picMorv->hide();
+
+    // Hidden text-measuring box, one inch square.
+    picSample = pictureBox(form, "picSample", 0, 0, 1440, 1440);
+    picSample->setFrameStyle(QFrame::NoFrame);
+    picSample->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+}
+
+bool FrmVT::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picVT && event->type() == QEvent::FocusIn) picVT_GotFocus();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FrmVT::picVT_GotFocus() { tool().LastFocusControl = picVT; }
+
+}  // namespace mainwindow

@@ -1,0 +1,52 @@
+#include "mainwindow/later_loaders.h"
+
+// Placeholders: each body is replaced by the part of the program that owns it.
+
+namespace usersymbols {
+
+LibraryState& library()
+{
+    static LibraryState state;
+    return state;
+}
+
+void ListUserLibraries() {}
+void UpdateOldUserSymbols() {}
+void ReadLibraryStructure() {}
+void LoadUserSymbols() {}
+void ShowUserSymbolButtons() {}
+
+}  // namespace usersymbols
+
+namespace palette {
+
+ButtonImageTables& buttonImages()
+{
+    static ButtonImageTables tables;
+    return tables;
+}
+
+void LoadDeviceButtons() {}
+void LoadElectricalButtonImages() {}
+
+}  // namespace palette
+
+namespace dialogs {
+void ReadFavoriteFolders() {}
+}
+
+namespace render {
+void UpdateScrollBars() {}
+}
+
+namespace devtools {
+TestStripState& testStrip()
+{
+    static TestStripState state;
+    return state;
+}
+}
+
+namespace mainwindow {
+void LoadMyColors(FrmVT&) {}
+}

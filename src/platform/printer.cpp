@@ -1,0 +1,121 @@
+#include "platform/printer.h"
+
+#include "platform/printer_qt.h"
+#include "platform/runtime_error.h"
+
+#include <QDir>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<PrinterSurface>& current()
+{
+    static std::unique_ptr<PrinterSurface> printer;
+    return printer;
+}
+
+QString& pdfFile()
+{
+    static QString path;
+    return path;
+}
+
+QPageSize inches(double w, double h, const QString& name)
+{
+    return QPageSize(QSizeF(w, h), QPageSize::Inch, name, QPageSize::ExactMatch);
+}
+
+QPageSize millimetres(double w, double h, const QString& name)
+{
+    return QPageSize(QSizeF(w, h), QPageSize::Millimeter, name, QPageSize::ExactMatch);
+}
+
+}  // namespace
+
+std::optional<QPageSize> pageSizeOf(std::int16_t paperSize)
+{
+    // Qt's own sizes where they match the paper numbers; the others by size.
+    switch (paperSize) {
+    case paper::Letter: return QPageSize(QPageSize::Letter);
+    case paper::Tabloid: return inches(11, 17, QStringLiteral("Tabloid"));
+    case paper::Ledger: return inches(17, 11, QStringLiteral("Ledger"));
+    case paper::Legal: return QPageSize(QPageSize::Legal);
+    case paper::Executive: return inches(7.25, 10.5, QStringLiteral("Executive"));
+    case paper::A3: return QPageSize(QPageSize::A3);
+    case paper::A4: return QPageSize(QPageSize::A4);
+    case paper::B4: return millimetres(250, 354, QStringLiteral("B4"));
+    case paper::B5: return millimetres(182, 257, QStringLiteral("B5"));
+    case paper::Folio: return inches(8.5, 13, QStringLiteral("Folio"));
+    case paper::Quarto: return millimetres(215, 275, QStringLiteral("Quarto"));
+    case paper::Size10x14: return inches(10, 14, QStringLiteral("10x14"));
+    case paper::CSheet: return inches(17, 22, QStringLiteral("C size sheet"));
+    default: return std::nullopt;
+    }
+}
+
+PrinterSurface::PrinterSurface(QString deviceName)
+    : Surface(SurfaceKind::Printer, QStringLiteral("Printer")), deviceName_(std::move(deviceName))
+{
+}
+
+void PrinterSurface::setPaperSize(std::int16_t size)
+{
+    if (!pageSizeOf(size) || !applyPage(size, orientation_)) raiseError(err::InvalidPropertyValue);
+    paperSize_ = size;
+    deviceResized();
+    propertyChanged("PaperSize", size);
+}
+
+void PrinterSurface::setOrientation(std::int16_t orientation)
+{
+    if ((orientation != OrientPortrait && orientation != OrientLandscape) || !applyPage(paperSize_, orientation))
+        raiseError(err::InvalidPropertyValue);
+    orientation_ = orientation;
+    deviceResized();
+    propertyChanged("Orientation", orientation);
+}
+
+QString pdfPrinterName() { return QStringLiteral("PDF File"); }
+
+QString pdfOutputFile()
+{
+    if (pdfFile().isEmpty()) {
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (documents.isEmpty()) documents = QDir::homePath();
+        return documents + QStringLiteral("/Voltrane Printout.pdf");
+    }
+    return pdfFile();
+}
+
+void setPdfOutputFile(const QString& path) { pdfFile() = path; }
+
+QStringList printerNames()
+{
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    names.removeAll(pdfPrinterName());
+    names.append(pdfPrinterName());
+    return names;
+}
+
+PrinterSurface& Printer()
+{
+    if (!current()) {
+        const QString preferred = QPrinterInfo::defaultPrinterName();
+        current() = std::make_unique<QtPrinter>(preferred.isEmpty() ? pdfPrinterName() : preferred);
+    }
+    return *current();
+}
+
+void setCurrentPrinter(const QString& deviceName)
+{
+    if (!printerNames().contains(deviceName)) raiseError(err::InvalidPropertyValue);
+    if (current() && current()->DeviceName() == deviceName) return;
+    current() = std::make_unique<QtPrinter>(deviceName);
+}
+
+void installPrinter(std::unique_ptr<PrinterSurface> printer) { current() = std::move(printer); }
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+// The Printer object: a drawing surface with a paper size (by the Windows
+// paper numbers), an orientation (1 portrait, 2 landscape), pages and the
+// end of the document. Its user scale spreads over the printable area, with
+// the x and y resolutions kept apart. A setting the printer refuses raises
+// 380. Printer() is the current printer; the installed printers come from
+// the system, and a PDF file printer is always among them.
+#include "platform/surface.h"
+
+#include <QPageSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// Paper size numbers the program uses.
+namespace paper {
+inline constexpr std::int16_t Letter = 1;
+inline constexpr std::int16_t Tabloid = 3;
+inline constexpr std::int16_t Ledger = 4;
+inline constexpr std::int16_t Legal = 5;
+inline constexpr std::int16_t Executive = 7;
+inline constexpr std::int16_t A3 = 8;
+inline constexpr std::int16_t A4 = 9;
+inline constexpr std::int16_t B4 = 12;
+inline constexpr std::int16_t B5 = 13;
+inline constexpr std::int16_t Folio = 14;
+inline constexpr std::int16_t Quarto = 15;
+inline constexpr std::int16_t Size10x14 = 16;
+inline constexpr std::int16_t CSheet = 24;
+}  // namespace paper
+
+inline constexpr std::int16_t OrientPortrait = 1;
+inline constexpr std::int16_t OrientLandscape = 2;
+
+// The page of a paper size number (portrait), or none for an unknown number.
+std::optional<QPageSize> pageSizeOf(std::int16_t paperSize);
+
+class PrinterSurface : public Surface {
+public:
+    explicit PrinterSurface(QString deviceName);
+
+    const QString& DeviceName() const { return deviceName_; }
+    std::int16_t PaperSize() const { return paperSize_; }
+    std::int16_t Orientation() const { return orientation_; }
+    // Raise 380 for a number the printer does not take.
+    void setPaperSize(std::int16_t size);
+    void setOrientation(std::int16_t orientation);
+
+    virtual void NewPage() = 0;
+    // Ends the document and sends its pages to the printer.
+    virtual void EndDoc() = 0;
+
+protected:
+    // Puts the paper and orientation on the device; false when refused.
+    virtual bool applyPage(std::int16_t paperSize, std::int16_t orientation) = 0;
+
+private:
+    QString deviceName_;
+    std::int16_t paperSize_ = paper::Letter;
+    std::int16_t orientation_ = OrientPortrait;
+};
+
+// The name of the PDF file printer in the printer list.
+QString pdfPrinterName();
+// The file the PDF printer writes (by default "Voltrane Printout.pdf" in the
+// documents folder).
+QString pdfOutputFile();
+void setPdfOutputFile(const QString& path);
+
+// The installed printers' device names, then the PDF file printer.
+QStringList printerNames();
+// The current printer: the system's default printer, else the PDF printer.
+PrinterSurface& Printer();
+// Makes the named printer current; raises 380 for a name not in the list.
+void setCurrentPrinter(const QString& deviceName);
+// Puts a printer of the caller's making in place (a fake in tests); null
+// goes back to the default.
+void installPrinter(std::unique_ptr<PrinterSurface> printer);
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/printer_qt.h"
+
+#include "platform/runtime_error.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinterInfo>
+
+namespace platform {
+
+QtPrinter::QtPrinter(const QString& deviceName) : PrinterSurface(deviceName)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
+    if (deviceName == pdfPrinterName() || info.isNull()) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    applyPage(PaperSize(), Orientation());
+    initialiseScale();
+}
+
+QtPrinter::~QtPrinter()
+{
+    // A document still open is sent as it is.
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+bool QtPrinter::applyPage(std::int16_t paperSize, std::int16_t orientation)
+{
+    // During a document a new format applies from the next page on.
+    const std::optional<QPageSize> size = pageSizeOf(paperSize);
+    if (!size) return false;
+    if (!printer_->setPageSize(*size)) return false;
+    return printer_->setPageOrientation(orientation == OrientLandscape ? QPageLayout::Landscape
+                                                                       : QPageLayout::Portrait);
+}
+
+QSizeF QtPrinter::deviceSize() const { return QSizeF(printer_->width(), printer_->height()); }
+double QtPrinter::dpiX() const { return printer_->logicalDpiX(); }
+double QtPrinter::dpiY() const { return printer_->logicalDpiY(); }
+
+QPainter* QtPrinter::painter()
+{
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setOutputFileName(pdfOutputFile());
+        if (!painter_->begin(printer_.get())) raiseError(err::PrinterError);
+    }
+    return painter_.get();
+}
+
+void QtPrinter::NewPage()
+{
+    painter();  // a new page of an empty document follows a blank first page
+    if (!printer_->newPage()) raiseError(err::PrinterError);
+}
+
+void QtPrinter::EndDoc()
+{
+    if (painter_ && painter_->isActive() && !painter_->end()) raiseError(err::PrinterError);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The plain geometric elements of a drawing: circles, solid circles (and the
+// dots of user symbols), semicircles, arcs, and stored lines and squares.
+// Every argument is the caller's variable: a radius, aspect or angle that a
+// routine replaces by its default is written back.
+//
+// The five circle and arc routines record what they drew as a new element
+// (AddElement) only when they draw on the canvas and no redraw, print or
+// button-picture pass is running; lines and squares are only drawn here.
+#include "platform/surface.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace render {
+
+void InsertCircle(platform::Surface& obj, float& X, float& Y, float& Radius, std::int32_t& MyColor, QString& MyText,
+                  float& Aspect);
+void InsertSolidCircle(platform::Surface& obj, float& X, float& Y, float& Radius, std::int32_t& MyColor,
+                       QString& MyText, float& Aspect);
+// The device routines' form; the scale, rotation and flag are not used: the
+// dot keeps its size at any symbol scale.
+void DrawSymbolDot(platform::Surface& obj, float& X, float& Y, std::int32_t& MyColor, QString& MyText,
+                   float& MyScaleX, float& MyScaleY, std::int16_t& MyRotation, std::int16_t& MyFlag);
+void InsertSemiCircle(platform::Surface& obj, float& X, float& Y, float& Radius, std::int16_t& Direction,
+                      std::int32_t& MyColor, QString& MyText);
+void InsertArc(platform::Surface& obj, float& X, float& Y, float& Radius, std::int16_t& Direction,
+               std::int32_t& MyColor, QString& MyText, float& StartAngle, float& EndAngle, float& Aspect);
+void DrawSavedLine(platform::Surface& obj, float& X1, float& Y1, float& X2, float& Y2, std::int32_t& MyColor,
+                   QString& MyText);
+void DrawSavedSquare(platform::Surface& obj, float& X, float& Y, float& X2, float& Y2, std::int32_t& MyColor,
+                     QString& MyText);
+
+// What the primitives need of the main window and the drawing model. The
+// main window fills in its controls when it builds them; until then the
+// canvas is unknown (the target stands in when it is the canvas) and the
+// start-angle field is not there.
+struct PrimitiveHooks {
+    // The canvas frmVT.picVT.
+    std::function<platform::Surface*()> canvas;
+    // Sets the text of the radius panel's start-angle field (txtCircleStart),
+    // running its change handler.
+    std::function<void(const QString&)> setCircleStartText;
+    // The print line weight of the preferences (2 until they are read).
+    std::function<std::int16_t()> printLineWeight;
+    // Records a new element; model::AddElement.
+    std::function<void(QString& Kind, float& X, float& Y, std::int32_t& Color, QString& Text, float& X2, float& Y2,
+                       float& Radius, std::int16_t& Direction, float& StartAngle, float& EndAngle, float& Aspect,
+                       float& ScaleX, float& ScaleY, std::int16_t& Rotation, std::int16_t& Flag)>
+        addElement;
+};
+PrimitiveHooks& primitiveHooks();
+// Back to the program's own: no canvas, no field, weight 2, model::AddElement.
+void resetPrimitiveHooks();
+
+}  // namespace render

@@ -1,0 +1,47 @@
+#pragma once
+// A main window built and loaded as the start procedure does, shown on the
+// offscreen screen, with the state its start-up touches set back first.
+#include "app/preferences.h"
+#include "mainwindow/canvas_host.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/later_loaders.h"
+#include "model/drawing_placeholders.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testsupport {
+
+class FormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model::fileState() = model::FileState{};
+        usersymbols::library() = usersymbols::LibraryState{};
+        usersymbols::library().CurrentLibraryName = QStringLiteral("User Symbols");
+        app::preferences() = app::Preferences{};
+        palette::buttonImages() = palette::ButtonImageTables{};
+        mainwindow::canvasCallCounts() = mainwindow::CanvasCallCounts{};
+    }
+    void TearDown() override { form.reset(); }
+
+    mainwindow::FrmVT& load()
+    {
+        form = std::make_unique<mainwindow::FrmVT>();
+        form->Form_Load();
+        form->show();
+        settle();
+        return *form;
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    std::unique_ptr<mainwindow::FrmVT> form;
+};
+
+}  // namespace testsupport

@@ -1,0 +1,149 @@
+#include "form_fixture.h"
+
+#include "mainwindow/tool_state.h"
+#include "mainwindow/twips_geometry.h"
+#include "platform/screen.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+using mainwindow::FrmVT;
+using mainwindow::tool;
+using namespace mainwindow::twips;
+
+class LayoutTest : public testsupport::FormTest {
+protected:
+    // The layout of a maximised window of the given inner size in twips.
+    void expectLayout(FrmVT& f)
+    {
+        const double inner = f.ScaleHeight();
+        EXPECT_EQ(Left(f.picTop), 0);
+        EXPECT_EQ(Top(f.picTop), 0);
+        EXPECT_EQ(Width(f.picTop), f.ScaleWidth());
+        EXPECT_EQ(Height(f.picTop), 415);
+        EXPECT_EQ(Left(f.picFrame), 1800);
+        EXPECT_EQ(Top(f.picFrame), 415);
+        EXPECT_EQ(Width(f.picFrame), 12540);
+        EXPECT_EQ(Height(f.picFrame), inner - 790);
+        EXPECT_TRUE(f.HScroll1->isHidden());
+        EXPECT_EQ(Left(f.picBottom), 1800);
+        EXPECT_EQ(Top(f.picBottom), inner - 375);
+        EXPECT_EQ(Width(f.picBottom), 12540);
+        EXPECT_EQ(Left(f.cmdSaveSymbol), 12540 - (1575 + 60));
+        EXPECT_EQ(Left(f.cmdDesignSymbol), 12540 - (1575 + 60) - 1575);
+        EXPECT_EQ(Left(f.picVT), 0);
+        EXPECT_EQ(Top(f.picVT), 0);
+        EXPECT_EQ(Width(f.picVT), 8.5 * 1440);
+        EXPECT_EQ(Height(f.picVT), 11 * 1440);
+        EXPECT_EQ(mainwindow::canvasScaleWidth(f.picVT), 8.5f);
+        EXPECT_EQ(mainwindow::canvasScaleHeight(f.picVT), 11.0f);
+        EXPECT_EQ(Width(f.picGrip), 0.075 * 1440);
+        EXPECT_EQ(Height(f.picGrip), 0.075 * 1440);
+        EXPECT_EQ(Left(f.picScale), 1800 + 12540 - 2775);
+        EXPECT_EQ(Left((*f.cmdZoomIn)(0)), 10600);
+        EXPECT_EQ(Left((*f.cmdZoomOut)(0)), 10975);
+        EXPECT_EQ(Left(f.picMorv), 1800);
+        EXPECT_EQ(userScale(f.picDesign).Width, 1.0f);
+    }
+};
+
+TEST_F(LayoutTest, TheMaximisedWindowOnAFullHdScreen)
+{
+    FrmVT& f = load();
+    ASSERT_TRUE(f.isMaximized());
+    EXPECT_GT(f.ScaleHeight(), 15000);
+    expectLayout(f);
+}
+
+TEST_F(LayoutTest, TheWindowOnAShortScreen)
+{
+    platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1280, 720});
+    FrmVT& f = load();
+    f.resize(1276, 716);  // a maximised 1280 x 720 window where no window manager keeps the state
+    settle();
+    EXPECT_EQ(f.ScaleHeight(), (716 - (f.height() - f.client()->height())) * 15.0);
+    EXPECT_LT(f.ScaleHeight(), 10800);
+    expectLayout(f);
+    EXPECT_EQ(tool().TallScreen, 0);
+    EXPECT_EQ(tool().UserButtonCapacity, 132);
+}
+
+TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)
+{
+    FrmVT& f = load();
+    tool().PageWidth = 11.0f;
+    tool().PageHeight = 8.5f;
+    f.Form_Resize();
+    EXPECT_EQ(Width(f.picFrame), 12540);
+    EXPECT_FALSE(f.HScroll1->isHidden());
+    EXPECT_EQ(Width(f.picVT), 11 * 1440);
+    EXPECT_EQ(mainwindow::canvasScaleWidth(f.picVT), 11.0f);
+
+    tool().PageWidth = 7.5f;
+    f.Form_Resize();
+    EXPECT_EQ(Width(f.picFrame), 7.5 * 1440 + 300);
+    EXPECT_TRUE(f.HScroll1->isHidden());
+}
+
+TEST_F(LayoutTest, NoLayoutUnlessMaximisedOrInDesignMode)
+{
+    FrmVT& f = load();
+    tool().DesignSymbolMode = mainwindow::True;
+    setWidth(f.picFrame, 500);
+    f.Form_Resize();
+    EXPECT_EQ(Width(f.picFrame), 500);
+
+    tool().DesignSymbolMode = mainwindow::False;
+    f.showNormal();
+    f.resize(800, 600);
+    settle();
+    setWidth(f.picFrame, 500);
+    f.Form_Resize();
+    EXPECT_EQ(Width(f.picFrame), 500);
+}
+
+TEST_F(LayoutTest, TheGridIsDrawnByTheFirstMaximisedLayoutOnly)
+{
+    FrmVT& f = load();
+    EXPECT_EQ(f.FirstLayoutDone, -1);
+    EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, 1);
+    f.Form_Resize();
+    EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, 1);
+}
+
+TEST_F(LayoutTest, NoGridWhenShowGridIsOffAtTheFirstLayout)
+{
+    form = std::make_unique<FrmVT>();
+    form->Form_Load();
+    tool().ShowGrid = mainwindow::False;
+    form->show();
+    settle();
+    EXPECT_EQ(form->FirstLayoutDone, -1);
+    EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, 0);
+}
+
+TEST_F(LayoutTest, TheSimulationLegendIsCentredAndHidden)
+{
+    FrmVT& f = load();
+    double widths = 0;
+    for (int i = 0; i < 4; ++i) {
+        QLabel* l = (*f.lblSimColor)(i);
+        EXPECT_TRUE(l->isHidden());
+        EXPECT_EQ(Top(l), 0.125 * 1440);
+        widths += Width(l) / 1440;
+        if (i > 0) {
+            QLabel* before = (*f.lblSimColor)(i - 1);
+            EXPECT_NEAR(Left(l), Left(before) + Width(before) + 1440, 1e-6);
+        }
+    }
+    const double total = widths + 3;
+    EXPECT_NEAR(Left((*f.lblSimColor)(0)) / 1440, 8.5 / 2 - total / 2, 1e-6);
+    EXPECT_EQ((*f.lblSimColor)(0)->text(), QStringLiteral("Red = 120 V"));
+    EXPECT_EQ((*f.lblSimColor)(3)->text(), QStringLiteral("Cyan = Current"));
+}
+
+}  // namespace

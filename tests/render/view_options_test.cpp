@@ -1,0 +1,105 @@
+#include "mainwindow/form_fixture.h"
+
+#include "mainwindow/tool_state.h"
+#include "render/view_options.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QPalette>
+
+namespace {
+
+using mainwindow::tool;
+
+class ViewOptionsTest : public testsupport::FormTest {};
+
+struct CaptionCase {
+    int captionMode;
+    bool designMode;
+    const char* folder;
+    const char* file;
+    const char* caption;
+};
+
+TEST_F(ViewOptionsTest, TheCaptionNamesLibraryAndFile)
+{
+    load();
+    const CaptionCase cases[] = {
+        {0, false, "/home/u/Drawings/", "Motor.vtd", "Voltrane - Current Library: Pumps - File Name: Untitled"},
+        {1, false, "/home/u/Drawings/", "Motor.vtd",
+         "Voltrane - Current Library: Pumps - File Name: /home/u/Drawings/Motor.vtd"},
+        {1, true, "/home/u/Drawings/", "Motor.vtd", "Voltrane Symbol Design Mode"},
+        {0, true, "", "", "Voltrane Symbol Design Mode"},
+        {2, false, "/x/", "y.vtd", "Voltrane Symbol Design Mode"},  // any other mode leaves it
+    };
+    usersymbols::library().CurrentLibraryName = QStringLiteral("Pumps");
+    for (const CaptionCase& c : cases) {
+        SCOPED_TRACE(c.caption);
+        model::fileState().CaptionMode = static_cast<std::int16_t>(c.captionMode);
+        model::fileState().CurrentFolder = QString::fromLatin1(c.folder);
+        model::fileState().CurrentFile = QString::fromLatin1(c.file);
+        tool().DesignSymbolMode = c.designMode ? mainwindow::True : mainwindow::False;
+        render::UpdateCaption();
+        EXPECT_EQ(form->windowTitle(), QString::fromLatin1(c.caption));
+    }
+}
+
+TEST_F(ViewOptionsTest, UpdateCaptionWithoutTheWindowDoesNothing)
+{
+    EXPECT_NO_THROW(render::UpdateCaption());
+}
+
+TEST_F(ViewOptionsTest, TheThreeOptionsSetTheirCheckMarksAndTheCanvas)
+{
+    load();
+    QAction* grid = form->mnu(QStringLiteral("mnuOptionGrid"));
+    QAction* thick = form->mnu(QStringLiteral("mnuOptionThickDevices"));
+    QAction* black = form->mnu(QStringLiteral("mnuOptBlackBackground"));
+    const mainwindow::CanvasCallCounts before = mainwindow::canvasCallCounts();
+
+    tool().ShowGrid = mainwindow::False;
+    render::ApplyGridOption();
+    EXPECT_FALSE(grid->isChecked());
+    EXPECT_EQ(mainwindow::canvasCallCounts().Clears, before.Clears + 1);
+    EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, before.GridDrawings);
+    tool().ShowGrid = mainwindow::True;
+    render::ApplyGridOption();
+    EXPECT_TRUE(grid->isChecked());
+    EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, before.GridDrawings + 1);
+
+    tool().ThickSymbols = mainwindow::True;
+    render::ApplyThickSymbolsOption();
+    EXPECT_TRUE(thick->isChecked());
+    EXPECT_EQ(mainwindow::canvasDrawWidth(form->picVT), 2);
+    tool().ThickSymbols = mainwindow::False;
+    render::ApplyThickSymbolsOption();
+    EXPECT_FALSE(thick->isChecked());
+    EXPECT_EQ(mainwindow::canvasDrawWidth(form->picVT), 1);
+
+    tool().BlackBackground = mainwindow::True;
+    render::ApplyBlackBackgroundOption();
+    EXPECT_TRUE(black->isChecked());
+    EXPECT_EQ(mainwindow::canvasBackColor(form->picVT), 0);
+    tool().BlackBackground = mainwindow::False;
+    render::ApplyBlackBackgroundOption();
+    EXPECT_FALSE(black->isChecked());
+    EXPECT_EQ(mainwindow::canvasBackColor(form->picVT), 0xFFFFFF);
+}
+
+TEST_F(ViewOptionsTest, TheIllustrationStyle)
+{
+    load();
+    const int gridBefore = mainwindow::canvasCallCounts().GridDrawings;
+    render::SetIllustrationStyle();
+    EXPECT_EQ(tool().BlackBackground, -1);
+    EXPECT_EQ(tool().ThickSymbols, -1);
+    EXPECT_EQ(tool().DrawingColor, 0x00FFFF);
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuOptBlackBackground"))->isChecked());
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuOptionThickDevices"))->isChecked());
+    EXPECT_EQ(mainwindow::canvasBackColor(form->picVT), 0);
+    EXPECT_EQ(mainwindow::canvasDrawWidth(form->picVT), 2);
+    EXPECT_EQ(form->picSelectedColor->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, gridBefore + 1);  // the grid stays on
+}
+
+}  // namespace
