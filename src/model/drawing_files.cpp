@@ -192,7 +192,7 @@ void SaveSchematic()
         } else {
             window.updateCaption();
         }
-        if (d.Closing && !fileState().CloseCancelled) {
+        if (d.Closing && !d.CloseCancelled) {
             window.unloadAllAndEnd();
             return;
         }
@@ -297,11 +297,11 @@ void PromptSaveChanges()
         platform::MsgBox(QStringLiteral("The current file has been changed. Do you want to save those changes?"),
                          platform::vbYesNoCancel, QStringLiteral("File Has Changed"));
     if (answer == platform::vbCancel) {
-        fileState().CloseCancelled = True;
+        d.CloseCancelled = True;
     } else if (answer == platform::vbNo) {
         d.DrawingChanged = False;
     } else if (answer == platform::vbYes) {
-        if (d.Closing) fileState().CloseCancelled = True;
+        if (d.Closing) d.CloseCancelled = True;
         SaveSchematic();
     }
 }

@@ -4,8 +4,6 @@
 // of the temporary drawing, and the user's answer to the save question.
 #include <QString>
 
-#include <cstdint>
-
 namespace model {
 
 struct FileState {
@@ -21,9 +19,6 @@ struct FileState {
 
     // The next open reads the temporary drawing in place of the current file.
     bool UseTempDrawing = false;
-
-    // The user called the closing of the main window off.
-    std::int16_t CloseCancelled = 0;
 };
 
 FileState& fileState();

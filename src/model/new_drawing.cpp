@@ -5,6 +5,7 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
+#include "model/label_controls.h"
 #include "model/later_hooks.h"
 #include "model/parsers.h"
 #include "model/selection_ops.h"
@@ -50,7 +51,7 @@ void NewDrawing()
             }
         },
         [&] {
-            for (int i = window.labelControlsUbound(); i >= 1; --i) window.unloadLabelControl(i);
+            unloadLabelControlsAbove(0);
         },
         [&] {
             if (!t.CopyMoveActive) ClearCopyBuffers();
@@ -95,7 +96,7 @@ void NewDrawing()
             files.TemplateDevices = d.DeviceStrings.toString();
             files.TemplateLabels = d.LabelStrings.toString();
         },
-        [&] { window.hideLabelControl0(); },
+        [&] { labelControls().setVisible(0, false); },
         [&] { t.DashedLine = 0; },
         [&] {
             if (t.ShowGrid) canvas.drawGrid();

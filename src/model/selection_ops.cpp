@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
+#include "model/label_controls.h"
 #include "model/undo_ring.h"
 #include "model/window_link.h"
 #include "platform/prompts.h"
@@ -140,7 +141,7 @@ void deleteSelectedLabels(Drawing& d)
     const int count = std::min<int>(d.LabelCount, static_cast<int>(d.labelListLength()));
     for (int i = 0; i < count; ++i)
         if (d.LabelSelected[static_cast<std::size_t>(i)]) d.LabelRecord[static_cast<std::size_t>(i)].clear();
-    for (int i = window.labelControlsUbound(); i >= 1; --i) app::IgnoreErrors([&] { window.unloadLabelControl(i); });
+    for (int i = labelControlsUbound(); i >= 1; --i) app::IgnoreErrors([&] { labelControls().unload(i); });
     std::vector<std::size_t> keep;
     for (int i = 0; i < count; ++i)
         if (!d.LabelRecord[static_cast<std::size_t>(i)].isEmpty()) keep.push_back(static_cast<std::size_t>(i));
@@ -172,7 +173,7 @@ void deleteSelectedLabels(Drawing& d)
     }
     d.LabelStrings = QString();
     d.EditedLabel = 0;
-    for (int i = 1; i < d.LabelCount; ++i) app::IgnoreErrors([&] { window.loadLabelControl(i); });
+    for (int i = 1; i < d.LabelCount; ++i) app::IgnoreErrors([&] { labelControls().load(i); });
     d.LabelStrings = joinRecords(d.LabelRecord, d.LabelCount);
 }
 

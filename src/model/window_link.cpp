@@ -1,5 +1,6 @@
 #include "model/window_link.h"
 
+#include "model/label_controls.h"
 #include "platform/runtime_error.h"
 
 #include <memory>
@@ -10,21 +11,6 @@ bool WindowLink::menuEnabled(EditMenuItem item) const
 {
     const auto it = menus_.find(item);
     return it != menus_.end() && it->second;
-}
-
-void WindowLink::loadLabelControl(int index)
-{
-    if (index <= labelUbound_) platform::raiseError(platform::err::ObjectAlreadyLoaded);
-    labelUbound_ = index;
-}
-
-void WindowLink::unloadLabelControl(int index)
-{
-    if (index == 0) platform::raiseError(platform::err::InvalidCall);
-    if (index > labelUbound_) platform::raiseError(platform::err::ControlArrayElementMissing);
-    // The in-memory link only tracks the highest index; controls are
-    // unloaded from the top.
-    labelUbound_ = index - 1;
 }
 
 void WindowLink::loadPictureControl(int index)
@@ -57,12 +43,27 @@ void resetWindowLink()
     builtIn() = std::make_unique<WindowLink>();
 }
 
+int labelControlsUbound()
+{
+    const LabelControls& c = labelControls();
+    int last = 0;
+    while (last < 32767 && c.isLoaded(last + 1)) ++last;
+    return last;
+}
+
+void unloadLabelControlsAbove(int last)
+{
+    LabelControls& c = labelControls();
+    for (int i = labelControlsUbound(); i > last && i >= 1; --i) c.unload(i);
+}
+
 void fitLabelControls(int count)
 {
-    WindowLink& w = windowLink();
+    LabelControls& c = labelControls();
     const int last = count > 0 ? count - 1 : 0;
-    for (int i = w.labelControlsUbound() + 1; i <= last; ++i) w.loadLabelControl(i);
-    for (int i = w.labelControlsUbound(); i > last; --i) w.unloadLabelControl(i);
+    for (int i = 1; i <= last; ++i)
+        if (!c.isLoaded(i)) c.load(i);
+    unloadLabelControlsAbove(last);
 }
 
 void fitPictureControls(int count)

@@ -32,12 +32,6 @@ public:
     virtual void setResetHighlighted(bool cyan) { resetCyan_ = cyan; }
     bool resetHighlighted() const { return resetCyan_; }
 
-    // The label controls frmVT.lbl(): control 0 always exists.
-    virtual int labelControlsUbound() const { return labelUbound_; }
-    virtual void loadLabelControl(int index);
-    virtual void unloadLabelControl(int index);
-    virtual void hideLabelControl0() {}
-
     // The picture controls frmVT.img(): control 0 always exists.
     virtual int pictureControlsUbound() const { return pictureUbound_; }
     virtual void loadPictureControl(int index);
@@ -80,7 +74,6 @@ private:
     std::map<EditMenuItem, bool> menus_;
     bool scaleEnabled_ = true;
     bool resetCyan_ = false;
-    int labelUbound_ = 0;
     int pictureUbound_ = 0;
     bool fileDialogOpen_ = false;
     int saveAsShown_ = 0;
@@ -97,7 +90,11 @@ void resetWindowLink();
 
 // Brings the label (picture) controls to exactly the indexes 0 .. count - 1,
 // loading above the highest one and unloading from count up, never control 0.
+// The label controls are the model's LabelControls.
 void fitLabelControls(int count);
 void fitPictureControls(int count);
+// The highest loaded label control (controls are loaded without gaps).
+int labelControlsUbound();
+void unloadLabelControlsAbove(int last);
 
 }  // namespace model

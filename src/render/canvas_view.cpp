@@ -1,6 +1,9 @@
 #include "render/canvas_view.h"
 
+#include "render/grid.h"
 #include "render/page_view.h"
+#include "render/primitives.h"
+#include "render/redraw.h"
 
 #include <memory>
 
@@ -42,19 +45,33 @@ void CanvasView::scrollBarChanged(ScrollBar which)
     redraw();
 }
 
+namespace {
+// The canvas frmVT.picVT once the main window has made it.
+platform::Surface* connectedCanvas()
+{
+    const auto& hook = primitiveHooks().canvas;
+    return hook ? hook() : nullptr;
+}
+}  // namespace
+
 void CanvasView::drawGrid()
 {
-    // The grid of the canvas is drawn by the main window's canvas once it is
-    // connected; the in-memory view only counts the requests.
     ++grids_;
+    if (platform::Surface* canvas = connectedCanvas()) DrawGrid(*canvas);
+}
+
+void CanvasView::clearCanvas()
+{
+    if (platform::Surface* canvas = connectedCanvas()) canvas->Cls();
 }
 
 void CanvasView::redraw()
 {
-    // The main window's canvas redraws the whole drawing here; the in-memory
-    // view counts the redraws. Either way the zoom learns that one was done.
     ++redraws_;
-    pageView().RedrawDone = -1;
+    // Without a canvas there is nothing to draw on; the zoom still learns
+    // that the redraw it asked for is done.
+    if (connectedCanvas()) RedrawCircuit();
+    else redrawState().RedrawDone = model::True;
 }
 
 namespace {

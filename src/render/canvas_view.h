@@ -76,7 +76,7 @@ public:
 
     // Grid, clearing and redrawing the drawing on the canvas.
     virtual void drawGrid();
-    virtual void clearCanvas() {}
+    virtual void clearCanvas();
     virtual void redraw();
     int redrawCount() const { return redraws_; }
     int gridCount() const { return grids_; }

@@ -28,10 +28,6 @@ struct PageView {
     float FrameInnerWidth = 0.0f;
     float FrameInnerHeight = 0.0f;
 
-    // Set by every redraw; a zoom clears it before it moves the scroll bars
-    // so that it redraws itself only when no scroll handler did.
-    std::int16_t RedrawDone = 0;
-
     // The page layout dialog: the key it shows and the options of the last
     // key that the preview recognised.
     QString PendingLayout;

@@ -7,6 +7,7 @@
 #include "platform/prompts.h"
 #include "render/canvas_view.h"
 #include "render/page_view.h"
+#include "render/redraw.h"
 
 namespace render {
 
@@ -24,7 +25,7 @@ void beginZoom()
     mainwindow::ToolState& t = mainwindow::tool();
     if (t.SelectedButton != -1) model::ResetDrawing();
     PageView& view = pageView();
-    view.RedrawDone = 0;
+    redrawState().RedrawDone = model::False;
     CanvasView& canvas = canvasView();
     const float left = canvas.scaleLeft();
     const float top = canvas.scaleTop();
@@ -88,7 +89,7 @@ void ZoomIn()
     view.CanvasScaleHeight /= ZoomStepFactor;
     finishZoomScale();
     UpdateScrollBars();
-    if (!view.RedrawDone) canvasView().redraw();
+    if (!redrawState().RedrawDone) canvasView().redraw();
 }
 
 void ZoomOut()
@@ -111,7 +112,7 @@ void ZoomOut()
     CanvasView& canvas = canvasView();
     canvas.setCanvasVisible(false);
     UpdateScrollBars();
-    if (!view.RedrawDone) canvas.redraw();
+    if (!redrawState().RedrawDone) canvas.redraw();
     canvas.setCanvasVisible(true);
     canvas.focusCanvas();
 }

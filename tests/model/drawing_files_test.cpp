@@ -8,6 +8,7 @@
 #include "model/section_texts.h"
 #include "model/window_link.h"
 #include "platform/text_codec.h"
+#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "model/drawing_file_fixture.h"
@@ -57,6 +58,7 @@ TEST(DrawingFiles, CurrentFormatFilesOpenAndSaveUnchanged)
 
 TEST(DrawingFiles, OpenFillsTheListsAndThePage)
 {
+    testsupport::FakeLabelControls fakeLabels;
     const QString folder = ts::installGolden(QStringLiteral("devices_and_labels.vtd"));
     ts::openDrawing(folder, QStringLiteral("devices_and_labels.vtd"));
     const model::Drawing& d = drawing();
@@ -80,7 +82,7 @@ TEST(DrawingFiles, OpenFillsTheListsAndThePage)
     EXPECT_EQ(d.LabelFontSize[1], 10.5f);
     EXPECT_EQ(d.LabelBold[1], -1);
     EXPECT_EQ(d.LabelItalic[1], -1);
-    EXPECT_EQ(model::windowLink().labelControlsUbound(), 1);
+    EXPECT_EQ(model::labelControlsUbound(), 1);
     EXPECT_EQ(d.UndoStates[0].text(), d.DeviceStrings.toString() + QStringLiteral("\r\n\r\n") + d.LabelStrings.toString());
 }
 
@@ -353,7 +355,7 @@ TEST(DrawingFiles, PromptSaveChangesAnswers)
         EXPECT_EQ(box.title, QStringLiteral("File Has Changed"));
         EXPECT_EQ(box.buttons, platform::vbYesNoCancel);
         EXPECT_EQ(d.DrawingChanged != 0, c.changedAfter);
-        EXPECT_EQ(fileState().CloseCancelled != 0, c.closeCancelled);
+        EXPECT_EQ(d.CloseCancelled != 0, c.closeCancelled);
         EXPECT_EQ(QFileInfo::exists(drawingsFolder() + file), c.written);
         EXPECT_EQ(model::windowLink().saveAsShownCount(), c.saveAsShown);
         EXPECT_EQ(model::windowLink().ended(), c.ended);

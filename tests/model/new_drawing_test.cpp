@@ -6,6 +6,7 @@
 #include "model/window_link.h"
 #include "render/canvas_view.h"
 #include "render/page_view.h"
+#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -26,7 +27,7 @@ void fillDrawing()
     ts::addElement(ts::device("InsertLamp", 1, 1));
     model::AddLabel(QStringLiteral("A"), 1, 1, 0, QStringLiteral("Arial"), 8, 0, 0);
     model::AddLabel(QStringLiteral("B"), 1, 1, 0, QStringLiteral("Arial"), 8, 0, 0);
-    windowLink().loadLabelControl(1);
+    model::labelControls().load(1);
     d.Pictures.resize(3);
     d.PictureCount = 3;
     windowLink().loadPictureControl(1);
@@ -36,6 +37,7 @@ void fillDrawing()
 
 TEST(NewDrawing, EmptiesEverything)
 {
+    testsupport::FakeLabelControls fakeLabels;
     fillDrawing();
     model::Drawing& d = drawing();
     model::NewDrawing();
@@ -47,7 +49,7 @@ TEST(NewDrawing, EmptiesEverything)
     EXPECT_EQ(d.Pictures.size(), 1u);
     EXPECT_TRUE(d.DeviceStrings.isEmpty());
     EXPECT_TRUE(d.LabelStrings.isEmpty());
-    EXPECT_EQ(windowLink().labelControlsUbound(), 0);
+    EXPECT_EQ(model::labelControlsUbound(), 0);
     EXPECT_EQ(windowLink().pictureControlsUbound(), 0);
     EXPECT_TRUE(d.CurrentFile.isEmpty());
     EXPECT_EQ(d.CaptionMode, 0);
@@ -61,6 +63,7 @@ TEST(NewDrawing, EmptiesEverything)
 
 TEST(NewDrawing, WhileACopyWaitsForItsStartPointNothingChanges)
 {
+    testsupport::FakeLabelControls fakeLabels;
     fillDrawing();
     tool().CopyMoveState = 1;
     model::NewDrawing();

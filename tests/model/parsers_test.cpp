@@ -8,6 +8,7 @@
 #include "model/window_link.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
+#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "model/drawing_file_fixture.h"
@@ -63,13 +64,14 @@ void expectListsCoverCounts(const model::Drawing& d)
 
 TEST(Parsers, EmptyTextsEmptyTheListsAndLeaveTheControls)
 {
+    testsupport::FakeLabelControls fakeLabels;
     model::Drawing& d = drawing();
     parseLabels(sep("A|1|1|0\r\nB|2|2|0\r\n"));
-    EXPECT_EQ(model::windowLink().labelControlsUbound(), 1);
+    EXPECT_EQ(model::labelControlsUbound(), 1);
     parseLabels(QString());
     EXPECT_EQ(d.LabelCount, 0);
     EXPECT_EQ(d.labelListLength(), 1u);
-    EXPECT_EQ(model::windowLink().labelControlsUbound(), 1);  // left as they were
+    EXPECT_EQ(model::labelControlsUbound(), 1);  // left as they were
 
     parseDevices(sep("InsertLamp|1|1|0||1|1|0|False\r\n"));
     EXPECT_EQ(d.DeviceCount, 1);
@@ -305,6 +307,7 @@ TEST(Parsers, TheRepairIsJudgedByTheFirstLineFromItsSecondField)
 
 TEST(Parsers, LabelRecordsOfFiveToSevenFieldsDoNotFit)
 {
+    testsupport::FakeLabelControls fakeLabels;
     for (const char* bad : {"A|1|2|0|Arial", "A|1|2|0|Arial|8", "A|1|2|0|Arial|8|True"}) {
         SCOPED_TRACE(bad);
         prompts().clearShown();
@@ -312,7 +315,7 @@ TEST(Parsers, LabelRecordsOfFiveToSevenFieldsDoNotFit)
         parseLabels(sep(bad) + QStringLiteral("\r\n") + sep("B|1|1|0\r\n"));
         EXPECT_EQ(reportTitle(), QStringLiteral("Parsing Label String: Line 4"));
         EXPECT_EQ(drawing().LabelCount, 2);
-        EXPECT_EQ(model::windowLink().labelControlsUbound(), 1);  // every label keeps its control
+        EXPECT_EQ(model::labelControlsUbound(), 1);  // every label keeps its control
         expectListsCoverCounts(drawing());
     }
     parseLabels(sep("A|1|2|0|Arial|9|True|False\r\n"));
@@ -320,7 +323,7 @@ TEST(Parsers, LabelRecordsOfFiveToSevenFieldsDoNotFit)
     EXPECT_EQ(drawing().LabelFontSize[0], 9.0f);
     EXPECT_EQ(drawing().LabelBold[0], -1);
     EXPECT_EQ(drawing().EditedLabel, 0);
-    EXPECT_EQ(model::windowLink().labelControlsUbound(), 0);
+    EXPECT_EQ(model::labelControlsUbound(), 0);
 }
 
 class PictureParsing : public ::testing::Test {

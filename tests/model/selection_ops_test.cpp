@@ -4,6 +4,7 @@
 #include "model/selection_ops.h"
 #include "model/window_link.h"
 #include "render/canvas_view.h"
+#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -81,6 +82,7 @@ TEST(DeleteSelected, NothingSelectedChangesNothing)
 
 TEST(DeleteSelected, KeepsTheRestInTheirOrder)
 {
+    testsupport::FakeLabelControls fakeLabels;
     model::Drawing& d = drawing();
     for (int i = 0; i < 5; ++i) ts::addElement(ts::device("InsertLamp", static_cast<float>(i + 1), 1));
     addLabel("A", 1);
@@ -91,8 +93,8 @@ TEST(DeleteSelected, KeepsTheRestInTheirOrder)
     d.LabelSelected[0] = -1;
     model::UpdateSelectionStatus();
     const std::int16_t top = d.UndoTop;
-    windowLink().loadLabelControl(1);
-    windowLink().loadLabelControl(2);
+    model::labelControls().load(1);
+    model::labelControls().load(2);
 
     model::DeleteSelected();
     ASSERT_EQ(d.DeviceCount, 3);
@@ -105,7 +107,7 @@ TEST(DeleteSelected, KeepsTheRestInTheirOrder)
     ASSERT_EQ(d.LabelCount, 2);
     EXPECT_EQ(d.LabelCaption[0], QStringLiteral("B"));
     EXPECT_EQ(d.LabelCaption[1], QStringLiteral("C"));
-    EXPECT_EQ(windowLink().labelControlsUbound(), 1);
+    EXPECT_EQ(model::labelControlsUbound(), 1);
     for (auto f : d.DeviceSelected) EXPECT_EQ(f, 0);
     for (auto f : d.LabelSelected) EXPECT_EQ(f, 0);
     EXPECT_EQ(d.EditedLabel, 0);
@@ -153,6 +155,7 @@ TEST(DeleteSelected, KeptDevicesCarryTheFieldsOfTheirKind)
 
 TEST(DeleteSelected, DeletingEverythingLeavesOneBlankEntryEach)
 {
+    testsupport::FakeLabelControls fakeLabels;
     model::Drawing& d = drawing();
     ts::addElement(ts::device("InsertLamp", 1, 1));
     addLabel("A", 1);
@@ -173,7 +176,7 @@ TEST(DeleteSelected, DeletingEverythingLeavesOneBlankEntryEach)
     EXPECT_EQ(d.labelListLength(), 1u);
     EXPECT_EQ(d.PictureCount, 0);
     EXPECT_EQ(windowLink().pictureControlsUbound(), 0);
-    EXPECT_EQ(windowLink().labelControlsUbound(), 0);
+    EXPECT_EQ(model::labelControlsUbound(), 0);
 }
 
 TEST(DeleteSelected, KeptPicturesLoseTheirSelection)
