@@ -308,6 +308,16 @@ TEST(DrawingFiles, AFailedOpenLeavesTheOpenDrawingAsItWas)
     EXPECT_FALSE(fileState().UseTempDrawing);
 }
 
+TEST(DrawingFiles, AFailedOpenOfAnUntitledDrawingKeepsItUntitled)
+{
+    model::Drawing& d = drawing();
+    ts::addElement(ts::device("InsertLamp", 1, 1));
+    ts::openDrawing(drawingsFolder(), QStringLiteral("missing.vtd"));
+    EXPECT_TRUE(d.CurrentFile.isEmpty());
+    EXPECT_EQ(d.DeviceCount, 1);
+    EXPECT_EQ(d.DrawingChanged, -1);
+}
+
 struct PromptCase {
     bool named;
     int answer;
