@@ -1,65 +1,46 @@
 #include "mainwindow/canvas_host.h"
 
-#include <QColor>
-#include <QPalette>
-#include <QVariant>
+#include "render/grid.h"
+
 #include <QWidget>
 
 namespace mainwindow {
-namespace {
 
-QColor toQColor(std::int32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-}  // namespace
-
-// Until the drawing surface is merged the canvas is a plain white widget that
-// keeps its scale, colours and line width as properties.
 CanvasWidget* makeCanvas(QWidget* parent)
 {
-    auto* canvas = new QWidget(parent);
-    canvas->setObjectName(QStringLiteral("picVT"));
-    canvas->setAutoFillBackground(true);
+    auto* canvas = new CanvasWidget(parent);
     canvas->setFocusPolicy(Qt::StrongFocus);
-    setCanvasBackColor(canvas, 0xFFFFFF);
-    setCanvasDrawWidth(canvas, 1);
+    canvas->setBackColor(0xFFFFFF);
+    canvas->setDrawWidth(1);
     return canvas;
 }
 
-float canvasScaleLeft(const CanvasWidget* canvas) { return canvas->property("vtScaleLeft").toFloat(); }
-float canvasScaleTop(const CanvasWidget* canvas) { return canvas->property("vtScaleTop").toFloat(); }
-float canvasScaleWidth(const CanvasWidget* canvas) { return canvas->property("vtScaleWidth").toFloat(); }
-float canvasScaleHeight(const CanvasWidget* canvas) { return canvas->property("vtScaleHeight").toFloat(); }
+float canvasScaleLeft(const CanvasWidget* canvas) { return canvas->ScaleLeft(); }
+float canvasScaleTop(const CanvasWidget* canvas) { return canvas->ScaleTop(); }
+float canvasScaleWidth(const CanvasWidget* canvas) { return canvas->ScaleWidth(); }
+float canvasScaleHeight(const CanvasWidget* canvas) { return canvas->ScaleHeight(); }
 
 void setCanvasScaleSize(CanvasWidget* canvas, float scaleWidth, float scaleHeight)
 {
-    canvas->setProperty("vtScaleWidth", scaleWidth);
-    canvas->setProperty("vtScaleHeight", scaleHeight);
+    canvas->setScaleWidth(scaleWidth);
+    canvas->setScaleHeight(scaleHeight);
 }
 
-std::int32_t canvasBackColor(const CanvasWidget* canvas) { return canvas->property("vtBackColor").toInt(); }
-
-void setCanvasBackColor(CanvasWidget* canvas, std::int32_t color)
-{
-    canvas->setProperty("vtBackColor", color);
-    QPalette pal = canvas->palette();
-    pal.setColor(QPalette::Window, toQColor(color));
-    canvas->setPalette(pal);
-}
-
-int canvasDrawWidth(const CanvasWidget* canvas) { return canvas->property("vtDrawWidth").toInt(); }
-void setCanvasDrawWidth(CanvasWidget* canvas, int width) { canvas->setProperty("vtDrawWidth", width); }
+std::int32_t canvasBackColor(const CanvasWidget* canvas) { return canvas->BackColor(); }
+void setCanvasBackColor(CanvasWidget* canvas, std::int32_t color) { canvas->setBackColor(color); }
+int canvasDrawWidth(const CanvasWidget* canvas) { return canvas->DrawWidth(); }
+void setCanvasDrawWidth(CanvasWidget* canvas, int width) { canvas->setDrawWidth(static_cast<std::int16_t>(width)); }
 
 void clearCanvas(CanvasWidget* canvas)
 {
     ++canvasCallCounts().Clears;
-    canvas->update();
+    canvas->Cls();
 }
 
-// Placeholder until the renderer's grid routine is merged: counts only.
 void drawGridOnCanvas(CanvasWidget* canvas)
 {
     ++canvasCallCounts().GridDrawings;
-    canvas->update();
+    render::DrawGrid(*canvas);
 }
 
 CanvasCallCounts& canvasCallCounts()

@@ -1,15 +1,16 @@
 #pragma once
 // The canvas picVT as the main window uses it: what widget it is, and the few
 // canvas properties and operations the window's start-up, layout and view
-// options need. This is the one place that knows the canvas's type; the
-// drawing-surface widget takes the place of the plain widget here.
+// options need. This is the one place that knows the canvas's type.
+#include "platform/surface_canvas.h"
+
 #include <cstdint>
 
 class QWidget;
 
 namespace mainwindow {
 
-using CanvasWidget = QWidget;
+using CanvasWidget = platform::CanvasSurface;
 
 CanvasWidget* makeCanvas(QWidget* parent);
 

@@ -1,6 +1,8 @@
 #include "render/primitives.h"
 
 #include "app/error_report.h"
+#include "app/preferences.h"
+#include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "model/add_element.h"
 #include "platform/numbers.h"
@@ -24,9 +26,12 @@ constexpr double Pi = M_PI;
 PrimitiveHooks defaultHooks()
 {
     PrimitiveHooks hooks;
-    hooks.canvas = [] { return nullptr; };
+    hooks.canvas = []() -> Surface* {
+        mainwindow::FrmVT* form = mainwindow::frmVT();
+        return form ? form->picVT : nullptr;
+    };
     hooks.setCircleStartText = [](const QString&) {};
-    hooks.printLineWeight = [] { return std::int16_t{2}; };
+    hooks.printLineWeight = [] { return app::preferences().PrintLineWeight; };
     hooks.addElement = &model::AddElement;
     return hooks;
 }

@@ -33,10 +33,10 @@ void DrawSavedLine(platform::Surface& obj, float& X1, float& Y1, float& X2, floa
 void DrawSavedSquare(platform::Surface& obj, float& X, float& Y, float& X2, float& Y2, std::int32_t& MyColor,
                      QString& MyText);
 
-// What the primitives need of the main window and the drawing model. The
-// main window fills in its controls when it builds them; until then the
-// canvas is unknown (the target stands in when it is the canvas) and the
-// start-angle field is not there.
+// What the primitives need of the main window and the drawing model, kept
+// behind functions so that tests can stand in for them. Without a main
+// window the target stands in for the canvas when it is one; the radius
+// panel's start-angle field is not built yet.
 struct PrimitiveHooks {
     // The canvas frmVT.picVT.
     std::function<platform::Surface*()> canvas;
