@@ -4,6 +4,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/canvas_events.h"
 
+#include "mainwindow/control_bindings.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "platform/forms.h"
@@ -114,10 +115,12 @@ FrmVT::FrmVT()
     buildMenus();
     ConnectCanvasEvents(*this);
     resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
+    bindFormControls(*this);
 }
 
 FrmVT::~FrmVT()
 {
+    unbindFormControls(*this);
     if (currentForm() == this) currentForm() = nullptr;
 }
 
