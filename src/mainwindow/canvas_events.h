@@ -47,9 +47,6 @@ LaterPartHooks& laterParts();
 // these handlers; the menu items and tool-bar buttons theirs. Run once by the
 // form's constructor.
 void ConnectCanvasEvents(FrmVT& form);
-// The model's and the renderer's views of the window (status line, Edit menu,
-// label controls, tool panels, canvas scale) mirrored onto frmVT's controls.
-void ConnectWindowLinks(FrmVT& form);
 
 // Mouse on the canvas; Button 1 left, 2 right, 4 middle (added for a move);
 // X, Y in canvas inches.

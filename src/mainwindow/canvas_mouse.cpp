@@ -441,8 +441,6 @@ void ConnectCanvasEvents(FrmVT& form)
     onMenu(form, "mnuEditZoomIn", [f] { mnuEditZoomIn_Click(*f); });
     onMenu(form, "mnuEditZoomOut", [f] { mnuEditZoomOut_Click(*f); });
     onMenu(form, "mnuOptionSnap", [f] { cmdSnap_Click(*f); });
-
-    ConnectWindowLinks(form);
 }
 
 }  // namespace mainwindow
