@@ -242,6 +242,7 @@ public:
             if (watched == form_.picGrip) return gripEvent(event);
             if (watched == form_.txtEdit) return textEvent(event);
             if (watched == form_.cmdSnap) return snapEvent(event);
+            if (event->type() == QEvent::FocusIn) noteFocus(watched);
             if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd ||
                 watched == form_.cmbScale->lineEdit())
                 return numberBoxEvent(watched, event);
@@ -324,6 +325,16 @@ private:
         return true;
     }
 
+    // The boxes of the radius panel are the control a redraw gives the focus
+    // back to; the scale list hands it to the canvas.
+    void noteFocus(QObject* watched)
+    {
+        if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd)
+            tool().LastFocusControl = static_cast<QWidget*>(watched);
+        else if (watched == form_.cmbScale)
+            tool().LastFocusControl = form_.picVT;
+    }
+
     bool numberBoxEvent(QObject* watched, QEvent* event)
     {
         if (event->type() != QEvent::KeyPress) return false;
@@ -386,6 +397,7 @@ void ConnectCanvasEvents(FrmVT& form)
     for (QObject* o : std::initializer_list<QObject*>{form.picVT, form.picGrip, form.txtEdit, form.cmdSnap,
                                                       form.txtRadius, form.txtCircleStart, form.txtCircleEnd})
         o->installEventFilter(filter);
+    form.cmbScale->installEventFilter(filter);
     if (form.cmbScale->lineEdit()) form.cmbScale->lineEdit()->installEventFilter(filter);
 
     // The cross-hair and the band over the canvas.

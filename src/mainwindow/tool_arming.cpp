@@ -121,6 +121,8 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
         const palette::PaletteState& p = palette::paletteState();
         // 1. User-button reorder mode takes the presses.
         if (t.ChangingButtonOrder) return;
+        // A press of a button that does not exist arms nothing.
+        if (Index < 0 || !form.cmdSym->isLoaded(Index)) return;
         // 2. No click sequence or zoom click survives a new tool.
         t.MouseIsDown = False;
         t.ZoomInClick = False;

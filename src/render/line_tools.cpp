@@ -50,6 +50,22 @@ void record(const char* kind, std::int32_t& colour, QString& text)
                                 ScaleX, ScaleY, Rotation, Flag);
 }
 
+// The clicked point: the first one is kept as the start and nothing is
+// drawn (false); a later one becomes the end. A user symbol's part comes
+// with both points set.
+bool takeClickedPoint(mainwindow::ToolState& t)
+{
+    if (t.DrawingUserSymbol != 0) return true;
+    if (t.LineStartX == -1.0f) {
+        t.LineStartX = t.SnapX;
+        t.LineStartY = t.SnapY;
+        return false;
+    }
+    t.LineEndX = t.SnapX;
+    t.LineEndY = t.SnapY;
+    return true;
+}
+
 // A vertical line from its upper end, a horizontal one from its left end.
 void orderAxisParallel(mainwindow::ToolState& t)
 {
@@ -135,15 +151,7 @@ void DrawNewLine(Surface& obj, std::int32_t& MyColor, QString& MyText)
     // 1.-3.
     d.DashCount = 0;
     persistentOn(obj);
-    if (t.DrawingUserSymbol == 0) {
-        if (t.LineStartX == -1.0f) {
-            t.LineStartX = t.SnapX;
-            t.LineStartY = t.SnapY;
-            return;
-        }
-        t.LineEndX = t.SnapX;
-        t.LineEndY = t.SnapY;
-    }
+    if (!takeClickedPoint(t)) return;
     // 4.
     if (t.DashedLine == 0) orderAxisParallel(t);
     // 5.
@@ -182,15 +190,7 @@ void DrawNewSquare(Surface& obj, std::int32_t& MyColor, QString& MyText)
     if (!MyText.isEmpty()) style = platform::CInt(platform::TextToDouble(MyText));
     d.DashCount = 0;
     persistentOn(obj);
-    if (t.DrawingUserSymbol == 0) {
-        if (t.LineStartX == -1.0f) {
-            t.LineStartX = t.SnapX;
-            t.LineStartY = t.SnapY;
-            return;
-        }
-        t.LineEndX = t.SnapX;
-        t.LineEndY = t.SnapY;
-    }
+    if (!takeClickedPoint(t)) return;
     // 5.-8.
     if (t.DashedLine == 0) orderAxisParallel(t);
     if (t.ThickSymbols == 0) setCanvasWidth(obj, 1);

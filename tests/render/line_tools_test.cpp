@@ -38,26 +38,25 @@ protected:
     }
     void TearDown() override { render::resetPrimitiveHooks(); }
 
-    // The clicks of the line tool at these snapped points.
-    void lineClicks(std::initializer_list<std::pair<float, float>> points, const QString& style = QString())
+    // Clicks of the line or square tool at these snapped points.
+    using Tool = void (*)(platform::Surface&, std::int32_t&, QString&);
+    void clicks(Tool drawTool, std::initializer_list<std::pair<float, float>> points, const QString& style)
     {
         for (auto [x, y] : points) {
             tool().SnapX = x;
             tool().SnapY = y;
             QString text = style;
             std::int32_t colour = 0;
-            render::DrawNewLine(canvas, colour, text);
+            drawTool(canvas, colour, text);
         }
+    }
+    void lineClicks(std::initializer_list<std::pair<float, float>> points, const QString& style = QString())
+    {
+        clicks(&render::DrawNewLine, points, style);
     }
     void squareClicks(std::initializer_list<std::pair<float, float>> points, const QString& style)
     {
-        for (auto [x, y] : points) {
-            tool().SnapX = x;
-            tool().SnapY = y;
-            QString text = style;
-            std::int32_t colour = 0;
-            render::DrawNewSquare(canvas, colour, text);
-        }
+        clicks(&render::DrawNewSquare, points, style);
     }
 
     platform::RecordingSurface canvas;
