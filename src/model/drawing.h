@@ -136,6 +136,7 @@ public:
     Flag NewPending = False;
     Flag OpenPending = False;
     Flag Closing = False;
+    Flag CloseCancelled = False;  // the save question was answered Cancel while closing
     Flag SaveAsPending = False;
     QString CurrentFolder;
     QString CurrentFile;

@@ -13,6 +13,7 @@ class StandInLabelControls final : public LabelControls {
 public:
     bool isLoaded(int index) const override { return index == 0; }
     void load(int) override {}
+    void unload(int) override {}
     void setCaption(int, const QString&) override {}
     void setForeColor(int, std::int32_t) override {}
     void setFont(int, const std::optional<QString>&, float, bool, bool) override {}

@@ -26,6 +26,7 @@ public:
     // frmVT.lbl(index); element 0 always exists.
     virtual bool isLoaded(int index) const = 0;
     virtual void load(int index) = 0;
+    virtual void unload(int index) = 0;  // never element 0
     virtual void setCaption(int index, const QString& caption) = 0;
     virtual void setForeColor(int index, std::int32_t colour) = 0;
     // A font name of nullopt keeps the control's present font name.

@@ -84,12 +84,7 @@ RedrawHooks& redrawHooks()
 
 void resetRedrawHooks() { redrawHooks() = RedrawHooks{}; }
 
-platform::Surface& canvas()
-{
-    platform::Surface* surface = primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr;
-    if (!surface) platform::raiseError(91);
-    return *surface;
-}
+platform::Surface* canvas() { return primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr; }
 
 void RedrawCircuit()
 {
@@ -108,28 +103,31 @@ void RedrawCircuit()
 
     // Section 1.
     t.RedrawInProgress = mainwindow::True;
+    // Until the main window names its canvas there is nothing to draw on.
+    platform::Surface* surface = canvas();
     report.section(1, [&] {
-        if (t.ShowGrid != 0 && t.SimulationMode == 0) DrawGrid(canvas());
-        else canvas().Cls();
+        if (!surface) return;
+        if (t.ShowGrid != 0 && t.SimulationMode == 0) DrawGrid(*surface);
+        else surface->Cls();
     });
 
     // Section 2: every element in its own colour, or the selection colour.
-    for (int i = 0; i < d.DeviceCount; ++i) {
+    for (int i = 0; surface && i < d.DeviceCount; ++i) {
         std::int32_t colour = 0;
         report.section(2, [&] { colour = at(d.DeviceSelected, i) != 0 ? t.SelectionColor : at(d.DeviceColor, i); });
         report.section(2, [&] {
             std::int16_t index = static_cast<std::int16_t>(i);
             float scaleX = 0.0f, scaleY = 0.0f;
-            DrawDevice(d, canvas(), index, colour, scaleX, scaleY);
+            DrawDevice(d, *surface, index, colour, scaleX, scaleY);
         });
     }
 
     // Section 3: the labels, the pictures and the close.
     for (int i = 0; i < d.LabelCount; ++i) showLabel(report, d, i);
-    for (int i = 0; i < d.PictureCount; ++i) {
+    for (int i = 0; surface && i < d.PictureCount; ++i) {
         report.section(3, [&] {
             const model::PictureItem& p = at(d.Pictures, i);
-            canvas().PaintPicture(p.Picture, p.X, p.Y, p.Width * t.ZoomFactor, p.Height * t.ZoomFactor,
+            surface->PaintPicture(p.Picture, p.X, p.Y, p.Width * t.ZoomFactor, p.Height * t.ZoomFactor,
                                   platform::RasterOp::SrcAnd);
         });
         // The dragged picture keeps its control; the others are now in the image.

@@ -37,7 +37,7 @@ struct RedrawHooks {
 RedrawHooks& redrawHooks();
 void resetRedrawHooks();
 
-// The canvas frmVT.picVT; raises 91 while there is none.
-platform::Surface& canvas();
+// The canvas frmVT.picVT; none until the main window names it.
+platform::Surface* canvas();
 
 }  // namespace render

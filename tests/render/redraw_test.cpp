@@ -282,3 +282,19 @@ TEST_F(Redraw, RecolouringTheSelectionIsOneUndoStep)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RedrawWithoutCanvas, ShowsTheLabelsAndReportsNothing)
+{
+    FakeLabelControls labels;
+    model::AddLabel(QStringLiteral("A"), 1.0f, 1.0f, 0, QStringLiteral("Arial"), 8.0f, 0, 0);
+    addElement(device("InsertLamp", 1.0f, 1.0f));
+    render::RedrawCircuit();
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_TRUE(labels.labels[0].visible);
+    EXPECT_EQ(render::redrawState().RedrawDone, model::True);
+    EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+}
+
+}  // namespace

@@ -40,6 +40,11 @@ public:
         loaded.insert(index);
         loadOrder.push_back(index);
     }
+    void unload(int index) override
+    {
+        loaded.erase(index);
+        labels.erase(index);
+    }
     void setCaption(int i, const QString& c) override { labels[i].caption = c; }
     void setForeColor(int i, std::int32_t c) override { labels[i].colour = c; }
     void setFont(int i, const std::optional<QString>& name, float size, bool bold, bool italic) override
