@@ -57,6 +57,7 @@ FrmPrinter::FrmPrinter(QWidget* parent) : QWidget(parent)
                                       QStringLiteral("Select Printer from List Below"));
     cmbPrinters = placeEditableCombo(this, "cmbPrinters", 300, 720, 3075, 315);
     lblCopies = placeControl<QLabel>(this, "lblCopies", 240, 1260, 1395, 195, QStringLiteral("Number of Copies ="));
+    lblCopies->adjustSize();
     txtCopies = placeControl<QLineEdit>(this, "txtCopies", 1800, 1200, 555, 315, QStringLiteral("1"));
     txtCopies->installEventFilter(this);
     cmdPrint = placeControl<QPushButton>(this, "cmdPrint", 2460, 1200, 915, 315, QStringLiteral("Print"));

@@ -84,6 +84,7 @@ FrmPrinters::FrmPrinters(QWidget* parent) : QWidget(parent)
     lblMain = placeControl<QLabel>(this, "lblMain", 435, 180, 2565, 195,
                                    QStringLiteral("Select from Available Printers Below"));
     lblMain->setAlignment(Qt::AlignCenter);
+    lblMain->adjustSize();
     cmdExit = placeControl<QPushButton>(this, "cmdExit", 180, 540, 3075, 315, QStringLiteral("Exit Without Changing"));
     cmbPrinters = placeEditableCombo(this, "cmbPrinters", 180, 960, 3075, 315);
     cmdPrinter = placeControl<QPushButton>(this, "cmdPrinter", 180, 1380, 3075, 315,
@@ -91,6 +92,7 @@ FrmPrinters::FrmPrinters(QWidget* parent) : QWidget(parent)
     cmdDefaultPrinter = placeControl<QPushButton>(this, "cmdDefaultPrinter", 180, 1800, 3075, 315,
                                                   QStringLiteral("Save Printer and Options as Default"));
     lblLineWeight[0] = placeControl<QLabel>(this, "lblLineWeight(0)", 180, 2220, 855, 195, QStringLiteral("Line Weight"));
+    lblLineWeight[0]->adjustSize();
     lblLineWeight[1] =
         placeControl<QLabel>(this, "lblLineWeight(1)", 1500, 2220, 1425, 195, QStringLiteral("Line Weight Sample"));
     cmbLineWeight = placeEditableCombo(this, "cmbLineWeight", 180, 2520, 1155, 315);
