@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <limits>
+
 namespace render {
 
 PrintState& printState()
@@ -111,7 +113,7 @@ void restorePage(platform::PrinterSurface& printer, const SavedSettings& saved)
 
 // Phase 1: the paper, orientation and user scale of the layout key. A
 // setting the printer refuses (380) is noted and set-up goes on; any other
-// failure is raised to the caller. Returns whether set-up finished.
+// failure is raised to the caller.
 void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& saved)
 {
     const mainwindow::ToolState& t = mainwindow::tool();
@@ -179,17 +181,21 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
 
 // Fits a label's text into the width of its control by lowering the font a
 // quarter point at a time, down to the smallest size; a printer that will
-// not take a size still ends the loop.
+// not take a size, or cannot measure, still ends the loop.
 void fitLabelFont(platform::PrinterSurface& printer, const QString& text, float width,
                   const std::function<void(const std::function<void()>&)>& step)
 {
     float size = printer.FontSize();
-    bool wider = true;
-    step([&] { wider = printer.TextWidth(text) > width; });
+    bool wider = false;
+    auto measure = [&] {
+        wider = false;
+        step([&] { wider = printer.TextWidth(text) > width; });
+    };
+    measure();
     while (wider && size - 0.25f >= SmallestLabelFontSize) {
         size -= 0.25f;
         step([&] { printer.setFontSize(size); });
-        step([&] { wider = printer.TextWidth(text) > width; });
+        measure();
     }
 }
 
@@ -197,7 +203,7 @@ void printLabel(platform::PrinterSurface& printer, model::Drawing& d, int i,
                 const std::function<void(const std::function<void()>&)>& step)
 {
     const QString text = d.LabelCaption[i];
-    float width = 0.0f;
+    float width = std::numeric_limits<float>::infinity();  // unknown: no fitting
     step([&] { width = labelControlWidth(d, i); });
     step([&] { printer.setFontName(QStringLiteral("Arial")); });
     step([&] { printer.setFontSize(8.0f); });
