@@ -3,17 +3,29 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
+#include "app/file_utils.h"
+#include "mainwindow/variant_strip.h"
 #include "model/label_controls.h"
+#include "model/window_link.h"
+#include "palette/device_buttons.h"
+#include "palette/palette_state.h"
+#include "render/canvas_view.h"
 #include "render/primitives.h"
 #include "render/redraw.h"
 #include "render/tool_option_panels.h"
+#include "render/view_options.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFrame>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 
 #include <memory>
 
@@ -155,9 +167,216 @@ private:
     FrmVT& form_;
 };
 
+// The page frame, the canvas and the scroll bars as the layout, zoom and
+// scroll routines drive them: every change is kept by the view and mirrored
+// onto the widgets, and moving a scroll bar runs the view's change handler.
+class FormCanvasView final : public render::CanvasView {
+public:
+    explicit FormCanvasView(FrmVT& form) : form_(form)
+    {
+        CanvasView::setScaleLeft(form.picVT->ScaleLeft());
+        CanvasView::setScaleTop(form.picVT->ScaleTop());
+        CanvasView::setScaleWidth(form.picVT->ScaleWidth());
+        CanvasView::setScaleHeight(form.picVT->ScaleHeight());
+        for (auto which : {render::ScrollBar::Horizontal, render::ScrollBar::Vertical}) {
+            QObject::connect(widget(which), &QScrollBar::valueChanged, widget(which),
+                             [this, which](int value) { setBarValue(which, value); });
+        }
+    }
+
+    void setCanvasWidth(float twipsValue) override
+    {
+        CanvasView::setCanvasWidth(twipsValue);
+        twips::setWidth(form_.picVT, twipsValue);
+    }
+    void setCanvasHeight(float twipsValue) override
+    {
+        CanvasView::setCanvasHeight(twipsValue);
+        twips::setHeight(form_.picVT, twipsValue);
+    }
+    void setScaleLeft(float v) override
+    {
+        CanvasView::setScaleLeft(v);
+        form_.picVT->setScaleLeft(v);
+    }
+    void setScaleTop(float v) override
+    {
+        CanvasView::setScaleTop(v);
+        form_.picVT->setScaleTop(v);
+    }
+    void setScaleWidth(float v) override
+    {
+        CanvasView::setScaleWidth(v);
+        form_.picVT->setScaleWidth(v);
+    }
+    void setScaleHeight(float v) override
+    {
+        CanvasView::setScaleHeight(v);
+        form_.picVT->setScaleHeight(v);
+    }
+    void setCanvasVisible(bool on) override
+    {
+        CanvasView::setCanvasVisible(on);
+        form_.picVT->setVisible(on);
+    }
+    void focusCanvas() override { form_.picVT->setFocus(); }
+    float frameInnerWidth() const override { return static_cast<float>(twips::ScaleWidth(form_.picFrame)); }
+    float frameInnerHeight() const override { return static_cast<float>(twips::ScaleHeight(form_.picFrame)); }
+
+    void setBarGeometry(render::ScrollBar which, float left, float top, float width, float height) override
+    {
+        CanvasView::setBarGeometry(which, left, top, width, height);
+        twips::move(widget(which), left, top, width, height);
+    }
+    void setBarRange(render::ScrollBar which, std::int32_t max, std::int32_t largeChange,
+                     std::int32_t smallChange) override
+    {
+        CanvasView::setBarRange(which, max, largeChange, smallChange);
+        QScrollBar* bar = widget(which);
+        const QSignalBlocker quiet(bar);
+        bar->setRange(0, max);
+        bar->setPageStep(largeChange);
+        bar->setSingleStep(smallChange);
+    }
+    void setBarVisible(render::ScrollBar which, bool on) override
+    {
+        CanvasView::setBarVisible(which, on);
+        widget(which)->setVisible(on);
+    }
+    void scrollBarChanged(render::ScrollBar which) override
+    {
+        {
+            QScrollBar* bar = widget(which);
+            const QSignalBlocker quiet(bar);
+            bar->setValue(this->bar(which).Value);
+        }
+        CanvasView::scrollBarChanged(which);
+    }
+
+private:
+    QScrollBar* widget(render::ScrollBar which) const
+    {
+        return which == render::ScrollBar::Horizontal ? form_.HScroll1 : form_.VScroll1;
+    }
+
+    FrmVT& form_;
+};
+
+// What the drawing operations change on the main window.
+class FormWindowLink final : public model::WindowLink {
+public:
+    explicit FormWindowLink(FrmVT& form) : form_(form) {}
+
+    void setStatus(const QString& text) override
+    {
+        WindowLink::setStatus(text);
+        form_.lblMessage->setText(text);
+    }
+
+    void setMenuEnabled(model::EditMenuItem item, bool on) override
+    {
+        WindowLink::setMenuEnabled(item, on);
+        if (QAction* a = form_.mnu(menuName(item))) a->setEnabled(on);
+    }
+
+    void setScaleControlsEnabled(bool on) override
+    {
+        WindowLink::setScaleControlsEnabled(on);
+        form_.cmbScale->setEnabled(on);
+        form_.cmdScaleOK->setEnabled(on);
+    }
+
+    void setResetHighlighted(bool cyan) override
+    {
+        WindowLink::setResetHighlighted(cyan);
+        form_.cmdReset->setStyleSheet(cyan ? QStringLiteral("background-color: #00ffff;") : QString());
+    }
+
+    int pictureControlsUbound() const override { return form_.img->ubound(); }
+    void loadPictureControl(int index) override { form_.img->load(index); }
+    void unloadPictureControl(int index) override { form_.img->unload(index); }
+    void clearPictureControl0() override
+    {
+        QLabel* l = (*form_.img)(0);
+        l->setPixmap(QPixmap());
+        l->hide();
+    }
+    void showPictureControl(int index, const QImage& picture, float left, float top) override
+    {
+        QLabel* l = (*form_.img)(index);
+        l->setPixmap(QPixmap::fromImage(picture));
+        l->adjustSize();
+        l->move(qRound(form_.picVT->toDeviceX(left)), qRound(form_.picVT->toDeviceY(top)));
+        l->show();
+    }
+
+    void hideVariantStripAndGuides() override
+    {
+        if (QFrame* strip = variantStrip(form_).picMoreSym) strip->hide();
+        if (form_.picColors) form_.picColors->hide();
+    }
+
+    void restoreCurrentButtonPicture() override
+    {
+        const ToolState& t = tool();
+        const int button = t.SelectedButton;
+        if (button < 0 || !form_.cmdSym->isLoaded(button)) return;
+        const int variant = button < static_cast<int>(t.SymbolOrientation.size()) ? t.SymbolOrientation[button] : 0;
+        const palette::PaletteState& p = palette::paletteState();
+        if (p.ButtonImages.holdsPicture(variant, button))
+            palette::setPicture((*form_.cmdSym)(button), p.ButtonImages(variant, button));
+    }
+
+    void wipeTransientDrawing() override
+    {
+        platform::CanvasSurface* c = form_.picVT;
+        const bool persistent = c->AutoRedraw();
+        c->setAutoRedraw(false);
+        c->Cls();
+        c->setAutoRedraw(persistent);
+    }
+
+    void focusCanvas() override { form_.picVT->setFocus(); }
+
+    void updateCaption() override
+    {
+        WindowLink::updateCaption();
+        render::UpdateCaption();
+    }
+    void setIllustrationStyle() override
+    {
+        WindowLink::setIllustrationStyle();
+        render::SetIllustrationStyle();
+    }
+    void unloadAllAndEnd() override
+    {
+        WindowLink::unloadAllAndEnd();
+        app::UnloadAllAndEnd();
+    }
+
+private:
+    static QString menuName(model::EditMenuItem item)
+    {
+        switch (item) {
+        case model::EditMenuItem::Copy: return QStringLiteral("mnuEditCopy");
+        case model::EditMenuItem::Move: return QStringLiteral("mnuEditMove");
+        case model::EditMenuItem::Delete: return QStringLiteral("mnuEditDelete");
+        case model::EditMenuItem::Text: return QStringLiteral("mnuEditText");
+        case model::EditMenuItem::SelectAll: return QStringLiteral("mnuEditSelectAll");
+        case model::EditMenuItem::Paste: return QStringLiteral("mnuEditPaste");
+        case model::EditMenuItem::Undo: return QStringLiteral("mnuEditUndo");
+        }
+        return QString();
+    }
+
+    FrmVT& form_;
+};
+
 struct Bindings {
     std::unique_ptr<FormLabelControls> labels;
     std::unique_ptr<FormToolPanels> panels;
+    std::unique_ptr<FormCanvasView> view;
+    std::unique_ptr<FormWindowLink> link;
 };
 
 Bindings& bindings()
@@ -173,8 +392,12 @@ void bindFormControls(FrmVT& form)
     Bindings& b = bindings();
     b.labels = std::make_unique<FormLabelControls>(form);
     b.panels = std::make_unique<FormToolPanels>(form);
+    b.view = std::make_unique<FormCanvasView>(form);
+    b.link = std::make_unique<FormWindowLink>(form);
     model::setLabelControls(b.labels.get());
     render::setToolPanelControls(b.panels.get());
+    render::setCanvasView(b.view.get());
+    model::setWindowLink(b.link.get());
 
     FrmVT* f = &form;
     render::RedrawHooks& hooks = render::redrawHooks();
@@ -195,10 +418,14 @@ void unbindFormControls(FrmVT& form)
     Bindings& b = bindings();
     model::setLabelControls(nullptr);
     render::setToolPanelControls(nullptr);
+    render::setCanvasView(nullptr);
+    model::setWindowLink(nullptr);
     render::resetRedrawHooks();
     render::primitiveHooks().setCircleStartText = [](const QString&) {};
     b.labels.reset();
     b.panels.reset();
+    b.view.reset();
+    b.link.reset();
 }
 
 }  // namespace mainwindow

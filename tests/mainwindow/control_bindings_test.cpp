@@ -1,11 +1,15 @@
 #include "mainwindow/form_fixture.h"
 #include "model/label_controls.h"
 #include "model/labels.h"
+#include "model/window_link.h"
+#include "render/canvas_view.h"
 #include "render/primitives.h"
 #include "render/tool_option_panels.h"
 
 #include <QLabel>
+#include <QAction>
 #include <QLineEdit>
+#include <QScrollBar>
 
 using testsupport::FormTest;
 
@@ -43,6 +47,26 @@ TEST_F(FormTest, PanelsAndTheStartAngleFieldAreTheWindowsOwn)
     // Once the window is gone nothing outside reaches its controls.
     render::primitiveHooks().setCircleStartText(QStringLiteral("0"));
     render::ShowToolOptions(QStringLiteral("InsertText"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, TheScrollBarsScrollTheCanvasAndTheStatusLineShows)
+{
+    mainwindow::FrmVT& f = load();
+    // The vertical bar stands at the frame's right edge and scrolls the page.
+    EXPECT_FALSE(f.VScroll1->isHidden());
+    EXPECT_EQ(f.VScroll1->geometry().right(), f.picFrame->contentsRect().right());
+    f.VScroll1->setValue(150);
+    EXPECT_FLOAT_EQ(f.picVT->ScaleTop(), 1.5f);
+    EXPECT_FLOAT_EQ(render::canvasView().scaleTop(), 1.5f);
+
+    model::windowLink().setStatus(QStringLiteral("Select an insertion point."));
+    EXPECT_EQ(f.lblMessage->text(), QStringLiteral("Select an insertion point."));
+    model::windowLink().setMenuEnabled(model::EditMenuItem::Delete, true);
+    EXPECT_TRUE(f.mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
 }
 
 }  // namespace
