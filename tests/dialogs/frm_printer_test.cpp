@@ -168,3 +168,17 @@ TEST_F(PrintDialog, TheCaptionCountsTheCopiesWhilePrinting)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintDialog, APrinterListThatCannotBeReadIsReportedAndTheDialogStillOpens)
+{
+    namesFail = [] { platform::raiseError(platform::err::PrinterError); };
+    FrmPrinter& f = open();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("Printer Options")));
+    EXPECT_EQ(f.cmbPrinters->count(), 0);
+    EXPECT_TRUE(f.isVisible());
+}
+
+}  // namespace

@@ -214,3 +214,18 @@ TEST_F(PrintersDialog, TheWindowHasItsDesignedInnerSize)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintersDialog, APrinterListThatCannotBeReadIsReportedAndTheDialogStillOpens)
+{
+    namesFail = [] { platform::raiseError(platform::err::PrinterError); };
+    FrmPrinters& f = open();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("Printers and Options")));
+    EXPECT_EQ(f.cmbPrinters->count(), 0);
+    EXPECT_TRUE(f.cmbPrinters->currentText().isEmpty());
+    EXPECT_EQ(f.lblLineWeight[1]->text(), QStringLiteral("Line Weight = 2, Thin"));
+}
+
+}  // namespace
