@@ -9,7 +9,6 @@
 #include "platform/printer.h"
 #include "render/printing.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -71,13 +70,3 @@ void PrintTenThousandToPdf(benchmark::State& state)
 BENCHMARK(PrintTenThousandToPdf)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
