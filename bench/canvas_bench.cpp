@@ -12,7 +12,6 @@
 #include "palette/device_buttons.h"
 #include "platform/control_array.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -97,13 +96,3 @@ BENCHMARK(MouseMoveOverTenThousand)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlacementOnTenThousand)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -45,6 +45,8 @@ public:
     void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
     void picVT_GotFocus();
+    void mnuFilePrintCircuit1_Click();
+    void mnuOptPrinter_Click();
 
     // A menu item or top-level menu by its name ("mnuFileNew", "mnuEdit" ...).
     QAction* mnu(const QString& name) const;

@@ -174,6 +174,9 @@ void FrmVT::buildMenus()
 
     // Exit is the same as closing the window.
     connect(mnu(QStringLiteral("mnuExit")), &QAction::triggered, this, [this] { close(); });
+    connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
+            [this] { mnuFilePrintCircuit1_Click(); });
+    connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });
 }
 
 QAction* FrmVT::mnu(const QString& name) const
