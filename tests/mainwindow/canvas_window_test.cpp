@@ -205,6 +205,16 @@ TEST_F(CanvasWindowTest, FiftyMouseMovesRecordNothing)
     EXPECT_TRUE(form->picVT->AutoRedraw());
 }
 
+TEST_F(CanvasWindowTest, ThePreviewIsBlueNearTheSnapPointAndRedFartherOut)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    move(2.02f, 2.02f);  // within a snap step / 8 = 0.03125 on both axes
+    EXPECT_EQ(render::currentElement().CurrentColor, 0xFF0000);
+    move(2.05f, 2.0f);
+    EXPECT_EQ(render::currentElement().CurrentColor, 255);
+    EXPECT_NEAR(render::currentElement().CurrentX, 2.05f, 0.011f);  // the raw pointer, not the snap point
+}
+
 TEST_F(CanvasWindowTest, TheMoveShowsCoordinatesCrossHairAndGrip)
 {
     move(1.3125f, 2.0f);
