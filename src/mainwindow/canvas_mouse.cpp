@@ -381,6 +381,12 @@ void onClick(QAbstractButton* b, F f)
 }
 
 template <class F>
+void onChange(QLineEdit* box, F f)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [f] { app::IgnoreErrors(f); });
+}
+
+template <class F>
 void onMenu(FrmVT& form, const char* name, F f)
 {
     QAction* a = form.mnu(QString::fromLatin1(name));
@@ -424,12 +430,12 @@ void ConnectCanvasEvents(FrmVT& form)
     }
 
     // Canvas neighbours.
-    QObject::connect(form.txtEdit, &QLineEdit::textChanged, form.txtEdit, [f] { txtEdit_Change(*f); });
-    QObject::connect(form.txtRadius, &QLineEdit::textChanged, form.txtRadius, [f] { txtRadius_Change(*f); });
-    QObject::connect(form.txtCircleStart, &QLineEdit::textChanged, form.txtCircleStart,
-                     [f] { txtCircleStart_Change(*f); });
-    QObject::connect(form.txtCircleEnd, &QLineEdit::textChanged, form.txtCircleEnd, [f] { txtCircleEnd_Change(*f); });
-    QObject::connect(form.cmbScale, &QComboBox::activated, form.cmbScale, [f] { cmbScale_Click(*f); });
+    onChange(form.txtEdit, [f] { txtEdit_Change(*f); });
+    onChange(form.txtRadius, [f] { txtRadius_Change(*f); });
+    onChange(form.txtCircleStart, [f] { txtCircleStart_Change(*f); });
+    onChange(form.txtCircleEnd, [f] { txtCircleEnd_Change(*f); });
+    QObject::connect(form.cmbScale, &QComboBox::activated, form.cmbScale,
+                     [f] { app::IgnoreErrors([f] { cmbScale_Click(*f); }); });
 
     // Buttons.
     onClick(form.cmdReset, [f] { cmdReset_Click(*f); });
