@@ -2,10 +2,12 @@
 // events: placing devices, lines, squares, circles, arcs and text, selecting
 // with a band, deleting, undoing and redoing.
 #include "mainwindow/canvas_fixture.h"
+#include "app/folders.h"
 #include "model/selection_ops.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,6 +272,28 @@ TEST_F(CanvasWindowTest, SelectAllThenPressingAButtonDropsTheSelection)
     arm(QStringLiteral("Line"));
     EXPECT_EQ(d().DeviceSelected[0], 0);
     EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Line Selected - Click a start point or press ESC to end."));
+}
+
+TEST_F(CanvasWindowTest, UndoAtTheOldestAndRedoAtTheNewestSnapshotSayWhy)
+{
+    testsupport::ScriptedPrompts& p = testsupport::prompts();
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_TRUE(p.shownTexts().contains(QStringLiteral("Nothing more can be undone.")));
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    EXPECT_TRUE(p.shownTexts().contains(QStringLiteral("Nothing more can be re-done.")));
+    EXPECT_EQ(d().DeviceCount, 0);
+}
+
+TEST_F(CanvasWindowTest, AClickWithNoToolWritesNoTemporaryDrawing)
+{
+    clickAt(2.0f, 2.0f);
+    EXPECT_FALSE(QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd")));
+    EXPECT_EQ(tool().MouseIsDown, 0);
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(2.0f, 2.0f);
+    EXPECT_TRUE(QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd")));
 }
 
 TEST_F(CanvasWindowTest, RepeatPreviousDeviceBeforeAnyPressArmsTheTextTool)
