@@ -175,7 +175,7 @@ void RightClickMenu(FrmVT& form, const QString& menuName)
     ToolState& t = tool();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
-        if (model::selection().SelectedCount != 0 && t.CopyMoveState == 0) {
+        if (model::drawing().SelectedCount != 0 && t.CopyMoveState == 0) {
             form.mnu(QStringLiteral("mnuEditCopy"))->setEnabled(true);
             form.mnu(QStringLiteral("mnuEditMove"))->setEnabled(true);
         }

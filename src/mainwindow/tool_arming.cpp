@@ -129,7 +129,7 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
         t.ZoomOutClick = False;
         app::IgnoreErrors([&] { showZoomButtons(form, false, false); });
         // 3. The selection, copy and move end first.
-        if (model::selection().SelectedCount != 0) {
+        if (model::drawing().SelectedCount != 0) {
             app::IgnoreErrors([] { model::ClearCopyBuffers(); });
             app::IgnoreErrors([] { model::ResetDrawing(); });
         }

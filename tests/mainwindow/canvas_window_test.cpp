@@ -177,7 +177,7 @@ TEST_F(CanvasWindowTest, BandSelectionDeleteUndoAndRedo)
     EXPECT_EQ(d().DeviceSelected[0], -1);
     EXPECT_EQ(d().DeviceSelected[1], -1);
     EXPECT_EQ(d().DeviceSelected[2], 0);
-    EXPECT_GE(model::selection().SelectedCount, 2);
+    EXPECT_GE(model::drawing().SelectedCount, 2);
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
 
     const int undoBefore = d().UndoTop;
