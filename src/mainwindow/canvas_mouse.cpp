@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QPushButton>
 
 #include <algorithm>
@@ -364,6 +366,28 @@ QFrame* overlay(QWidget* parent, const char* name, const QString& style)
     return f;
 }
 
+// A cross-hair line: grey and dotted along the widget's longer side. It
+// paints itself, as a style-sheet border on a one-pixel-wide frame is not
+// drawn.
+class GuideLine final : public QFrame {
+public:
+    GuideLine(QWidget* parent, const char* name) : QFrame(parent)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+        if (height() > width()) p.drawLine(0, 0, 0, height() - 1);
+        else p.drawLine(0, 0, width() - 1, 0);
+    }
+};
+
 QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption, double left, double width)
 {
     auto* b = new QPushButton(caption, parent);
@@ -407,8 +431,8 @@ void ConnectCanvasEvents(FrmVT& form)
     if (form.cmbScale->lineEdit()) form.cmbScale->lineEdit()->installEventFilter(filter);
 
     // The cross-hair and the band over the canvas.
-    form.LineV = overlay(form.picVT, "LineV", QStringLiteral("border-left: 1px dotted #808080;"));
-    form.LineH = overlay(form.picVT, "LineH", QStringLiteral("border-top: 1px dotted #808080;"));
+    form.LineV = new GuideLine(form.picVT, "LineV");
+    form.LineH = new GuideLine(form.picVT, "LineH");
     form.shpSelect = overlay(form.picVT, "shpSelect", QStringLiteral("border: 1px dashed black;"));
     form.shpSelectLight = overlay(form.picVT, "shpSelectLight", QStringLiteral("border: 1px dashed #C0C0C0;"));
 

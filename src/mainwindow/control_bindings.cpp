@@ -331,14 +331,7 @@ public:
             palette::setPicture((*form_.cmdSym)(button), p.ButtonImages(variant, button));
     }
 
-    void wipeTransientDrawing() override
-    {
-        platform::CanvasSurface* c = form_.picVT;
-        const bool persistent = c->AutoRedraw();
-        c->setAutoRedraw(false);
-        c->Cls();
-        c->setAutoRedraw(persistent);
-    }
+    void wipeTransientDrawing() override { mainwindow::wipeTransientDrawing(form_); }
 
     void focusCanvas() override { form_.picVT->setFocus(); }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -319,6 +320,58 @@ TEST_F(CanvasWindowTest, ARightClickWithTheDashedLineToolResets)
     arm(QStringLiteral("Dashed Line"));
     clickAt(1.0f, 1.0f, Qt::RightButton);
     EXPECT_EQ(tool().SelectedButton, -1);
+}
+
+
+// What the canvas shows (the persistent image with the transient layer on
+// top) at a point of the page.
+QRgb shownAt(mainwindow::FrmVT& form, float x, float y)
+{
+    return form.picVT->composited().pixel(QPointF(form.picVT->toDeviceX(x), form.picVT->toDeviceY(y)).toPoint());
+}
+
+TEST_F(CanvasWindowTest, ALineOnAGridLineStaysInSightWhileATextIsTypedAndAfterEnter)
+{
+    arm(QStringLiteral("Line"));
+    clickAt(1.0f, 1.0f);
+    clickAt(3.0f, 1.0f);
+    arm(QStringLiteral("Text"));
+    move(2.0f, 5.0f);
+    form->txtEdit->setText(QStringLiteral("A"));
+    form->txtEdit->setText(QStringLiteral("AB"));
+    EXPECT_EQ(shownAt(*form, 2.0f, 1.0f), qRgb(0, 0, 0));
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    ASSERT_EQ(d().LabelCount, 1);
+    move(6.0f, 6.0f);  // with no tool a move clears nothing
+    EXPECT_EQ(shownAt(*form, 2.0f, 1.0f), qRgb(0, 0, 0));
+}
+
+TEST_F(CanvasWindowTest, AResetDuringARubberLineShowsTheWholeDrawing)
+{
+    arm(QStringLiteral("Line"));
+    clickAt(1.0f, 1.0f);
+    clickAt(3.0f, 1.0f);
+    move(3.0f, 2.0f);  // the rubber line leaves persistent drawing off
+    form->cmdReset->click();
+    EXPECT_TRUE(form->picVT->AutoRedraw());
+    EXPECT_EQ(shownAt(*form, 2.0f, 1.0f), qRgb(0, 0, 0));
+}
+
+TEST_F(CanvasWindowTest, BothCrossHairLinesShowOnTheCanvas)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    move(4.0f, 6.0f);
+    const QImage shown = form->picVT->grab().toImage();
+    const auto greyPixels = [&](QFrame* line) {
+        int n = 0;
+        const QRect g = line->geometry();
+        for (int y = g.top(); y <= g.bottom(); ++y)
+            for (int x = g.left(); x <= g.right(); ++x)
+                if (shown.pixelColor(x, y) == QColor(0x80, 0x80, 0x80)) ++n;
+        return n;
+    };
+    EXPECT_GT(greyPixels(form->LineV), 100);
+    EXPECT_GT(greyPixels(form->LineH), 100);
 }
 
 }  // namespace
