@@ -163,11 +163,9 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         if (t.CopyMoveActive == 0 && t.SelectedButton == -1)
             IgnoreErrors([&] { SelectLinesAt(form, X, Y, X - half, X + half, Y - half, Y + half); });
         if (t.SelectedButton == -1) return;
-        // 12. The hand-over to the placement.
-        IgnoreErrors([&] {
-            form.lblCoords->setText(QStringLiteral("X = ") + CoordText(t.SnapX) + QStringLiteral(", Y = ") +
-                                    CoordText(t.SnapY));
-        });
+        // 12. The hand-over to the placement; the clicked point shows as the
+        // bare pair of numbers.
+        IgnoreErrors([&] { form.lblCoords->setText(CoordText(t.SnapX) + QStringLiteral(", ") + CoordText(t.SnapY)); });
         IgnoreErrors([&] {
             // The current label's own colour again; with no such label nothing.
             const int e = d.EditedLabel;

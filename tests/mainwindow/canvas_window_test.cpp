@@ -230,6 +230,7 @@ TEST_F(CanvasWindowTest, TheMoveShowsCoordinatesCrossHairAndGrip)
     EXPECT_TRUE(form->LineV->isVisible());
     EXPECT_EQ(tool().PointerOnSnapPoint, -1);
     clickAt(1.25f, 2.0f);
+    EXPECT_EQ(form->lblCoords->text(), QStringLiteral("1.25, 2"));  // the placing click shows the bare pair
     // The text tool keeps the raw coordinates.
     form->cmdReset->click();
     move(1.26f, 2.02f);
