@@ -174,6 +174,8 @@ void deleteSelectedLabels(Drawing& d)
     d.EditedLabel = 0;
     for (int i = 1; i < d.LabelCount; ++i) app::IgnoreErrors([&] { labelControls().load(i); });
     d.LabelStrings = joinRecords(d.LabelRecord, d.LabelCount);
+    // Control 0 stays loaded; with no label left it must not show the last caption.
+    if (d.LabelCount == 0) app::IgnoreErrors([] { labelControls().setVisible(0, false); });
 }
 
 void deleteSelectedPictures(Drawing& d)

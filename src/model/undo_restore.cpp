@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "model/drawing.h"
+#include "model/label_controls.h"
 #include "model/parsers.h"
 #include "model/selection_ops.h"
 #include "model/window_link.h"
@@ -38,6 +39,10 @@ void RestoreUndoState()
         },
         [&] { ParseDeviceStrings(d); },
         [&] { ParseLabelStrings(d); },
+        [&] {
+            // Control 0 stays loaded; with no label left it must not show the last caption.
+            if (d.LabelCount == 0) labelControls().setVisible(0, false);
+        },
         [&] { windowLink().setStatus(QStringLiteral("Action has been undone.")); },
         [&] { UpdateSelectionStatus(); },
         [&] { render::canvasView().redraw(); },

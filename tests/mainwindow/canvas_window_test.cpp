@@ -193,6 +193,24 @@ TEST_F(CanvasWindowTest, BandSelectionDeleteUndoAndRedo)
     EXPECT_EQ(d().UndoTop, undoBefore + 1);
 }
 
+TEST_F(CanvasWindowTest, NoLabelControlShowsOnceTheLastLabelIsDeletedOrUndone)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    ASSERT_EQ(d().LabelCount, 1);
+    ASSERT_TRUE((*form->lbl)(0)->isVisible());
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(d().LabelCount, 0);
+    EXPECT_FALSE((*form->lbl)(0)->isVisible());
+
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    ASSERT_TRUE((*form->lbl)(0)->isVisible());
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    form->mnu(QStringLiteral("mnuEditDelete"))->trigger();
+    EXPECT_EQ(d().LabelCount, 0);
+    EXPECT_FALSE((*form->lbl)(0)->isVisible());
+}
+
 TEST_F(CanvasWindowTest, FiftyMouseMovesRecordNothing)
 {
     arm(QStringLiteral("Normally Open Contact"));
