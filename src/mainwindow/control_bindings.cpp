@@ -272,6 +272,7 @@ public:
     {
         WindowLink::setStatus(text);
         form_.lblMessage->setText(text);
+        form_.lblMessage->adjustSize();  // the longer prompts show whole
     }
 
     void setMenuEnabled(model::EditMenuItem item, bool on) override

@@ -77,6 +77,8 @@ TEST_F(CanvasWindowTest, AChainOfThreeClicksGivesTwoLinesAndTwoSnapshots)
     EXPECT_EQ(form->lblMessage->text(),
               QStringLiteral("Continuing with Line Control. Click again for next point. Double-Click for end point. "
                              "Press ESC when finished with this device."));
+    // The status line is wide enough for the whole prompt.
+    EXPECT_GE(form->lblMessage->width(), form->lblMessage->sizeHint().width());
 }
 
 TEST_F(CanvasWindowTest, ADoubleClickEndsThePolylineWithoutASecondPoint)
