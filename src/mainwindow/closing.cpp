@@ -4,7 +4,9 @@
 
 #include "app/error_report.h"
 #include "app/file_utils.h"
-#include "model/drawing_placeholders.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/drawing_files.h"
 
 #include <QCloseEvent>
 
@@ -12,7 +14,7 @@ namespace mainwindow {
 
 void FrmVT::Form_QueryUnload(bool& Cancel)
 {
-    model::FileState& fs = model::fileState();
+    model::Drawing& fs = model::drawing();
     fs.Closing = True;
     if (fs.DrawingChanged) model::PromptSaveChanges();
     if (fs.CloseCancelled) {

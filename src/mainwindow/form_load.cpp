@@ -10,7 +10,7 @@
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
-#include "model/drawing_placeholders.h"
+#include "model/drawing.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/numbers.h"
@@ -168,7 +168,7 @@ void FrmVT::Form_Load()
     // 23-27. Colours, borders, snap caption, coordinates, edit items.
     t.DashedLine = 0;
     LoadMyColors(*this);
-    model::fileState().NewPending = True;
+    model::drawing().NewPending = True;
     for (QFrame* box : {picText, picRadius, picTools}) box->setFrameStyle(QFrame::NoFrame);
     cmdSnap->setText(QStringLiteral("Snap = ") +
                      platform::SingleToText(static_cast<float>(platform::RoundHalfEven(t.SnapValue, 4))));

@@ -5,7 +5,8 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
-#include "model/drawing_placeholders.h"
+#include "model/drawing.h"
+#include "render/redraw.h"
 
 #include <QAction>
 #include <QColor>
@@ -68,14 +69,14 @@ void SetIllustrationStyle()
     f.picSelectedColor->setPalette(pal);
     t.DrawingColor = Yellow;
     ApplyGridOption();
-    model::RedrawCircuit();
+    RedrawCircuit();
 }
 
 void UpdateCaption()
 {
     app::IgnoreErrors([] {
         mainwindow::FrmVT& f = form();
-        const model::FileState& fs = model::fileState();
+        const model::Drawing& fs = model::drawing();
         const QString library = usersymbols::library().CurrentLibraryName;
         if (tool().DesignSymbolMode) {
             f.setWindowTitle(QStringLiteral("Voltrane Symbol Design Mode"));

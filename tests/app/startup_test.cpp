@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/later_loaders.h"
-#include "model/drawing_placeholders.h"
+#include "model/drawing.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"
 #include "support/test_environment.h"
@@ -121,7 +121,7 @@ TEST(StartupInstanceTest, ASecondCopyIsWarnedAndStartsAnyway)
 
 TEST(StartupWindowTest, TheRestOfStartUpShowsTheMainWindow)
 {
-    model::fileState() = model::FileState{};
+    model::drawing() = model::Drawing{};
     usersymbols::library() = usersymbols::LibraryState{};
     app::preferences() = app::Preferences{};
     platform::copyFileOverwrite(QStringLiteral(VOLTRANE_SHIPPED_DATA "/UserPreferences.upf"),

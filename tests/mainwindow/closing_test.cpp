@@ -16,13 +16,13 @@ TEST_F(ClosingTest, AnUnchangedDrawingClosesWithoutAQuestion)
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(prompts().shown().empty());
-    EXPECT_EQ(model::fileState().Closing, -1);
+    EXPECT_EQ(model::drawing().Closing, -1);
 }
 
 TEST_F(ClosingTest, CancelOnTheSaveQuestionKeepsTheWindowOpen)
 {
     load();
-    model::fileState().DrawingChanged = mainwindow::True;
+    model::drawing().DrawingChanged = mainwindow::True;
     prompts().answerMsgBox(platform::vbCancel);
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
@@ -31,14 +31,14 @@ TEST_F(ClosingTest, CancelOnTheSaveQuestionKeepsTheWindowOpen)
               QStringLiteral("The current file has been changed. Do you want to save those changes?"));
     EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Has Changed"));
     EXPECT_EQ(prompts().shown()[0].buttons & 7, platform::vbYesNoCancel);
-    EXPECT_EQ(model::fileState().CloseCancelled, 0);
-    EXPECT_EQ(model::fileState().Closing, -1);
+    EXPECT_EQ(model::drawing().CloseCancelled, 0);
+    EXPECT_EQ(model::drawing().Closing, -1);
 }
 
 TEST_F(ClosingTest, NoOnTheSaveQuestionEndsTheProgram)
 {
     load();
-    model::fileState().DrawingChanged = mainwindow::True;
+    model::drawing().DrawingChanged = mainwindow::True;
     prompts().answerMsgBox(platform::vbNo);
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
@@ -48,7 +48,7 @@ TEST_F(ClosingTest, NoOnTheSaveQuestionEndsTheProgram)
 TEST_F(ClosingTest, ExitIsTheSameAsClosingTheWindow)
 {
     load();
-    model::fileState().DrawingChanged = mainwindow::True;
+    model::drawing().DrawingChanged = mainwindow::True;
     prompts().answerMsgBox(platform::vbCancel);
     prompts().answerMsgBox(platform::vbNo);
     form->mnu(QStringLiteral("mnuExit"))->trigger();

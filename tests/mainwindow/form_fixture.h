@@ -5,7 +5,8 @@
 #include "mainwindow/canvas_host.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/later_loaders.h"
-#include "model/drawing_placeholders.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
 
 #include <QApplication>
 
@@ -19,7 +20,7 @@ class FormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model::fileState() = model::FileState{};
+        model::drawing() = model::Drawing{};
         usersymbols::library() = usersymbols::LibraryState{};
         usersymbols::library().CurrentLibraryName = QStringLiteral("User Symbols");
         app::preferences() = app::Preferences{};

@@ -140,7 +140,7 @@ TEST_F(FormTest, StartValuesAfterLoading)
     EXPECT_EQ(palette::buttonImages().ButtonImages[7].size(), 92u);
     EXPECT_EQ(palette::buttonImages().TestSymbolImagesSelected.size(), 92u);
     EXPECT_EQ(devtools::testStrip().TestIconIndex, -1);
-    EXPECT_EQ(model::fileState().NewPending, -1);
+    EXPECT_EQ(model::drawing().NewPending, -1);
 
     EXPECT_EQ(f.txtRadius->text(), QStringLiteral("0.0375"));
     EXPECT_EQ(f.cmdSnap->text(), QStringLiteral("Snap = 0.25"));

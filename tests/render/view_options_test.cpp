@@ -35,9 +35,9 @@ TEST_F(ViewOptionsTest, TheCaptionNamesLibraryAndFile)
     usersymbols::library().CurrentLibraryName = QStringLiteral("Pumps");
     for (const CaptionCase& c : cases) {
         SCOPED_TRACE(c.caption);
-        model::fileState().CaptionMode = static_cast<std::int16_t>(c.captionMode);
-        model::fileState().CurrentFolder = QString::fromLatin1(c.folder);
-        model::fileState().CurrentFile = QString::fromLatin1(c.file);
+        model::drawing().CaptionMode = static_cast<std::int16_t>(c.captionMode);
+        model::drawing().CurrentFolder = QString::fromLatin1(c.folder);
+        model::drawing().CurrentFile = QString::fromLatin1(c.file);
         tool().DesignSymbolMode = c.designMode ? mainwindow::True : mainwindow::False;
         render::UpdateCaption();
         EXPECT_EQ(form->windowTitle(), QString::fromLatin1(c.caption));

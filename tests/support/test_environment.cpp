@@ -3,8 +3,13 @@
 #include "app/error_report.h"
 #include "app/folders.h"
 #include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/label_controls.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "render/primitives.h"
+#include "render/redraw.h"
+#include "render/tool_option_panels.h"
 #include "support/scripted_prompts.h"
 
 #include <QDir>
@@ -45,6 +50,12 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
 
         app::errorReporter() = app::ErrorReporterState{};
         mainwindow::tool() = mainwindow::ToolState{};
+        model::drawing() = model::Drawing{};
+        model::setLabelControls(nullptr);
+        render::setToolPanelControls(nullptr);
+        render::resetPrimitiveHooks();
+        render::resetRedrawHooks();
+        render::redrawState() = render::RedrawState{};
         platform::resetNumberLocale();
         platform::resetClock();
         platform::overrideScreenMetrics(std::nullopt);

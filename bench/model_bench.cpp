@@ -1,0 +1,81 @@
+// Recording and redrawing a large drawing: n devices added one by one with
+// AddElement (each with its undo snapshot, as a placement takes it), and a
+// full RedrawCircuit of 10 000 devices on a page-sized canvas with the grid.
+// Adding must stay linear in n; the redraw must stay under 200 ms.
+#include "mainwindow/tool_state.h"
+#include "model/add_element.h"
+#include "model/drawing.h"
+#include "platform/surface_canvas.h"
+#include "render/primitives.h"
+#include "render/redraw.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+const std::array<const char*, 12> kContacts = {
+    "InsertContactNO",         "InsertContactNC",         "InsertContactNOClosed",  "InsertContactNCOpened",
+    "InsertContactNO90",       "InsertContactNC90",       "InsertContactNO90Closed", "InsertContactNC90Opened",
+    "InsertIECContactNOHorz",  "InsertIECContactNCHorz",  "InsertIECContactNO",      "InsertIECContactNC"};
+
+// Device i on a 0.25-inch grid over the page, never at x = 0.
+void addDevice(int i)
+{
+    QString kind = QLatin1String(kContacts[i % kContacts.size()]);
+    float X = 0.25f + 0.25f * float(i % 32);
+    float Y = 0.25f + 0.25f * float((i / 32) % 42);
+    std::int32_t Color = 0;
+    QString Text;
+    float X2 = 0, Y2 = 0, Radius = 0, StartAngle = 0, EndAngle = 0, Aspect = 0, ScaleX = 1, ScaleY = 1;
+    std::int16_t Direction = 0, Rotation = 0, Flag = 0;
+    model::AddElement(kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect, ScaleX,
+                      ScaleY, Rotation, Flag);
+}
+
+void AddDevices(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        model::drawing() = model::Drawing();
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i) addDevice(i);
+        benchmark::DoNotOptimize(model::drawing().DeviceCount);
+    }
+    state.SetComplexityN(n);
+}
+
+void RedrawTenThousand(benchmark::State& state)
+{
+    model::drawing() = model::Drawing();
+    for (int i = 0; i < 10000; ++i) addDevice(i);
+    platform::CanvasSurface canvas;
+    canvas.resize(816, 1056);  // 8.5 by 11 inches at 96 dpi
+    canvas.Scale(0, 0, 8.5f, 11.0f);
+    render::primitiveHooks().canvas = [&canvas] { return &canvas; };
+    for (auto _ : state) {
+        render::RedrawCircuit();
+        const QImage image = canvas.image();  // ends the drawing, as a repaint does
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    render::resetPrimitiveHooks();
+}
+
+BENCHMARK(AddDevices)->RangeMultiplier(2)->Range(1250, 10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(RedrawTenThousand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The undo ring: the last 500 snapshots of the drawing's section texts.
+#include "model/drawing.h"
+
+namespace model {
+
+// Stores a snapshot of the current section texts after the newest one,
+// dropping the oldest when the ring is full. Never fails towards its caller.
+void PushUndoState();
+void PushUndoState(Drawing& d);
+
+}  // namespace model

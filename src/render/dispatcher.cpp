@@ -1,0 +1,167 @@
+#include "render/dispatcher.h"
+
+#include "mainwindow/tool_state.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+#include "render/primitives.h"
+#include "render/tool_option_panels.h"
+#include "symbols/device_routines.h"
+
+namespace render {
+namespace {
+
+using model::at;
+
+// Copies of one element's stored fields. The routines take their arguments
+// by reference; they get these copies, and what they resolve (a default
+// radius or aspect) is written back to the lists afterwards, so no reference
+// into a list is held across a call.
+struct StoredElement {
+    model::Drawing& d;
+    int i;
+    float X, Y, X1, Y1, X2, Y2, Radius, Aspect;
+    std::int16_t Direction, Rotation, Flag;
+    QString Text;
+
+    StoredElement(model::Drawing& drawing, int index)
+        : d(drawing),
+          i(index),
+          X(at(d.DeviceX, i)),
+          Y(at(d.DeviceY, i)),
+          X1(at(d.DeviceX1, i)),
+          Y1(at(d.DeviceY1, i)),
+          X2(at(d.DeviceX2, i)),
+          Y2(at(d.DeviceY2, i)),
+          Radius(at(d.DeviceRadius, i)),
+          Aspect(at(d.DeviceAspect, i)),
+          Direction(at(d.DeviceDirection, i)),
+          Rotation(at(d.DeviceRotation, i)),
+          Flag(at(d.DeviceFlag, i)),
+          Text(at(d.DeviceText, i))
+    {
+    }
+
+    void writeBack() const
+    {
+        at(d.DeviceX, i) = X;
+        at(d.DeviceY, i) = Y;
+        at(d.DeviceX1, i) = X1;
+        at(d.DeviceY1, i) = Y1;
+        at(d.DeviceX2, i) = X2;
+        at(d.DeviceY2, i) = Y2;
+        at(d.DeviceRadius, i) = Radius;
+        at(d.DeviceAspect, i) = Aspect;
+        at(d.DeviceDirection, i) = Direction;
+        at(d.DeviceRotation, i) = Rotation;
+        at(d.DeviceFlag, i) = Flag;
+        at(d.DeviceText, i) = Text;
+    }
+};
+
+void drawStored(model::Drawing& d, platform::Surface& obj, int i, std::int32_t& colour, float& scaleX,
+                float& scaleY)
+{
+    const QString kind = at(d.DeviceKind, i);
+    StoredElement e(d, i);
+    if (kind == QLatin1String("InsertTestSymbol")) {
+        // Always at unit size; the stored text, scales, rotation and flag are not used.
+        QString text;
+        float one = 1.0f, alsoOne = 1.0f;
+        std::int16_t rotation = 0, flag = 0;
+        symbols::routineForKey(kind)(obj, e.X, e.Y, colour, text, one, alsoOne, rotation, flag);
+    } else if (kind == QLatin1String("InsertSavedLine")) {
+        DrawSavedLine(obj, e.X1, e.Y1, e.X2, e.Y2, colour, e.Text);
+    } else if (kind == QLatin1String("InsertSavedSquare")) {
+        DrawSavedSquare(obj, e.X, e.Y, e.X2, e.Y2, colour, e.Text);
+    } else if (kind == QLatin1String("InsertCircle")) {
+        InsertCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect);
+    } else if (kind == QLatin1String("InsertSolidCircle") || kind == QLatin1String("InsertConnectionPoint")) {
+        InsertSolidCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect);
+    } else if (kind == QLatin1String("InsertSemiCircle")) {
+        InsertSemiCircle(obj, e.X, e.Y, e.Radius, e.Direction, colour, e.Text);
+    } else if (kind == QLatin1String("InsertArc")) {
+        // The arc may normalise its angles: it gets copies, the stored ones stay.
+        float start = at(d.DeviceStartAngle, i);
+        float end = at(d.DeviceEndAngle, i);
+        InsertArc(obj, e.X, e.Y, e.Radius, e.Direction, colour, e.Text, start, end, e.Aspect);
+    } else if (symbols::DeviceSymbolRoutine routine = symbols::routineForKey(kind)) {
+        routine(obj, e.X, e.Y, colour, e.Text, scaleX, scaleY, e.Rotation, e.Flag);
+    } else {
+        return;  // not a key of the table, or its routine is not there yet: nothing drawn
+    }
+    e.writeBack();
+}
+
+QString degrees(float radians) { return platform::Format(double(radians) * 57.29577951, QStringLiteral("###.0")); }
+
+// The option fields follow a selection of one kind.
+void updateOptionFields(model::Drawing& d, int i)
+{
+    if (d.SelectedCount <= 0) return;
+    QString common;
+    int last = -1;
+    for (int j = 0; j < d.DeviceCount; ++j) {
+        if (at(d.DeviceSelected, j) == 0) continue;
+        const QString previous = common;
+        common = at(d.DeviceKind, j);
+        last = j;
+        if (!previous.isEmpty() && previous != common) return;  // a mixed selection
+    }
+
+    mainwindow::ToolState& t = mainwindow::tool();
+    ToolPanelControls& panels = toolPanels();
+    if (common == QLatin1String("InsertCircle")) {
+        t.CircleRadius = at(d.DeviceRadius, last);
+        panels.setFieldText(PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
+    } else if (common == QLatin1String("InsertArc")) {
+        t.CircleRadius = at(d.DeviceRadius, last);
+        t.ToolArcStart = at(d.DeviceStartAngle, last);
+        t.ToolArcEnd = at(d.DeviceEndAngle, last);
+        panels.setFieldText(PanelField::txtCircleStart, degrees(t.ToolArcStart));
+        panels.setFieldText(PanelField::txtCircleEnd, degrees(t.ToolArcEnd));
+        panels.setFieldText(PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
+    } else if (common == QLatin1String("InsertText")) {
+        panels.setFieldText(PanelField::txtEdit, at(d.DeviceText, last));
+    } else {
+        HideToolOptions();
+    }
+
+    // Then by the element just drawn.
+    const QString kind = at(d.DeviceKind, i);
+    if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle") ||
+        kind == QLatin1String("InsertArc")) {
+        panels.setVisible(PanelControl::picRadius, true);
+        ShowToolOptions(kind);
+    } else if (kind == QLatin1String("InsertText")) {
+        panels.setVisible(PanelControl::picText, true);
+        ShowToolOptions(kind);
+    } else {
+        HideToolOptions();
+    }
+}
+
+}  // namespace
+
+void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY)
+{
+    DrawDevice(model::drawing(), target, index, colour, scaleX, scaleY);
+}
+
+void DrawDevice(model::Drawing& d, platform::Surface& target, std::int16_t& index, std::int32_t& colour,
+                float& scaleX, float& scaleY)
+{
+    try {
+        // 1. Scales: the caller's, else the stored ones, else 1.
+        if (scaleX == 0.0f) scaleX = at(d.DeviceScaleX, index);
+        if (scaleY == 0.0f) scaleY = at(d.DeviceScaleY, index);
+        if (scaleX == 0.0f) scaleX = 1.0f;
+        if (scaleY == 0.0f) scaleY = 1.0f;
+        // 2., 3.
+        drawStored(d, target, index, colour, scaleX, scaleY);
+        updateOptionFields(d, index);
+    } catch (...) {
+        platform::MsgBox(QStringLiteral("Couldn't handle this symbol as requested."));
+    }
+}
+
+}  // namespace render

@@ -1,0 +1,24 @@
+#pragma once
+// Draws one stored element of a drawing again, by its kind key, through the
+// device-kind table: device symbols by their routines, lines, squares,
+// circles, semicircles and arcs by the primitives. It records nothing itself;
+// its callers set RedrawInProgress around their calls so that the routines
+// record nothing either.
+#include "model/drawing.h"
+#include "platform/surface.h"
+
+#include <cstdint>
+
+namespace render {
+
+// Draws element `index` of the open drawing on `target` in `colour`. A scale
+// of 0 asks for the element's stored scale (1 when that is 0 too); the
+// resolved scales are left in the caller's variables. Afterwards the tool
+// option fields follow the selection. A failure shows "Couldn't handle this
+// symbol as requested." and returns.
+void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY);
+// The same on any model (the file dialog's preview has its own).
+void DrawDevice(model::Drawing& d, platform::Surface& target, std::int16_t& index, std::int32_t& colour,
+                float& scaleX, float& scaleY);
+
+}  // namespace render

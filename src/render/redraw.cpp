@@ -1,0 +1,175 @@
+#include "render/redraw.h"
+
+#include "app/error_report.h"
+#include "mainwindow/tool_state.h"
+#include "model/label_controls.h"
+#include "model/labels.h"
+#include "model/section_texts.h"
+#include "model/undo_ring.h"
+#include "render/dispatcher.h"
+#include "render/grid.h"
+#include "render/primitives.h"
+
+namespace render {
+namespace {
+
+using model::at;
+
+const QString& sampleText()
+{
+    static const QString text =
+        QStringLiteral("AaBb CcDd EeFf GgHh IiJj KkLl MmNn OoPp QqRr SsTt UuVv WwXx YyZz 1234567890");
+    return text;
+}
+
+// One step higher than a new label's thresholds.
+float redrawStep(float zoom)
+{
+    if (zoom >= 5.0f) return 0.5f;
+    if (zoom >= 4.0f) return 0.375f;
+    if (zoom >= 3.0f) return 0.25f;
+    if (zoom >= 2.0f) return 0.2f;
+    return 0.1f;
+}
+
+template <class F>
+void call(const std::function<F>& hook, auto... args)
+{
+    if (hook) hook(args...);
+}
+
+// Fits label control i to the zoom and shows it in place.
+void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
+{
+    const mainwindow::ToolState& t = mainwindow::tool();
+    model::LabelControls& controls = model::labelControls();
+    float size = 0.0f;
+    report.section(3, [&] { size = at(d.LabelFontSize, i); });
+    report.section(3, [&] {
+        const model::LabelFontSpec font{at(d.LabelFont, i), size, at(d.LabelBold, i) != 0, at(d.LabelItalic, i) != 0};
+        size = model::fitFontToZoom(controls, font, size, redrawStep(t.ZoomFactor), sampleText());
+    });
+    std::int32_t colour = 0;
+    report.section(3, [&] { colour = at(d.LabelSelected, i) != 0 ? t.SelectionColor : at(d.LabelColor, i); });
+    report.section(3, [&] { controls.setCaption(i, at(d.LabelCaption, i)); });
+    report.section(3, [&] { controls.setForeColor(i, colour); });
+    report.section(3, [&] {
+        if (at(d.LabelFont, i).isEmpty()) {
+            // The list gets the font it is shown in; the control keeps its name.
+            d.LabelFont[i] = QStringLiteral("Arial");
+            controls.setFont(i, std::nullopt, size, false, false);
+            return;
+        }
+        // A size of 0 becomes 8, seen from the next redraw on.
+        if (d.LabelFontSize[i] == 0.0f) d.LabelFontSize[i] = 8.0f;
+        controls.setFont(i, d.LabelFont[i], size, d.LabelBold[i] != 0, d.LabelItalic[i] != 0);
+    });
+    report.section(3, [&] { controls.move(i, at(d.LabelX, i), at(d.LabelY, i)); });
+    report.section(3, [&] { controls.setVisible(i, true); });
+}
+
+}  // namespace
+
+RedrawState& redrawState()
+{
+    static RedrawState state;
+    return state;
+}
+
+RedrawHooks& redrawHooks()
+{
+    static RedrawHooks hooks;
+    return hooks;
+}
+
+void resetRedrawHooks() { redrawHooks() = RedrawHooks{}; }
+
+platform::Surface* canvas() { return primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr; }
+
+void RedrawCircuit()
+{
+    model::Drawing& d = model::drawing();
+    mainwindow::ToolState& t = mainwindow::tool();
+    const RedrawHooks& hooks = redrawHooks();
+    app::SectionReporter report(QStringLiteral("Redrawing Circuit: "));
+
+    // Section 0.
+    report.section(0, [&] { call(hooks.setCanvasVisible, false); });
+    report.section(0, [&] { call(hooks.hideGuideLines); });
+    report.section(0, [&] {
+        if (at(d.LabelFont, 0).isEmpty()) d.LabelFont[0] = t.DefaultFontName;
+        if (at(d.LabelFontSize, 0) == 0.0f) d.LabelFontSize[0] = float(t.DefaultFontSize);
+    });
+
+    // Section 1.
+    t.RedrawInProgress = mainwindow::True;
+    // Until the main window names its canvas there is nothing to draw on.
+    platform::Surface* surface = canvas();
+    report.section(1, [&] {
+        if (!surface) return;
+        if (t.ShowGrid != 0 && t.SimulationMode == 0) DrawGrid(*surface);
+        else surface->Cls();
+    });
+
+    // Section 2: every element in its own colour, or the selection colour.
+    for (int i = 0; surface && i < d.DeviceCount; ++i) {
+        std::int32_t colour = 0;
+        report.section(2, [&] { colour = at(d.DeviceSelected, i) != 0 ? t.SelectionColor : at(d.DeviceColor, i); });
+        report.section(2, [&] {
+            std::int16_t index = static_cast<std::int16_t>(i);
+            float scaleX = 0.0f, scaleY = 0.0f;
+            DrawDevice(d, *surface, index, colour, scaleX, scaleY);
+        });
+    }
+
+    // Section 3: the labels, the pictures and the close.
+    for (int i = 0; i < d.LabelCount; ++i) showLabel(report, d, i);
+    for (int i = 0; surface && i < d.PictureCount; ++i) {
+        report.section(3, [&] {
+            const model::PictureItem& p = at(d.Pictures, i);
+            surface->PaintPicture(p.Picture, p.X, p.Y, p.Width * t.ZoomFactor, p.Height * t.ZoomFactor,
+                                  platform::RasterOp::SrcAnd);
+        });
+        // The dragged picture keeps its control; the others are now in the image.
+        report.section(3, [&] {
+            if (i != d.CurrentPicture) call(hooks.hidePicture, i);
+        });
+    }
+    report.section(3, [&] { call(hooks.setCanvasVisible, true); });
+    redrawState().RedrawDone = model::True;
+    t.RedrawInProgress = mainwindow::False;
+    report.section(3, [&] { model::SaveDevicesAndLabels(); });
+
+    app::IgnoreErrors([&] { call(hooks.restoreFocus); });
+}
+
+void RecolorSelected(platform::Surface& target, std::int32_t& colour)
+{
+    model::Drawing& d = model::drawing();
+    mainwindow::ToolState& t = mainwindow::tool();
+    t.RedrawInProgress = mainwindow::True;
+    for (int i = 0; i < d.DeviceCount; ++i) {
+        app::IgnoreErrors([&] {
+            if (at(d.DeviceSelected, i) == 0) return;
+            at(d.DeviceColor, i) = colour;
+            std::int16_t index = static_cast<std::int16_t>(i);
+            float scaleX = 0.0f, scaleY = 0.0f;
+            DrawDevice(d, target, index, colour, scaleX, scaleY);
+        });
+    }
+    for (int i = 0; i < d.LabelCount; ++i) {
+        app::IgnoreErrors([&] {
+            if (at(d.LabelSelected, i) == 0) return;
+            // Without coloured labels the label is kept black, though its
+            // control shows the new colour until the next redraw.
+            at(d.LabelColor, i) = t.ColorLabels != 0 ? colour : 0;
+            model::labelControls().setForeColor(i, colour);
+        });
+    }
+    app::IgnoreErrors([&] { model::SaveDevicesAndLabels(); });
+    d.DrawingChanged = model::True;
+    t.RedrawInProgress = mainwindow::False;
+    model::PushUndoState(d);
+}
+
+}  // namespace render

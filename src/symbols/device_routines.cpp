@@ -1,0 +1,77 @@
+#include "symbols/device_routines.h"
+
+#include "devtools/test_symbol.h"
+#include "symbols/contacts.h"
+#include "symbols/device_kind_table.h"
+
+#include <QHash>
+
+namespace symbols {
+namespace {
+
+struct NamedRoutine {
+    const char* name;
+    DeviceSymbolRoutine routine;
+};
+
+// Every device routine there is. A new group of symbols adds its routines here.
+const NamedRoutine kRoutines[] = {
+    {"InsertContactNO", InsertContactNO},
+    {"InsertContactNC", InsertContactNC},
+    {"InsertContactNOClosed", InsertContactNOClosed},
+    {"InsertContactNCOpened", InsertContactNCOpened},
+    {"InsertContactNO90", InsertContactNO90},
+    {"InsertContactNC90", InsertContactNC90},
+    {"InsertContactNO90Closed", InsertContactNO90Closed},
+    {"InsertContactNC90Opened", InsertContactNC90Opened},
+    {"InsertIECContactNOHorz", InsertIECContactNOHorz},
+    {"InsertIECContactNCHorz", InsertIECContactNCHorz},
+    {"InsertIECContactNO", InsertIECContactNO},
+    {"InsertIECContactNC", InsertIECContactNC},
+    {"InsertTestSymbol", devtools::InsertTestSymbol},
+};
+
+// Drawn by the primitives, with arguments of their own.
+const char* const kPrimitiveRoutines[] = {"DrawSavedLine", "DrawSavedSquare", "InsertCircle", "InsertSolidCircle",
+                                          "InsertSemiCircle", "InsertArc"};
+
+const QHash<QString, DeviceSymbolRoutine>& routines()
+{
+    static const QHash<QString, DeviceSymbolRoutine> index = [] {
+        QHash<QString, DeviceSymbolRoutine> h;
+        for (const NamedRoutine& r : kRoutines) h.insert(QLatin1String(r.name), r.routine);
+        return h;
+    }();
+    return index;
+}
+
+bool isPrimitive(const QString& routineName)
+{
+    for (const char* p : kPrimitiveRoutines)
+        if (routineName == QLatin1String(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+DeviceSymbolRoutine deviceRoutine(const QString& routineName) { return routines().value(routineName, nullptr); }
+
+DeviceSymbolRoutine routineForKey(const QString& kindKey)
+{
+    const DeviceKind* kind = kindByKey(kindKey);
+    return kind ? deviceRoutine(kind->routineName()) : nullptr;
+}
+
+QStringList kindsWithoutRoutine()
+{
+    QStringList missing;
+    int count = 0;
+    const DeviceKind* kinds = deviceKinds(&count);
+    for (int i = 0; i < count; ++i) {
+        const QString name = kinds[i].routineName();
+        if (!isPrimitive(name) && !deviceRoutine(name)) missing << QLatin1String(kinds[i].key);
+    }
+    return missing;
+}
+
+}  // namespace symbols
