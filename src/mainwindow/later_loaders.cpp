@@ -35,10 +35,6 @@ namespace dialogs {
 void ReadFavoriteFolders() {}
 }
 
-namespace render {
-void UpdateScrollBars() {}
-}
-
 namespace devtools {
 TestStripState& testStrip()
 {

@@ -57,10 +57,6 @@ namespace dialogs {
 void ReadFavoriteFolders();
 }
 
-namespace render {
-void UpdateScrollBars();
-}
-
 namespace devtools {
 struct TestStripState {
     std::int16_t TestIconIndex = 0;

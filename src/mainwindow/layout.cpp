@@ -8,6 +8,7 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "platform/screen.h"
+#include "render/zoom.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,19 +1,309 @@
 #include "model/drawing_files.h"
 
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "mainwindow/tool_state.h"
 #include "model/drawing.h"
+#include "model/file_state.h"
+#include "model/new_drawing.h"
+#include "model/parsers.h"
+#include "model/window_link.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/prompts.h"
+#include "platform/text_codec.h"
+#include "render/canvas_view.h"
+#include "render/page_layout.h"
+#include "render/zoom.h"
+
+#include <QFileInfo>
 
 namespace model {
 
-// Placeholder until the drawing files land: asks the question; the answer
-// Yes cannot save yet and keeps the window open, as a save through the
-// Save As dialog does.
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString BlankLine = QStringLiteral("\r\n\r\n");
+const QString PictureMarker = QStringLiteral("///Picture Files///");
+
+bool isDemo(const QString& file)
+{
+    return file == QLatin1String("Demo1.vtd") || file == QLatin1String("Demo2.vtd");
+}
+
+// The name of a drawing's picture folder: the file name less its last four
+// characters (the point and the extension).
+QString pictureFolderOf(const QString& file) { return file.left(std::max<qsizetype>(file.size() - 4, 0)); }
+
+QString pictureRecordLine(const PictureItem& p)
+{
+    const QChar sep = platform::RecordSeparator;
+    return p.FileName + sep + platform::SingleToText(p.X) + sep + platform::SingleToText(p.Y) + sep +
+           platform::SingleToText(p.Width) + sep + platform::SingleToText(p.Height);
+}
+
+// Copies the pictures into the picture folder beside target and returns the
+// picture section; empty when the drawing holds no pictures.
+QString preparePictureSection(const Drawing& d, const QString& folder, const QString& file)
+{
+    if (d.PictureCount == 0) return QString();
+    const QString name = pictureFolderOf(file);
+    if (!isPlainFileName(name)) platform::raiseError(platform::err::BadFileName);
+    if (!app::FolderExists(folder, name)) platform::makeFolder(folder + name);
+    const QString pictures = platform::resolveCase(folder + name) + QLatin1Char('/');
+    QString section = PictureMarker + Crlf;
+    for (int i = 0; i < d.PictureCount; ++i) {
+        const PictureItem& p = at(d.Pictures, i);
+        // A name with a folder in it would copy outside the picture folder.
+        if (!isPlainFileName(p.FileName)) platform::raiseError(platform::err::BadFileName);
+        if (!app::FileExists(pictures, p.FileName)) platform::copyFileOverwrite(p.SourcePath, pictures + p.FileName);
+        section += pictureRecordLine(p) + Crlf;
+    }
+    return section;
+}
+
+// The drawing's name before an open that may fail, to give it back.
+struct DrawingName {
+    QString folder;
+    QString file;
+};
+DrawingName& lastGoodName()
+{
+    static DrawingName name;
+    return name;
+}
+
+DrawingFileWriter& writer()
+{
+    static DrawingFileWriter w = platform::replaceFile;
+    return w;
+}
+
+}  // namespace
+
+void rememberDrawingName()
+{
+    const Drawing& d = drawing();
+    lastGoodName() = {d.CurrentFolder, d.CurrentFile};
+}
+
+void forgetDrawingName() { lastGoodName() = DrawingName{}; }
+
+void setDrawingFileWriter(DrawingFileWriter w) { writer() = std::move(w); }
+void resetDrawingFileWriter() { writer() = platform::replaceFile; }
+void writeDrawingFile(const QString& path, const QByteArray& bytes) { writer()(path, bytes); }
+
+DrawingTextParts splitDrawingText(const QString& text, float fileDate)
+{
+    DrawingTextParts parts;
+    QStringView rest;
+    if (fileDate >= LayoutLineDay) {
+        const qsizetype at = text.indexOf(BlankLine);
+        if (at < 0) return parts;
+        parts.layoutKey = text.left(at);
+        rest = QStringView(text).mid(at + 4);
+    } else {
+        parts.layoutKey = QStringLiteral("8.5x11Portrait");
+        rest = QStringView(text);
+    }
+    const qsizetype pair = rest.indexOf(BlankLine);
+    if (pair >= 0) {
+        parts.devices = rest.left(pair + 2).toString();
+        parts.remainder = rest.mid(pair + 4).toString();
+    } else if (const qsizetype line = rest.indexOf(Crlf); line >= 0) {
+        parts.remainder = rest.mid(line + 2).toString();
+    }
+    return parts;
+}
+
+DrawingFileText readDrawingFile(const QString& path)
+{
+    DrawingFileText file;
+    const QString real = platform::resolveCase(path);
+    file.text = platform::decodeWindows1252(platform::readWholeFile(real));
+    const QFileInfo info(real);
+    const QDateTime modified = info.lastModified();
+    if (!modified.isValid()) platform::raiseError(platform::err::FileNotFound);
+    file.date = platform::DayNumber(modified);
+    return file;
+}
+
+void SaveSchematic()
+{
+    Drawing& d = drawing();
+    const mainwindow::ToolState& t = mainwindow::tool();
+    WindowLink& window = windowLink();
+    try {
+        QString folder;
+        QString file;
+        if (t.DesignSymbolMode) {
+            folder = app::folders().TempDrawingFolder;
+            file = tempDrawingName();
+        } else {
+            if (d.CurrentFile.isEmpty()) {
+                if (window.fileDialogOpen()) window.closeFileDialog();
+                d.SaveAsPending = True;
+                window.showFileDialogSaveAs();
+                return;
+            }
+            if (isDemo(d.CurrentFile)) {
+                platform::MsgBox(QStringLiteral("Could not save the demo. You are not logged in."),
+                                 platform::vbOKOnly);
+                return;
+            }
+            folder = d.CurrentFolder;
+            file = d.CurrentFile;
+        }
+
+        // The pictures are copied first and the whole file is written through
+        // a temporary file and a rename, so a failure keeps the old file.
+        const QString main = t.PageLayout + BlankLine + d.DeviceStrings.toString() + Crlf + d.LabelStrings.toString();
+        const QString pictures = preparePictureSection(d, folder, file);
+        const QString target = platform::resolveCase(folder + file);
+        if (QFileInfo::exists(target)) platform::clearAttributes(target);
+        writeDrawingFile(target, platform::encodeWindows1252(main + pictures));
+
+        if (file.endsWith(QLatin1String("tpl"))) {
+            FileState& files = fileState();
+            files.TemplateLoaded = true;
+            files.TemplateDevices = d.DeviceStrings.toString();
+            files.TemplateLabels = d.LabelStrings.toString();
+        }
+        d.SaveAsPending = False;
+        if (!t.DesignSymbolMode) {
+            d.CaptionMode = 1;
+            window.setStatus(QStringLiteral("File saved."));
+            d.DrawingChanged = False;
+            rememberDrawingName();
+        }
+
+        bool openDialogShown = false;
+        if (d.NewPending) {
+            if (window.fileDialogOpen()) window.closeFileDialog();
+            d.NewPending = False;
+            d.CurrentFile.clear();
+            NewDrawing();
+        } else if (d.OpenPending) {
+            d.OpenPending = False;
+            if (window.fileDialogOpen()) window.closeFileDialog();
+            window.showFileDialogOpen();
+            openDialogShown = true;
+        } else {
+            window.updateCaption();
+        }
+        if (d.Closing && !d.CloseCancelled) {
+            window.unloadAllAndEnd();
+            return;
+        }
+        if (!openDialogShown && window.fileDialogOpen()) window.closeFileDialog();
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        d.SaveAsPending = False;
+        d.CaptionMode = 0;
+        app::ReportError(QStringLiteral("Save Schematic"), e);
+    }
+}
+
+void OpenDrawing()
+{
+    Drawing& d = drawing();
+    FileState& files = fileState();
+    mainwindow::ToolState& t = mainwindow::tool();
+    try {
+        // The file and its date are read before anything of the open drawing
+        // changes: a file that cannot be read leaves the drawing as it was.
+        const QString tempFolder = app::folders().TempDrawingFolder;
+        const bool fromTemp = files.UseTempDrawing && app::FileExists(tempFolder, tempDrawingName());
+        const QString folder = fromTemp ? tempFolder : d.CurrentFolder;
+        const QString file = fromTemp ? tempDrawingName() : d.CurrentFile;
+        DrawingFileText source;
+        try {
+            source = readDrawingFile(folder + file);
+        } catch (...) {
+            d.CurrentFolder = lastGoodName().folder;
+            d.CurrentFile = lastGoodName().file;
+            d.OpenPending = False;
+            throw;
+        }
+
+        if (!files.TemplateLoaded) NewDrawing();
+        d.DrawingFileDate = source.date;
+        const DrawingTextParts parts = splitDrawingText(source.text, source.date);
+        if (parts.layoutKey) t.PageLayout = *parts.layoutKey;
+
+        QString labels = parts.remainder;
+        if (const qsizetype marker = parts.remainder.indexOf(PictureMarker); marker >= 0) {
+            d.PictureStrings = parts.remainder.mid(marker + PictureMarker.size() + 2);
+            labels = parts.remainder.left(marker);
+            files.PictureFolderName = pictureFolderOf(file);
+            files.PictureBaseFolder = folder;
+        } else if (!fromTemp) {
+            d.PictureStrings.clear();
+        }
+
+        if (files.TemplateLoaded) {
+            files.TemplateLoaded = false;
+            d.DeviceStrings = files.TemplateDevices + parts.devices;
+            d.LabelStrings = files.TemplateLabels + labels;
+        } else {
+            render::ApplyPageLayout();
+            render::UpdateScrollBars();
+            d.DeviceStrings = parts.devices;
+            d.LabelStrings = labels;
+        }
+        if (file.endsWith(QLatin1String("tpl"))) {
+            files.TemplateLoaded = true;
+            files.TemplateDevices = parts.devices;
+            files.TemplateLabels = labels;
+        }
+
+        ParseDeviceStrings(d);
+        ParseLabelStrings(d);
+        ParsePictureStrings(d);
+        render::canvasView().redraw();
+        d.UndoStates[0] = d.snapshot();
+
+        d.OpenPending = False;
+        if (!fromTemp) d.DrawingChanged = False;
+        files.UseTempDrawing = false;
+        d.CaptionMode = 1;
+        windowLink().updateCaption();
+        rememberDrawingName();
+        if (app::FileExists(tempFolder, tempDrawingName())) {
+            const QString temp = platform::resolveCase(tempFolder + tempDrawingName());
+            platform::clearAttributes(temp);
+            platform::deleteFile(temp);
+        }
+        if (folder == app::folders().AppFolder &&
+            (file == QLatin1String("Motor Forward Power And Logic.vtd") ||
+             file == QLatin1String("Motor Reverse Power And Logic.vtd")))
+            windowLink().setIllustrationStyle();
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        files.UseTempDrawing = false;
+        app::ReportError(QStringLiteral("Open Drawing"), e);
+    }
+}
+
 void PromptSaveChanges()
 {
-    const int answer = platform::MsgBox(
-        QStringLiteral("The current file has been changed. Do you want to save those changes?"), platform::vbYesNoCancel,
-        QStringLiteral("File Has Changed"));
-    if (answer == platform::vbCancel || answer == platform::vbYes) drawing().CloseCancelled = True;
+    Drawing& d = drawing();
+    if (isDemo(d.CurrentFile)) {
+        d.DrawingChanged = False;
+        return;
+    }
+    const int answer =
+        platform::MsgBox(QStringLiteral("The current file has been changed. Do you want to save those changes?"),
+                         platform::vbYesNoCancel, QStringLiteral("File Has Changed"));
+    if (answer == platform::vbCancel) {
+        d.CloseCancelled = True;
+    } else if (answer == platform::vbNo) {
+        d.DrawingChanged = False;
+    } else if (answer == platform::vbYes) {
+        if (d.Closing) d.CloseCancelled = True;
+        SaveSchematic();
+    }
 }
 
 }  // namespace model

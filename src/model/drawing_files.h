@@ -1,9 +1,61 @@
 #pragma once
-// Drawing files: reading and writing drawings, templates and the temporary
-// drawing. For now only the save question that closing asks.
+// Drawing files (".vtd") and templates (".tpl"): 8-bit text, the layout key,
+// CR LF CR LF, the device record lines, CR LF, the label record lines, then
+// optionally "///Picture Files///", CR LF and the picture record lines. Files
+// last changed before 10 January 2011 have no layout line. The pictures of a
+// drawing travel in a folder beside it named as the file less its extension.
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
 namespace model {
 
-// Asks whether a changed drawing is to be saved; Cancel sets CloseCancelled.
+// Day 40553 is 10 January 2011: older drawing files have no layout line.
+inline constexpr float LayoutLineDay = 40553.0f;
+
+// A drawing text cut into its layout key (none when the text does not say),
+// its device section and the rest (labels, and in a drawing file the
+// picture section).
+struct DrawingTextParts {
+    std::optional<QString> layoutKey;
+    QString devices;
+    QString remainder;
+};
+DrawingTextParts splitDrawingText(const QString& text, float fileDate);
+
+// A drawing file read whole, with its modification date as a day number.
+struct DrawingFileText {
+    QString text;
+    float date = 0.0f;
+};
+DrawingFileText readDrawingFile(const QString& path);
+
+// Writes the open drawing to CurrentFolder and CurrentFile (the temporary
+// drawing in symbol design mode), or starts Save As when it is untitled;
+// then carries out a pending new drawing, a pending open or the closing.
+// The file is replaced whole: a failure leaves the old file as it was.
+void SaveSchematic();
+// Opens CurrentFolder and CurrentFile (or the temporary drawing for the
+// reload after symbol design mode). A file that cannot be read leaves the
+// open drawing and its name as they were.
+void OpenDrawing();
+// Asks whether to save a changed drawing: Yes saves, No drops the changes,
+// Cancel calls off the closing. The outcome is read from DrawingChanged and
+// CloseCancelled.
 void PromptSaveChanges();
+
+// Notes the drawing's present name as the one a failed open gives back;
+// forgetDrawingName() makes it untitled.
+void rememberDrawingName();
+void forgetDrawingName();
+
+// Writes a whole drawing file, replacing the old one only once the new one is
+// complete (platform::replaceFile). Tests put a failing writer in its place.
+using DrawingFileWriter = std::function<void(const QString& path, const QByteArray& bytes)>;
+void setDrawingFileWriter(DrawingFileWriter writer);
+void resetDrawingFileWriter();
+void writeDrawingFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace model

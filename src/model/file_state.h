@@ -1,0 +1,29 @@
+#pragma once
+// The state of the drawing files beside the drawing itself: the loaded
+// template, the picture folder of the drawing as opened, the one-time reload
+// of the temporary drawing, and the user's answer to the save question.
+#include <QString>
+
+namespace model {
+
+struct FileState {
+    // A ".tpl" saved or opened last: its sections start the next drawing opened.
+    bool TemplateLoaded = false;
+    QString TemplateDevices;
+    QString TemplateLabels;
+
+    // The picture section of the drawing as opened, the folder it was read
+    // from (ending with '/') and the name of its picture folder there.
+    QString PictureBaseFolder;
+    QString PictureFolderName;
+
+    // The next open reads the temporary drawing in place of the current file.
+    bool UseTempDrawing = false;
+};
+
+FileState& fileState();
+
+// "Temp_Drawing.vtd" in the temporary-drawing folder (the application folder).
+QString tempDrawingName();
+
+}  // namespace model

@@ -1,0 +1,28 @@
+#include "model/later_hooks.h"
+
+#include "mainwindow/tool_state.h"
+#include "model/selection_ops.h"
+
+#include <algorithm>
+
+namespace model {
+
+// Placeholder until the copy buffer is built: it clears the selection and
+// ends a copy or move; the buffer itself does not exist yet.
+void ClearCopyBuffers()
+{
+    Drawing& d = drawing();
+    std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False);
+    std::fill(d.LabelSelected.begin(), d.LabelSelected.end(), False);
+    selection().SelectedCount = 0;
+    mainwindow::ToolState& t = mainwindow::tool();
+    t.CopyMoveActive = False;
+    t.CopyMoveState = 0;
+    t.MoveFromX = t.MoveFromY = t.MoveToX = t.MoveToY = 0.0f;
+    UpdateSelectionStatus();
+}
+
+// Placeholder until the file dialog's preview box is built: draws nothing.
+void PreviewCircuit(Drawing&) {}
+
+}  // namespace model

@@ -1,0 +1,17 @@
+#pragma once
+// Routines of parts of the program that are not built yet, called through
+// one declaration each. Each body does only what the drawing files and edit
+// operations rely on until the real routine replaces it.
+#include "model/drawing.h"
+
+namespace model {
+
+// The copy buffer's reset (Edit > Copy / Move): every device and label
+// unselected, the copy or move ended, the buffer emptied, the selection
+// status updated.
+void ClearCopyBuffers();
+
+// Draws the preview model's devices in the file dialog's preview box.
+void PreviewCircuit(Drawing& preview);
+
+}  // namespace model

@@ -1,0 +1,128 @@
+#include "model/new_drawing.h"
+
+#include "app/error_report.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/drawing_files.h"
+#include "model/file_state.h"
+#include "model/label_controls.h"
+#include "model/later_hooks.h"
+#include "model/parsers.h"
+#include "model/selection_ops.h"
+#include "model/window_link.h"
+#include "platform/prompts.h"
+#include "render/canvas_view.h"
+#include "render/page_view.h"
+#include "render/zoom.h"
+
+namespace model {
+
+void NewDrawing()
+{
+    Drawing& d = drawing();
+    mainwindow::ToolState& t = mainwindow::tool();
+    WindowLink& window = windowLink();
+    render::CanvasView& canvas = render::canvasView();
+    render::PageView& view = render::pageView();
+
+    if (t.CopyMoveState == 1) {
+        platform::MsgBox(QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
+                                        "Please select a copy start point then select New\r\n"
+                                        "- or - press the ESC key to abort the copy process."),
+                         platform::vbOKOnly);
+        return;
+    }
+
+    // Each step that fails is passed over; the drawing ends up empty anyway.
+    bool zoomed = false;
+    app::ResumeNext({
+        [&] {
+            if (d.PictureCount > 0) {
+                for (int i = d.PictureCount - 1; i >= 1; --i) window.unloadPictureControl(i);
+            }
+        },
+        [&] {
+            if (d.PictureCount > 0) window.clearPictureControl0();
+        },
+        [&] {
+            if (d.PictureCount > 0) {
+                d.PictureCount = 0;
+                d.Pictures.assign(1, PictureItem{});
+            }
+        },
+        [&] {
+            unloadLabelControlsAbove(0);
+        },
+        [&] {
+            if (!t.CopyMoveActive) ClearCopyBuffers();
+        },
+        [&] { d.EditedLabel = 0; },
+        [&] {
+            d.DeviceStrings = QString();
+            ParseDeviceStrings(d);
+        },
+        [&] {
+            d.LabelStrings = QString();
+            ParseLabelStrings(d);
+        },
+        [&] { canvas.clearCanvas(); },
+        [&] { zoomed = t.ZoomFactor != 1.0f; },
+        [&] { window.restoreZoomButtons(); },
+        [&] {
+            t.ZoomInClick = False;
+            t.ZoomOutClick = False;
+            t.ZoomFactor = 1.0f;
+            canvas.setScaleLeft(0.0f);
+            canvas.setScaleTop(0.0f);
+            t.ZoomStep = 0;
+            view.VScrollValue = 0;
+            view.HScrollValue = 0;
+        },
+        [&] {
+            if (!t.DesignSymbolMode) {
+                view.CanvasScaleHeight = t.PageHeight;
+                view.CanvasScaleWidth = t.PageWidth;
+                canvas.setScaleHeight(view.CanvasScaleHeight);
+                canvas.setScaleWidth(view.CanvasScaleWidth);
+            }
+        },
+        [&] {
+            canvas.setScaleLeft(0.0f);
+            canvas.setScaleTop(0.0f);
+        },
+        [&] {
+            FileState& files = fileState();
+            files.TemplateLoaded = false;
+            files.TemplateDevices = d.DeviceStrings.toString();
+            files.TemplateLabels = d.LabelStrings.toString();
+        },
+        [&] { labelControls().setVisible(0, false); },
+        [&] { t.DashedLine = 0; },
+        [&] {
+            if (t.ShowGrid) canvas.drawGrid();
+        },
+        [&] {
+            if (!t.DesignSymbolMode && !d.OpenPending) {
+                d.CurrentFile.clear();
+                d.CaptionMode = 0;
+                rememberDrawingName();
+                window.updateCaption();
+            }
+        },
+        [&] {
+            d.UndoTop = 0;
+            d.UndoPosition = 0;
+            for (UndoSnapshot& entry : d.UndoStates) entry = UndoSnapshot(QStringLiteral("\r\n\r\n"));
+        },
+        [&] { UpdateSelectionStatus(); },
+        [&] {
+            if (t.CopyMoveActive) window.setResetHighlighted(true);
+        },
+        [&] {
+            if (zoomed) canvas.redraw();
+        },
+        [&] { render::UpdateScrollBars(); },
+    });
+}
+
+}  // namespace model

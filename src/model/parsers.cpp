@@ -1,0 +1,439 @@
+#include "model/parsers.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "mainwindow/tool_state.h"
+#include "model/file_state.h"
+#include "model/window_link.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+#include "platform/runtime_error.h"
+#include "platform/text_codec.h"
+
+#include <QImage>
+#include <QStringView>
+
+#include <vector>
+
+namespace model {
+
+namespace {
+
+using platform::RuntimeError;
+
+// Day 40588 is 14 February 2011: short transformer records of files older
+// than that were drawn turned by two.
+constexpr float OldTransformerDay = 40588.0f;
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// The decimal mark the user's locale does not write.
+QChar wrongMark() { return platform::numberLocale().decimalMark == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'); }
+QChar rightMark() { return wrongMark() == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'); }
+
+// The lines of a section text: only lines ended by CR LF count.
+std::vector<QString> splitLines(QStringView text)
+{
+    std::vector<QString> lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(Crlf, start);
+        if (end < 0) break;
+        lines.push_back(text.mid(start, end - start).toString());
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The separator of a whole section text: U+00FF, else "=FF", else ", ".
+QString chooseSeparator(QStringView text)
+{
+    if (text.contains(platform::RecordSeparator)) return QString(platform::RecordSeparator);
+    if (text.contains(QLatin1String("=FF"))) return QStringLiteral("=FF");
+    if (text.contains(QLatin1String(", "))) return QStringLiteral(", ");
+    return QString();
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Numbers written under the other decimal mark: judged by the first line
+// (after its first field, a separator followed somewhere by digit, wrong
+// mark, digit); when it shows them, every wrong mark after each line's first
+// separator becomes the right one, text fields included.
+void repairDecimalMarks(std::vector<QString>& lines, const QString& sep)
+{
+    if (lines.empty()) return;
+    const QChar wrong = wrongMark();
+    const QString& first = lines.front();
+    const qsizetype firstSep = first.indexOf(sep);
+    if (firstSep < 0) return;
+    const QStringView rest = QStringView(first).mid(firstSep + sep.size());
+    const qsizetype nextSep = rest.indexOf(sep);
+    if (nextSep < 0) return;
+    const QStringView tail = rest.mid(nextSep + sep.size());
+    bool found = false;
+    for (qsizetype i = 1; i + 1 < tail.size() && !found; ++i)
+        found = tail[i] == wrong && isDigit(tail[i - 1]) && isDigit(tail[i + 1]);
+    if (!found) return;
+    const QChar right = rightMark();
+    for (QString& line : lines) {
+        const qsizetype at = line.indexOf(sep);
+        if (at < 0) continue;
+        for (qsizetype i = at + sep.size(); i < line.size(); ++i)
+            if (line[i] == wrong) line[i] = right;
+    }
+}
+
+// Reads a record from the left, field by field.
+class Record {
+public:
+    Record(const QString& line, const QString& sep) : rest_(line), sep_(sep) {}
+    bool hasSeparator() const { return rest_.contains(sep_); }
+    // The text before the next separator; a record without one does not fit.
+    QString field()
+    {
+        const qsizetype at = rest_.indexOf(sep_);
+        if (at < 0) platform::raiseError(platform::err::InvalidCall);
+        const QString f = rest_.left(at).toString();
+        rest_ = rest_.mid(at + sep_.size());
+        return f;
+    }
+    // The whole rest of the record, separators included.
+    QString rest() const { return rest_.toString(); }
+
+private:
+    QStringView rest_;
+    QString sep_;
+};
+
+float toSingle(const QString& s) { return platform::TextToSingle(s); }
+double toDouble(const QString& s) { return platform::TextToDouble(s); }
+std::int32_t toLong(const QString& s) { return platform::CLng(toDouble(s)); }
+std::int16_t toInteger(const QString& s) { return platform::CInt(toDouble(s)); }
+Flag toFlag(const QString& s)
+{
+    const QString t = s.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return True;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return False;
+    return toDouble(t) != 0.0 ? True : False;
+}
+bool isNumeric(const QString& s)
+{
+    try {
+        toDouble(s);
+        return true;
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+// The line and square text: "20" and "0" stand for no text.
+QString shapeText(const QString& rest)
+{
+    return rest == QLatin1String("20") || rest == QLatin1String("0") ? QString() : rest;
+}
+
+std::int16_t semicircleDirection(const QString& field)
+{
+    if (isNumeric(field)) return toInteger(field);
+    if (field == QLatin1String("Left")) return 1;
+    if (field == QLatin1String("Right")) return 2;
+    if (field == QLatin1String("Up")) return 3;
+    if (field == QLatin1String("Down")) return 4;
+    return 0;
+}
+
+void readDevice(Drawing& d, std::size_t i, const QString& line, const QString& sep)
+{
+    Record r(line, sep);
+    d.DeviceRecord[i] = line;
+    QString kind = r.hasSeparator() ? r.field() : r.rest();
+    if (kind == QLatin1String("InsertNormallyOpenSwitch")) kind = QStringLiteral("InsertNormallyOpenAux");
+    else if (kind == QLatin1String("InsertNormallyClosedSwitch")) kind = QStringLiteral("InsertNormallyClosedAux");
+    d.DeviceKind[i] = kind;
+
+    if (kind == QLatin1String("InsertSavedLine")) {
+        d.DeviceX1[i] = toSingle(r.field());
+        d.DeviceY1[i] = toSingle(r.field());
+        d.DeviceX2[i] = toSingle(r.field());
+        d.DeviceY2[i] = toSingle(r.field());
+        d.DeviceColor[i] = toLong(r.field());
+        d.DeviceText[i] = shapeText(r.rest());
+    } else if (kind == QLatin1String("InsertSavedSquare")) {
+        d.DeviceX[i] = toSingle(r.field());
+        d.DeviceY[i] = toSingle(r.field());
+        d.DeviceX2[i] = toSingle(r.field());
+        d.DeviceY2[i] = toSingle(r.field());
+        d.DeviceColor[i] = toLong(r.field());
+        d.DeviceText[i] = shapeText(r.rest());
+    } else if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle")) {
+        // Text and aspect are not read: the circle routines draw aspect 0 as 1.
+        d.DeviceX[i] = toSingle(r.field());
+        d.DeviceY[i] = toSingle(r.field());
+        d.DeviceRadius[i] = toSingle(r.field());
+        d.DeviceColor[i] = toLong(r.field());
+    } else if (kind == QLatin1String("InsertSemiCircle")) {
+        d.DeviceX[i] = toSingle(r.field());
+        d.DeviceY[i] = toSingle(r.field());
+        d.DeviceRadius[i] = toSingle(r.field());
+        d.DeviceDirection[i] = semicircleDirection(r.field());
+        d.DeviceColor[i] = toLong(r.field());
+    } else if (kind == QLatin1String("InsertArc")) {
+        d.DeviceX[i] = toSingle(r.field());
+        d.DeviceY[i] = toSingle(r.field());
+        d.DeviceRadius[i] = toSingle(r.field());
+        d.DeviceDirection[i] = toInteger(r.field());
+        d.DeviceColor[i] = toLong(r.field());
+        d.DeviceText[i] = r.field();
+        d.DeviceStartAngle[i] = toSingle(r.field());
+        d.DeviceEndAngle[i] = toSingle(r.field());
+        d.DeviceAspect[i] = toSingle(r.rest());
+    } else {
+        d.DeviceX[i] = toSingle(r.field());
+        d.DeviceY[i] = toSingle(r.field());
+        d.DeviceColor[i] = toLong(r.field());
+        if (r.hasSeparator()) {
+            d.DeviceText[i] = r.field();
+            d.DeviceScaleX[i] = toSingle(r.field());
+            d.DeviceScaleY[i] = toSingle(r.field());
+            if (r.hasSeparator()) {
+                d.DeviceRotation[i] = toInteger(r.field());
+                d.DeviceFlag[i] = toFlag(r.rest());
+            }
+        } else {
+            // The short record of the oldest files: text, and the rotation in it.
+            const QString text = r.rest();
+            d.DeviceText[i] = text;
+            const QString trimmed = text.trimmed();
+            d.DeviceRotation[i] =
+                trimmed.isEmpty() || trimmed == QLatin1String("DrawWidth=2") ? 0 : toInteger(trimmed);
+            QString& k = d.DeviceKind[i];
+            if (k == QLatin1String("InsertTransformerLowerCoil")) {
+                k = QStringLiteral("InsertTransformerCoil");
+                d.DeviceRotation[i] = 1;
+            }
+            if (k == QLatin1String("InsertTransformerUpperCoil")) {
+                k = QStringLiteral("InsertTransformerCoil");
+                d.DeviceRotation[i] = 0;
+            }
+            if (d.DrawingFileDate < OldTransformerDay && k == QLatin1String("InsertTransformer"))
+                d.DeviceRotation[i] = 2;
+            if (k == QLatin1String("InsertTransformer2")) {
+                k = QStringLiteral("InsertTransformer");
+                d.DeviceRotation[i] = 0;
+            }
+        }
+    }
+}
+
+void readLabel(Drawing& d, std::size_t i, const QString& line, const QString& sep)
+{
+    Record r(line, sep);
+    d.LabelRecord[i] = line;
+    d.LabelCaption[i] = r.field();
+    d.LabelX[i] = toSingle(r.field());
+    d.LabelY[i] = toSingle(r.field());
+    if (sep == QLatin1String(", ")) {
+        // The oldest labels carry no font: the redraw shows them in Arial 8.
+        d.LabelColor[i] = toLong(r.rest());
+        return;
+    }
+    if (!r.hasSeparator()) {
+        d.LabelColor[i] = toLong(r.rest());
+        const mainwindow::ToolState& t = mainwindow::tool();
+        d.LabelFont[i] = t.DefaultFontName;
+        d.LabelFontSize[i] = static_cast<float>(t.DefaultFontSize);
+        d.LabelBold[i] = t.DefaultFontBold;
+        d.LabelItalic[i] = t.DefaultFontItalic;
+        return;
+    }
+    d.LabelColor[i] = toLong(r.field());
+    d.LabelFont[i] = r.field();
+    d.LabelFontSize[i] = toSingle(r.field());
+    d.LabelBold[i] = toFlag(r.field());
+    d.LabelItalic[i] = toFlag(r.rest());
+}
+
+void reportParseFailure(const char* what, int stage, const RuntimeError& e)
+{
+    app::ReportError(QLatin1String(what) + QStringLiteral("Line ") + QString::number(stage), e.Number,
+                     e.Description);
+}
+
+bool isOpenDrawing(const Drawing& d) { return &d == &drawing(); }
+
+// Empties the picture list: count 0, one empty entry.
+void emptyPictures(Drawing& d)
+{
+    d.PictureCount = 0;
+    d.Pictures.assign(1, PictureItem{});
+}
+
+}  // namespace
+
+bool isPlainFileName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QChar(0) ||
+            c == QLatin1Char('*') || c == QLatin1Char('?'))
+            return false;
+    return true;
+}
+
+void ParseDeviceStrings(Drawing& d)
+{
+    int stage = 1;
+    try {
+        d.DeviceCount = 0;
+        d.resizeDeviceLists(0);
+        d.resizeDeviceLists(1);
+        if (d.DeviceStrings == Crlf) d.DeviceStrings = QString();
+        if (d.DeviceStrings.isEmpty()) return;
+
+        const QString text = d.DeviceStrings.toString();
+        std::vector<QString> lines = splitLines(text);
+        d.DeviceCount = platform::toInt16(static_cast<long long>(lines.size()));
+        const QString sep = chooseSeparator(text);
+        if (sep.isEmpty()) {
+            platform::MsgBox(QStringLiteral("Could not parse devices."), platform::vbOKOnly);
+            d.DeviceCount = 0;
+            return;
+        }
+        repairDecimalMarks(lines, sep);
+
+        stage = 2;
+        d.resizeDeviceLists(std::max<std::size_t>(lines.size(), 1));
+
+        stage = 3;
+        for (std::size_t i = 0; i < lines.size(); ++i) readDevice(d, i, lines[i], sep);
+        stage = 4;
+    } catch (...) {
+        reportParseFailure("Parsing Device String: ", stage, platform::currentError(std::current_exception()));
+    }
+}
+
+void ParseLabelStrings(Drawing& d)
+{
+    int stage = 1;
+    const bool controls = isOpenDrawing(d);
+    try {
+        d.LabelCount = 0;
+        d.resizeLabelLists(0);
+        d.resizeLabelLists(1);
+        d.EditedLabel = 0;
+        if (d.LabelStrings.isEmpty()) return;
+
+        stage = 2;
+        const QString text = d.LabelStrings.toString();
+        std::vector<QString> lines = splitLines(text);
+        d.LabelCount = platform::toInt16(static_cast<long long>(lines.size()));
+        const QString sep = chooseSeparator(text);
+        if (sep.isEmpty()) {
+            platform::MsgBox(QStringLiteral("Could not parse labels."), platform::vbOKOnly);
+            d.LabelCount = 0;
+            return;
+        }
+        repairDecimalMarks(lines, sep);
+
+        stage = 3;
+        d.resizeLabelLists(std::max<std::size_t>(lines.size(), 1));
+
+        stage = 4;
+        for (std::size_t i = 0; i < lines.size(); ++i) readLabel(d, i, lines[i], sep);
+
+        stage = 5;
+        if (controls) fitLabelControls(d.LabelCount);
+        stage = 6;
+    } catch (...) {
+        reportParseFailure("Parsing Label String: ", stage, platform::currentError(std::current_exception()));
+        // Every label keeps its control, also after a failure.
+        if (controls && stage != 5) {
+            try {
+                fitLabelControls(d.LabelCount);
+            } catch (...) {
+            }
+        }
+    }
+}
+
+void ParsePictureStrings(Drawing& d)
+{
+    int stage = 1;
+    const bool controls = isOpenDrawing(d);
+    auto fitControls = [&] {
+        if (controls) fitPictureControls(d.PictureCount);
+    };
+    try {
+        emptyPictures(d);
+        if (d.PictureStrings.isEmpty()) return;
+
+        stage = 2;
+        const FileState& files = fileState();
+        const std::vector<QString> lines = splitLines(d.PictureStrings);
+        const QString sep = chooseSeparator(d.PictureStrings);
+        if (sep.isEmpty()) {
+            platform::MsgBox(QStringLiteral("Could not parse pictures."), platform::vbOKOnly);
+            fitControls();
+            return;
+        }
+        std::vector<QString> repaired = lines;
+        repairDecimalMarks(repaired, sep);
+        if (!app::FolderExists(files.PictureBaseFolder, files.PictureFolderName)) {
+            platform::MsgBox(QStringLiteral("Picture Files could not be found."), platform::vbOKOnly);
+            fitControls();
+            return;
+        }
+
+        stage = 3;
+        int missing = 0;
+        if (sep != QLatin1String(", ")) {
+            const QString folder = files.PictureBaseFolder + files.PictureFolderName + QLatin1Char('/');
+            for (const QString& line : repaired) {
+                Record r(line, sep);
+                const QString name = r.field();
+                if (!isPlainFileName(name) || !app::FileExists(folder, name)) {
+                    ++missing;
+                    continue;
+                }
+                PictureItem item;
+                const QString onDisk = platform::findEntry(folder, name, platform::EntryKind::File).value_or(name);
+                if (!item.Picture.load(folder + onDisk)) platform::raiseError(481, QStringLiteral("Invalid picture"));
+                item.X = toSingle(r.field());
+                item.Y = toSingle(r.field());
+                item.Width = toSingle(r.field());
+                item.Height = toSingle(r.rest());
+                item.FileName = name;
+                item.SourcePath = folder + name;
+                const std::int16_t n = d.PictureCount;
+                const std::int16_t grown = platform::toInt16(static_cast<long long>(n) + 1);
+                if (d.Pictures.size() < static_cast<std::size_t>(grown)) d.Pictures.resize(static_cast<std::size_t>(grown));
+                d.Pictures[static_cast<std::size_t>(n)] = std::move(item);
+                d.PictureCount = grown;
+            }
+        }
+        if (missing == 1) platform::MsgBox(QStringLiteral("1 picture could not be found."), platform::vbOKOnly);
+        else if (missing > 1)
+            platform::MsgBox(QString::number(missing) + QStringLiteral(" pictures could not be found."),
+                             platform::vbOKOnly);
+
+        stage = 5;
+        fitControls();
+        stage = 6;
+    } catch (...) {
+        reportParseFailure("Parsing Picture String: ", stage, platform::currentError(std::current_exception()));
+        if (stage != 5) {
+            try {
+                fitControls();
+            } catch (...) {
+            }
+        }
+    }
+}
+
+void ParseDeviceStrings() { ParseDeviceStrings(drawing()); }
+void ParseLabelStrings() { ParseLabelStrings(drawing()); }
+void ParsePictureStrings() { ParsePictureStrings(drawing()); }
+
+}  // namespace model

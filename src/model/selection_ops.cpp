@@ -1,0 +1,285 @@
+#include "model/selection_ops.h"
+
+#include "app/error_report.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/label_controls.h"
+#include "model/undo_ring.h"
+#include "model/window_link.h"
+#include "platform/prompts.h"
+#include "render/canvas_view.h"
+#include "render/tool_option_panels.h"
+
+#include <algorithm>
+
+namespace model {
+
+SelectionState& selection()
+{
+    static SelectionState state;
+    return state;
+}
+
+void UpdateSelectionStatus()
+{
+    Drawing& d = drawing();
+    SelectionState& s = selection();
+    WindowLink& window = windowLink();
+    int labelIndex = -1;
+    app::ResumeNext({
+        [&] {
+            s.SelectedCount = 0;
+            s.SelectedLabelCount = 0;
+            window.setMenuEnabled(EditMenuItem::Text, false);
+        },
+        [&] {
+            for (int i = 0; i < d.DeviceCount; ++i)
+                if (at(d.DeviceSelected, i)) ++s.SelectedCount;
+        },
+        [&] {
+            for (int i = 0; i < d.LabelCount; ++i) {
+                if (!at(d.LabelSelected, i)) continue;
+                window.setMenuEnabled(EditMenuItem::Text, true);
+                ++s.SelectedCount;
+                ++s.SelectedLabelCount;
+                labelIndex = i;
+            }
+        },
+        [&] {
+            if (s.SelectedLabelCount == 1) d.EditedLabel = static_cast<std::int16_t>(labelIndex);
+        },
+        [&] {
+            for (int i = 0; i < d.PictureCount; ++i)
+                if (at(d.Pictures, i).Selected) ++s.SelectedCount;
+        },
+        [&] {
+            const bool any = s.SelectedCount != 0;
+            if (s.SelectedCount == 1)
+                window.setStatus(QStringLiteral("1 device has been selected for Move, Copy or Delete."));
+            else if (!any)
+                window.setStatus(QStringLiteral("Task completed. Drawing reset and ready."));
+            else
+                window.setStatus(QString::number(s.SelectedCount) +
+                                 QStringLiteral(" devices have been selected for Move, Copy or Delete."));
+            window.setScaleControlsEnabled(!any);
+            window.setResetHighlighted(any);
+            window.setMenuEnabled(EditMenuItem::Copy, any);
+            window.setMenuEnabled(EditMenuItem::Move, any);
+            window.setMenuEnabled(EditMenuItem::Delete, any);
+        },
+    });
+}
+
+namespace {
+
+// The fields a kept device carries through a delete, by its kind; every
+// other numeric field reads 0 afterwards.
+void keepDevice(const Drawing& from, std::size_t i, Drawing& to, std::size_t k)
+{
+    const QString& kind = from.DeviceKind[i];
+    to.DeviceRecord[k] = from.DeviceRecord[i];
+    to.DeviceKind[k] = kind;
+    to.DeviceColor[k] = from.DeviceColor[i];
+    to.DeviceText[k] = from.DeviceText[i];
+    to.DeviceScaleX[k] = from.DeviceScaleX[i];
+    to.DeviceScaleY[k] = from.DeviceScaleY[i];
+    to.DeviceRotation[k] = from.DeviceRotation[i];
+    if (kind == QLatin1String("InsertSavedLine")) {
+        to.DeviceX1[k] = from.DeviceX1[i];
+        to.DeviceY1[k] = from.DeviceY1[i];
+        to.DeviceX2[k] = from.DeviceX2[i];
+        to.DeviceY2[k] = from.DeviceY2[i];
+        return;
+    }
+    to.DeviceX[k] = from.DeviceX[i];
+    to.DeviceY[k] = from.DeviceY[i];
+    if (kind == QLatin1String("InsertSavedSquare")) {
+        to.DeviceX2[k] = from.DeviceX2[i];
+        to.DeviceY2[k] = from.DeviceY2[i];
+    } else if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle")) {
+        to.DeviceRadius[k] = from.DeviceRadius[i];
+        to.DeviceAspect[k] = from.DeviceAspect[i];
+    } else if (kind == QLatin1String("InsertSemiCircle") || kind == QLatin1String("InsertArc")) {
+        to.DeviceRadius[k] = from.DeviceRadius[i];
+        to.DeviceDirection[k] = from.DeviceDirection[i];
+        to.DeviceStartAngle[k] = from.DeviceStartAngle[i];
+        to.DeviceEndAngle[k] = from.DeviceEndAngle[i];
+        to.DeviceAspect[k] = from.DeviceAspect[i];
+    } else {
+        to.DeviceFlag[k] = from.DeviceFlag[i];
+    }
+}
+
+QString joinRecords(const std::vector<QString>& records, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) text += records[static_cast<std::size_t>(i)] + QStringLiteral("\r\n");
+    return text;
+}
+
+void deleteSelectedDevices(Drawing& d)
+{
+    const int count = std::min<int>(d.DeviceCount, static_cast<int>(d.deviceListLength()));
+    for (int i = 0; i < count; ++i)
+        if (d.DeviceSelected[static_cast<std::size_t>(i)]) d.DeviceRecord[static_cast<std::size_t>(i)].clear();
+    Drawing kept;  // only its device lists are used
+    kept.resizeDeviceLists(static_cast<std::size_t>(std::max(count, 1)));
+    std::size_t n = 0;
+    for (int i = 0; i < count; ++i)
+        if (!d.DeviceRecord[static_cast<std::size_t>(i)].isEmpty()) keepDevice(d, static_cast<std::size_t>(i), kept, n++);
+    d.DeviceStrings = QString();
+    d.DeviceCount = static_cast<std::int16_t>(n);
+    d.resizeDeviceLists(0);
+    d.resizeDeviceLists(std::max<std::size_t>(n, 1));
+    for (std::size_t k = 0; k < n; ++k) keepDevice(kept, k, d, k);
+    d.DeviceStrings = joinRecords(d.DeviceRecord, d.DeviceCount);
+}
+
+void deleteSelectedLabels(Drawing& d)
+{
+    WindowLink& window = windowLink();
+    const int count = std::min<int>(d.LabelCount, static_cast<int>(d.labelListLength()));
+    for (int i = 0; i < count; ++i)
+        if (d.LabelSelected[static_cast<std::size_t>(i)]) d.LabelRecord[static_cast<std::size_t>(i)].clear();
+    for (int i = labelControlsUbound(); i >= 1; --i) app::IgnoreErrors([&] { labelControls().unload(i); });
+    std::vector<std::size_t> keep;
+    for (int i = 0; i < count; ++i)
+        if (!d.LabelRecord[static_cast<std::size_t>(i)].isEmpty()) keep.push_back(static_cast<std::size_t>(i));
+    Drawing old;
+    old.resizeLabelLists(0);
+    std::swap(old.LabelRecord, d.LabelRecord);
+    std::swap(old.LabelCaption, d.LabelCaption);
+    std::swap(old.LabelX, d.LabelX);
+    std::swap(old.LabelY, d.LabelY);
+    std::swap(old.LabelColor, d.LabelColor);
+    std::swap(old.LabelFont, d.LabelFont);
+    std::swap(old.LabelFontSize, d.LabelFontSize);
+    std::swap(old.LabelBold, d.LabelBold);
+    std::swap(old.LabelItalic, d.LabelItalic);
+    d.LabelCount = static_cast<std::int16_t>(keep.size());
+    d.resizeLabelLists(0);
+    d.resizeLabelLists(std::max<std::size_t>(keep.size(), 1));
+    for (std::size_t k = 0; k < keep.size(); ++k) {
+        const std::size_t i = keep[k];
+        d.LabelRecord[k] = old.LabelRecord[i];
+        d.LabelCaption[k] = old.LabelCaption[i];
+        d.LabelX[k] = old.LabelX[i];
+        d.LabelY[k] = old.LabelY[i];
+        d.LabelColor[k] = old.LabelColor[i];
+        d.LabelFont[k] = old.LabelFont[i];
+        d.LabelFontSize[k] = old.LabelFontSize[i];
+        d.LabelBold[k] = old.LabelBold[i];
+        d.LabelItalic[k] = old.LabelItalic[i];
+    }
+    d.LabelStrings = QString();
+    d.EditedLabel = 0;
+    for (int i = 1; i < d.LabelCount; ++i) app::IgnoreErrors([&] { labelControls().load(i); });
+    d.LabelStrings = joinRecords(d.LabelRecord, d.LabelCount);
+}
+
+void deleteSelectedPictures(Drawing& d)
+{
+    if (d.PictureCount <= 0) return;
+    WindowLink& window = windowLink();
+    std::vector<PictureItem> kept;
+    const int count = std::min<int>(d.PictureCount, static_cast<int>(d.Pictures.size()));
+    for (int i = 0; i < count; ++i)
+        if (!d.Pictures[static_cast<std::size_t>(i)].Selected) kept.push_back(d.Pictures[static_cast<std::size_t>(i)]);
+    app::IgnoreErrors([&] { window.clearPictureControl0(); });
+    for (int i = window.pictureControlsUbound(); i >= 1; --i)
+        app::IgnoreErrors([&] { window.unloadPictureControl(i); });
+    d.PictureCount = static_cast<std::int16_t>(kept.size());
+    if (kept.empty()) return;
+    d.Pictures.assign(kept.size(), PictureItem{});
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        d.Pictures[i] = kept[i];
+        d.Pictures[i].Selected = False;
+        if (i != 0) app::IgnoreErrors([&] { window.loadPictureControl(static_cast<int>(i)); });
+        window.showPictureControl(static_cast<int>(i), d.Pictures[i].Picture, d.Pictures[i].X, d.Pictures[i].Y);
+    }
+}
+
+}  // namespace
+
+void DeleteSelected()
+{
+    if (selection().SelectedCount == 0) {
+        platform::MsgBox(QStringLiteral("Nothing selected to delete."), platform::vbOKOnly);
+        return;
+    }
+    Drawing& d = drawing();
+    WindowLink& window = windowLink();
+    app::ResumeNext({
+        [&] { deleteSelectedDevices(d); },
+        [&] { std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False); },
+        [&] { deleteSelectedLabels(d); },
+        [&] { deleteSelectedPictures(d); },
+        [&] { UpdateSelectionStatus(); },
+        [&] { render::canvasView().redraw(); },
+        [&] { window.setStatus(QStringLiteral("Selected Items Deleted")); },
+        [&] { window.setResetHighlighted(false); },
+        [&] { d.DrawingChanged = True; },
+        [&] { PushUndoState(); },
+    });
+}
+
+void ResetDrawing()
+{
+    Drawing& d = drawing();
+    mainwindow::ToolState& t = mainwindow::tool();
+    WindowLink& window = windowLink();
+
+    t.MouseIsDown = False;
+    t.ZoomInClick = False;
+    t.ZoomOutClick = False;
+    window.restoreZoomButtons();
+    t.CurrentInsertKey.clear();
+    t.SaveSelectionAsSymbol = False;
+    if (t.NudgeUndoPending) {
+        t.NudgeUndoPending = False;
+        PushUndoState();
+    }
+    window.setScaleControlsEnabled(true);
+    window.hideVariantStripAndGuides();
+    render::HideToolOptions();
+    t.SquareStarted = False;
+    t.DashedLine = 0;
+    t.SelectedTag.clear();
+    t.SymbolPreviewOn = False;
+    t.DrawingButtonImages = False;
+    t.ToolChosen = False;
+    selection().SelectedCount = 0;
+    window.setMenuEnabled(EditMenuItem::Copy, false);
+    window.setMenuEnabled(EditMenuItem::Move, false);
+    window.setMenuEnabled(EditMenuItem::Delete, false);
+    window.setMenuEnabled(EditMenuItem::SelectAll, true);
+    window.setMenuEnabled(EditMenuItem::Paste, t.CopyMoveState > 0);
+    t.MoveNotCopy = False;
+    t.CopyMoveActive = False;
+    t.CopyMoveState = 0;
+    t.MoveFromX = t.MoveFromY = t.MoveToX = t.MoveToY = 0.0f;
+    t.TextToolText.clear();
+    t.NewTextPending = False;
+    std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False);
+    std::fill(d.LabelSelected.begin(), d.LabelSelected.end(), False);
+    for (PictureItem& p : d.Pictures) p.Selected = False;
+
+    app::ResumeNext({
+        [&] {
+            if (t.SelectedButton != -1) window.restoreCurrentButtonPicture();
+        },
+        [&] { window.wipeTransientDrawing(); },
+        [&] {
+            t.LineStartX = -1.0f;
+            t.LineEndX = -1.0f;
+            t.SelectedButton = -1;
+            t.DeviceArmed = False;
+        },
+        [&] { render::canvasView().redraw(); },
+        [&] { window.focusCanvas(); },
+        [&] { window.setStatus(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement.")); },
+        [&] { window.setResetHighlighted(false); },
+    });
+}
+
+}  // namespace model

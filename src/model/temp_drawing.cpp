@@ -1,0 +1,140 @@
+#include "model/temp_drawing.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing_files.h"
+#include "model/file_state.h"
+#include "model/later_hooks.h"
+#include "model/new_drawing.h"
+#include "model/parsers.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "platform/text_codec.h"
+#include "render/canvas_view.h"
+#include "render/page_layout.h"
+#include "render/zoom.h"
+
+#include <QFileInfo>
+
+namespace model {
+
+FileState& fileState()
+{
+    static FileState state;
+    return state;
+}
+
+QString tempDrawingName() { return QStringLiteral("Temp_Drawing.vtd"); }
+
+namespace {
+
+QString tempDrawingPath() { return app::folders().TempDrawingFolder + tempDrawingName(); }
+
+void deleteTempDrawing()
+{
+    const QString folder = app::folders().TempDrawingFolder;
+    if (!app::FileExists(folder, tempDrawingName())) return;
+    const QString path = platform::resolveCase(folder + tempDrawingName());
+    platform::clearAttributes(path);
+    platform::deleteFile(path);
+}
+
+}  // namespace
+
+void SaveTemporaryDrawing()
+{
+    Drawing& d = drawing();
+    try {
+        // Replaced whole through a temporary file: a failed write keeps the
+        // previous crash copy.
+        const QString text = mainwindow::tool().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
+                             QStringLiteral("\r\n") + d.LabelStrings.toString();
+        const QString path = platform::resolveCase(tempDrawingPath());
+        if (QFileInfo::exists(path)) platform::clearAttributes(path);
+        writeDrawingFile(path, platform::encodeWindows1252(text));
+        d.SaveAsPending = False;
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        d.SaveAsPending = False;
+        d.CaptionMode = 0;
+        app::ReportError(QStringLiteral("Save Temporary Drawing"), e);
+    }
+}
+
+void RestoreTemporaryDrawing(TempRestore why)
+{
+    Drawing& d = drawing();
+    mainwindow::ToolState& t = mainwindow::tool();
+    FileState& files = fileState();
+    try {
+        t.RedrawInProgress = True;
+        NewDrawing();
+        if (!app::FileExists(app::folders().TempDrawingFolder, tempDrawingName())) {
+            t.RedrawInProgress = False;
+            files.UseTempDrawing = false;
+            return;
+        }
+        const DrawingFileText source = readDrawingFile(tempDrawingPath());
+        const DrawingTextParts parts = splitDrawingText(source.text, source.date);
+        // An old-layout text says nothing of the page: the page stays.
+        if (parts.layoutKey && source.date >= LayoutLineDay) t.PageLayout = *parts.layoutKey;
+        d.DeviceStrings = parts.devices;
+        d.LabelStrings = parts.remainder;
+
+        render::ApplyPageLayout();
+        render::UpdateScrollBars();
+        render::CanvasView& canvas = render::canvasView();
+        if (t.ShowGrid) canvas.drawGrid();
+        else canvas.clearCanvas();
+
+        ParseDeviceStrings(d);
+        ParseLabelStrings(d);
+        canvas.redraw();
+        d.UndoStates[0] = d.snapshot();
+        deleteTempDrawing();
+        t.RedrawInProgress = False;
+        files.UseTempDrawing = false;
+        // Once the file is gone the restored drawing is the only copy of
+        // that work: closing must ask the save question.
+        if (why == TempRestore::CrashCopy && (d.DeviceCount > 0 || d.LabelCount > 0)) d.DrawingChanged = True;
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        t.RedrawInProgress = False;
+        files.UseTempDrawing = false;
+        app::ReportError(QStringLiteral("Open Schematic"), e);
+    }
+}
+
+FilePreview& filePreview()
+{
+    static FilePreview preview;
+    return preview;
+}
+
+void PreviewDrawing(const QString& folder, const QString& file)
+{
+    FilePreview& p = filePreview();
+    try {
+        p.openEnabled = true;
+        p.caption = QStringLiteral("Drawing Preview");
+        p.boxCleared = false;
+        const DrawingFileText source = readDrawingFile(folder + file);
+        Drawing& model = *p.model;
+        model.DrawingFileDate = source.date;
+        const DrawingTextParts parts = splitDrawingText(source.text, source.date);
+        p.layoutKey = parts.layoutKey.value_or(mainwindow::tool().PageLayout);
+        render::SizeFilePreview(p.layoutKey);
+        model.DeviceStrings = parts.devices;
+        ParseDeviceStrings(model);
+        PreviewCircuit(model);
+    } catch (...) {
+        p.boxCleared = true;
+        p.openEnabled = false;
+        p.caption = QStringLiteral("Bad File Structure");
+        platform::MsgBox(QStringLiteral("File structure corrupted and cannot be read."), platform::vbOKOnly);
+    }
+}
+
+}  // namespace model

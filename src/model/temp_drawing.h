@@ -1,0 +1,43 @@
+#pragma once
+// The temporary drawing "Temp_Drawing.vtd" in the application folder: the
+// crash copy written before each device placement and on entering symbol
+// design mode, read back by File > Restore File from Crash and on leaving
+// symbol design mode. And the file dialog's preview, read into a model of
+// its own so that the open drawing is never touched.
+#include "model/drawing.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace model {
+
+// Writes the drawing (without pictures) to the temporary drawing, replacing
+// it whole.
+void SaveTemporaryDrawing();
+
+enum class TempRestore {
+    CrashCopy,     // File > Restore File from Crash
+    SymbolDesign,  // leaving symbol design mode on an untitled drawing
+};
+// Empties the drawing and reads the temporary drawing into it, then deletes
+// the file. A crash copy holding devices or labels is then the only copy of
+// that work, so it counts as changed.
+void RestoreTemporaryDrawing(TempRestore why = TempRestore::CrashCopy);
+
+// The file dialog's preview: a model of its own with the previewed file's
+// layout key and date, its open button and its caption.
+struct FilePreview {
+    std::unique_ptr<Drawing> model = std::make_unique<Drawing>();
+    QString layoutKey;
+    bool openEnabled = false;
+    QString caption = QStringLiteral("Drawing Preview");
+    bool boxCleared = false;
+};
+FilePreview& filePreview();
+
+// Reads folder + file into the preview model and has it drawn in the preview
+// box; the open drawing, its page and its state stay as they are.
+void PreviewDrawing(const QString& folder, const QString& file);
+
+}  // namespace model

@@ -1,0 +1,48 @@
+#include "model/undo_restore.h"
+
+#include "app/error_report.h"
+#include "model/drawing.h"
+#include "model/parsers.h"
+#include "model/selection_ops.h"
+#include "model/window_link.h"
+#include "platform/prompts.h"
+#include "render/canvas_view.h"
+
+namespace model {
+
+void RestoreUndoState()
+{
+    Drawing& d = drawing();
+    if (d.UndoPosition < 0) {
+        d.UndoPosition = 0;
+        platform::MsgBox(QStringLiteral("Nothing more can be undone."), platform::vbOKOnly);
+        return;
+    }
+    if (d.UndoPosition > d.UndoTop) {
+        d.UndoPosition = d.UndoTop;
+        platform::MsgBox(QStringLiteral("Nothing more can be re-done."), platform::vbOKOnly);
+        return;
+    }
+    app::ResumeNext({
+        [&] {
+            // The snapshot is DeviceStrings, CR LF, CR LF, LabelStrings; an
+            // empty entry leaves both section texts as they are.
+            const QString entry = at(d.UndoStates, d.UndoPosition).text();
+            const qsizetype pair = entry.indexOf(QLatin1String("\r\n\r\n"));
+            if (pair < 0) return;
+            QString devices = entry.left(pair + 2);
+            if (devices == QLatin1String("\r\n")) devices.clear();
+            d.DeviceStrings = devices;
+            if (entry.size() == pair + 4) d.LabelStrings = QString();
+            else d.LabelStrings = entry.mid(devices.isEmpty() ? pair + 4 : pair + 6);
+        },
+        [&] { ParseDeviceStrings(d); },
+        [&] { ParseLabelStrings(d); },
+        [&] { windowLink().setStatus(QStringLiteral("Action has been undone.")); },
+        [&] { UpdateSelectionStatus(); },
+        [&] { render::canvasView().redraw(); },
+        [&] { d.DrawingChanged = True; },
+    });
+}
+
+}  // namespace model

@@ -1,0 +1,182 @@
+#include "render/page_layout.h"
+
+#include "mainwindow/tool_state.h"
+#include "platform/screen.h"
+#include "render/canvas_view.h"
+#include "render/page_view.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <utility>
+
+namespace render {
+
+namespace {
+
+const QString Portrait = QStringLiteral("Portrait");
+const QString Landscape = QStringLiteral("Landscape");
+
+}  // namespace
+
+const std::array<PageLayoutRow, 12>& pageLayoutRows()
+{
+    // The metric pages are held as the hundredths shown, not recomputed.
+    static const std::array<PageLayoutRow, 12> rows{{
+        {0, "7.5x10.5", "7 1/2\" x 10 1/2\"", 7.5f, 10.5f, 24.0f, 7.5f, 10.5f, 7, false},
+        {1, "8.5x11", "8 1/2\" x 11\"", 8.5f, 11.0f, 24.0f, 8.5f, 11.0f, 1, false},
+        {2, "8.5x13", "8 1/2\" x 13\"", 8.5f, 13.0f, 24.0f, 8.5f, 13.0f, 14, false},
+        {3, "8.5x14", "8 1/2\" x 14\"", 8.5f, 14.0f, 24.0f, 8.5f, 14.0f, 5, false},
+        {4, "10x14", "10\" x 14\"", 10.0f, 14.0f, 24.0f, 10.0f, 14.0f, 16, false},
+        {5, "11x17", "11\" x 17\"", 11.0f, 17.0f, 24.0f, 11.0f, 17.0f, 3, true},
+        {6, "182x257", "182mm x 257mm", 7.17f, 10.12f, 450.0f, 182.0f, 257.0f, 13, false},
+        {7, "210x297", "210mm x 297mm", 8.27f, 11.69f, 450.0f, 210.0f, 297.0f, 9, false},
+        {8, "215x275", "215mm x 275mm", 8.46f, 10.83f, 450.0f, 215.0f, 275.0f, 15, false},
+        {9, "250x354", "250mm x 354mm", 9.84f, 13.94f, 450.0f, 250.0f, 354.0f, 12, false},
+        {10, "297x420", "297mm x 420mm", 11.69f, 16.54f, 450.0f, 297.0f, 420.0f, 8, false},
+        {11, "17x22", "17\" x 22\"", 17.0f, 22.0f, 24.0f, 17.0f, 22.0f, 24, false},
+    }};
+    return rows;
+}
+
+QStringList pageLayoutKeys()
+{
+    QStringList keys;
+    for (const PageLayoutRow& row : pageLayoutRows()) {
+        keys << QLatin1String(row.sizeTag) + Portrait;
+        keys << QLatin1String(row.sizeTag) + Landscape;
+    }
+    return keys;
+}
+
+std::optional<PageLayoutInfo> lookupPageLayout(const QString& key)
+{
+    for (const PageLayoutRow& row : pageLayoutRows()) {
+        const QLatin1String tag(row.sizeTag);
+        if (!key.startsWith(tag)) continue;
+        const QStringView orient = QStringView(key).mid(tag.size());
+        const bool landscape = orient == Landscape;
+        if (!landscape && orient != Portrait) continue;
+        PageLayoutInfo info;
+        info.row = &row;
+        info.orientIndex = landscape ? 1 : 0;
+        info.pageWidth = landscape ? row.height : row.width;
+        info.pageHeight = landscape ? row.width : row.height;
+        info.shapeWidth = landscape ? row.shapeHeight : row.shapeWidth;
+        info.shapeHeight = landscape ? row.shapeWidth : row.shapeHeight;
+        info.paperSize = row.paperSize;
+        info.orientation = 1;
+        if (landscape) {
+            if (row.ledgerWhenLandscape) info.paperSize = 4;
+            else info.orientation = 2;
+        }
+        return info;
+    }
+    return std::nullopt;
+}
+
+PageLayoutInfo printLayout(const QString& key)
+{
+    if (auto info = lookupPageLayout(key)) return *info;
+    return PageLayoutInfo{};  // Letter, portrait
+}
+
+void ApplyPageLayout()
+{
+    mainwindow::ToolState& t = mainwindow::tool();
+    if (auto info = lookupPageLayout(t.PageLayout)) {
+        t.PageWidth = info->pageWidth;
+        t.PageHeight = info->pageHeight;
+    }
+    CanvasView& canvas = canvasView();
+    canvas.setCanvasHeight(t.PageHeight * 1440.0f);
+    canvas.setCanvasWidth(t.PageWidth * 1440.0f);
+    canvas.setScaleWidth(t.PageWidth);
+    canvas.setScaleHeight(t.PageHeight);
+    PageView& view = pageView();
+    view.CanvasScaleHeight = t.PageHeight;
+    view.CanvasScaleWidth = t.PageWidth;
+    canvas.drawGrid();
+    canvas.redraw();
+}
+
+LayoutPreview& layoutPreview()
+{
+    static LayoutPreview preview;
+    return preview;
+}
+
+namespace {
+
+std::pair<float, float> defaultLabelTwips(const QString& caption)
+{
+    const QFontMetricsF metrics{QFont()};
+    const platform::ScreenMetrics screen = platform::screenMetrics();
+    return {static_cast<float>(metrics.horizontalAdvance(caption)) * screen.TwipsPerPixelX,
+            static_cast<float>(metrics.height()) * screen.TwipsPerPixelY};
+}
+
+}  // namespace
+
+void PreviewPageLayout(const QString& key)
+{
+    PageView& view = pageView();
+    LayoutPreview& p = layoutPreview();
+    if (!key.isEmpty()) view.PendingLayout = key;
+
+    if (auto info = lookupPageLayout(view.PendingLayout)) {
+        p.scaleHeight = info->row->previewScale;
+        p.scaleWidth = info->row->previewScale;
+        view.LayoutOrientIndex = info->orientIndex;
+        view.LayoutSizeIndex = info->row->sizeIndex;
+        p.shapeWidth = info->shapeWidth;
+        p.shapeHeight = info->shapeHeight;
+    }
+    p.shapeLeft = p.scaleWidth / 2.0f - p.shapeWidth / 2.0f;
+    p.shapeTop = p.scaleHeight / 2.0f - p.shapeHeight / 2.0f;
+
+    const auto& rows = pageLayoutRows();
+    if (view.LayoutSizeIndex >= 0 && view.LayoutSizeIndex < static_cast<int>(rows.size()))
+        p.labelCaption = QString::fromUtf8(rows[static_cast<std::size_t>(view.LayoutSizeIndex)].caption);
+    const auto [wTwips, hTwips] = p.measureLabelTwips ? p.measureLabelTwips(p.labelCaption)
+                                                       : defaultLabelTwips(p.labelCaption);
+    p.labelWidth = wTwips * p.scaleWidth / LayoutPreviewBoxTwips;
+    p.labelHeight = hTwips * p.scaleHeight / LayoutPreviewBoxTwips;
+    p.labelTop = p.shapeTop - p.labelHeight;
+    p.labelLeft = p.scaleWidth / 2.0f - p.labelWidth / 2.0f;
+}
+
+FilePreviewLayout& filePreviewLayout()
+{
+    static FilePreviewLayout layout;
+    return layout;
+}
+
+void SizeFilePreview(const QString& previewLayout)
+{
+    FilePreviewLayout& f = filePreviewLayout();
+    f.previewVisible = false;
+    const mainwindow::ToolState& t = mainwindow::tool();
+    float width = t.PageWidth;
+    float height = t.PageHeight;
+    if (auto info = lookupPageLayout(previewLayout)) {
+        width = info->pageWidth;
+        height = info->pageHeight;
+    }
+    f.previewHeight = height * 250.0f;
+    f.previewWidth = width * 250.0f;
+    f.previewScaleWidth = width;
+    f.previewScaleHeight = height;
+    f.formWidth = f.previewWidth + 9105.0f + 210.0f;
+    f.captionWidth = f.previewWidth;
+    f.previewAllWidth = f.previewWidth;
+    f.openTop = f.previewTop + f.previewHeight + 90.0f;
+    f.openWidth = f.previewWidth;
+    f.cancelTop = f.openTop + f.openHeight + 90.0f;
+    f.cancelWidth = f.openWidth;
+    f.formHeight = f.previewTop + f.previewHeight + 1800.0f;
+    f.saveAsFrameVisible = false;
+    f.previewVisible = true;
+}
+
+}  // namespace render

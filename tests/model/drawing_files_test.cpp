@@ -1,0 +1,401 @@
+#include "app/folders.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/drawing_files.h"
+#include "model/file_state.h"
+#include "model/labels.h"
+#include "model/parsers.h"
+#include "model/section_texts.h"
+#include "model/window_link.h"
+#include "platform/text_codec.h"
+#include "support/fake_label_controls.h"
+#include "support/model_helpers.h"
+#include "support/scripted_prompts.h"
+#include "model/drawing_file_fixture.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using model::drawing;
+using model::fileState;
+using testsupport::prompts;
+namespace ts = testsupport;
+
+bool reported(const QString& title)
+{
+    for (const ts::ShownPrompt& p : prompts().shown())
+        if (p.title == QLatin1String("Program Error") && p.prompt.contains(title + QStringLiteral("\r\n"))) return true;
+    return false;
+}
+
+QString drawingsFolder() { return app::folders().DrawingsFolder; }
+
+TEST(DrawingFiles, CurrentFormatFilesOpenAndSaveUnchanged)
+{
+    for (const char* name : {"empty.vtd", "devices_only.vtd", "labels_only.vtd", "devices_and_labels.vtd",
+                             "template.tpl", "pictures.vtd"}) {
+        SCOPED_TRACE(name);
+        const QString file = QLatin1String(name);
+        const QString folder = ts::installGolden(file);
+        if (file == QLatin1String("pictures.vtd")) ts::installGoldenPictures(QStringLiteral("pictures"));
+        fileState() = model::FileState{};
+        prompts().clearShown();
+
+        ts::openDrawing(folder, file);
+        EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(drawing().CaptionMode, 1);
+        EXPECT_EQ(drawing().DrawingChanged, 0);
+
+        model::SaveSchematic();
+        EXPECT_EQ(ts::fileBytes(folder + file), ts::goldenBytes(file));
+        EXPECT_EQ(model::windowLink().status(), QStringLiteral("File saved."));
+    }
+}
+
+TEST(DrawingFiles, OpenFillsTheListsAndThePage)
+{
+    testsupport::FakeLabelControls fakeLabels;
+    const QString folder = ts::installGolden(QStringLiteral("devices_and_labels.vtd"));
+    ts::openDrawing(folder, QStringLiteral("devices_and_labels.vtd"));
+    const model::Drawing& d = drawing();
+    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("297x420Landscape"));
+    EXPECT_EQ(mainwindow::tool().PageWidth, 16.54f);
+    ASSERT_EQ(d.DeviceCount, 8);
+    EXPECT_EQ(d.DeviceKind[0], QStringLiteral("InsertContactNO"));
+    EXPECT_EQ(d.DeviceX[0], 2.5f);
+    EXPECT_EQ(d.DeviceColor[4], 16711680);
+    EXPECT_EQ(d.DeviceText[2], QString());                   // a line with an empty text
+    EXPECT_EQ(d.DeviceText[3], QStringLiteral("DrawWidth=2"));
+    EXPECT_EQ(d.DeviceAspect[1], 0.0f);                      // circle aspects are not read
+    EXPECT_EQ(d.DeviceEndAngle[5], 1.570796f);
+    EXPECT_EQ(d.DeviceDirection[6], 2);
+    EXPECT_EQ(d.DeviceScaleX[7], 1.5f);
+    EXPECT_EQ(d.DeviceRotation[7], 1);
+    EXPECT_EQ(d.DeviceFlag[7], -1);
+    ASSERT_EQ(d.LabelCount, 2);
+    EXPECT_EQ(d.LabelCaption[1], QStringLiteral("Motor Starter \u00e9"));
+    EXPECT_EQ(d.LabelFont[1], QStringLiteral("Times New Roman"));
+    EXPECT_EQ(d.LabelFontSize[1], 10.5f);
+    EXPECT_EQ(d.LabelBold[1], -1);
+    EXPECT_EQ(d.LabelItalic[1], -1);
+    EXPECT_EQ(model::labelControlsUbound(), 1);
+    EXPECT_EQ(d.UndoStates[0].text(), d.DeviceStrings.toString() + QStringLiteral("\r\n\r\n") + d.LabelStrings.toString());
+}
+
+TEST(DrawingFiles, NewDrawingsAreWrittenInTheirExactForm)
+{
+    model::Drawing& d = drawing();
+    const QString folder = drawingsFolder();
+    ts::saveDrawingAs(folder, QStringLiteral("Empty.vtd"));
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Empty.vtd")), QByteArray("8.5x11Portrait\r\n\r\n\r\n"));
+
+    ts::addElement(ts::device("InsertContactNO", 2.5f, 3));
+    ts::saveDrawingAs(folder, QStringLiteral("Devices.vtd"));
+    QByteArray contact("InsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n");
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Devices.vtd")), "8.5x11Portrait\r\n\r\n" + contact + "\r\n");
+
+    d = model::Drawing{};
+    model::AddLabel(QStringLiteral("CR 1"), 2.3f, 2.85f, 0, QStringLiteral("Arial"), 8, 0, 0);
+    ts::saveDrawingAs(folder, QStringLiteral("Labels.vtd"));
+    const QByteArray golden = ts::goldenBytes(QStringLiteral("labels_only.vtd"));  // its first label is this one
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Labels.vtd")), golden.left(golden.indexOf("\r\n", 20) + 2));
+}
+
+TEST(DrawingFiles, OldLayoutFilesOpenOnTheLetterPageAndSaveWithAKey)
+{
+    mainwindow::tool().PageLayout = QStringLiteral("17x22Landscape");
+    const QString folder = ts::installGolden(QStringLiteral("old_layout.vtd"), ts::dayTime(2011, 1, 9, 23));
+    ts::openDrawing(folder, QStringLiteral("old_layout.vtd"));
+    const model::Drawing& d = drawing();
+    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(mainwindow::tool().PageWidth, 8.5f);
+    EXPECT_EQ(d.DeviceCount, 2);
+    EXPECT_EQ(d.LabelCount, 1);
+    EXPECT_LT(d.DrawingFileDate, model::LayoutLineDay);
+    model::SaveSchematic();
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("old_layout.vtd")),
+              "8.5x11Portrait\r\n\r\n" + ts::goldenBytes(QStringLiteral("old_layout.vtd")));
+}
+
+TEST(DrawingFiles, SplittingFollowsTheFileDate)
+{
+    using model::splitDrawingText;
+    // A current-layout text without CR LF CR LF keeps the page and has no sections.
+    auto parts = splitDrawingText(QStringLiteral("8.5x14Portrait\r\nInsertLamp"), 45000);
+    EXPECT_FALSE(parts.layoutKey);
+    EXPECT_TRUE(parts.devices.isEmpty());
+    EXPECT_TRUE(parts.remainder.isEmpty());
+    parts = splitDrawingText(QStringLiteral("10x14Portrait\r\n\r\n\r\nL1\r\n"), 45000);
+    EXPECT_EQ(*parts.layoutKey, QStringLiteral("10x14Portrait"));
+    EXPECT_TRUE(parts.devices.isEmpty());
+    EXPECT_EQ(parts.remainder, QStringLiteral("L1\r\n"));
+    parts = splitDrawingText(QStringLiteral("D1\r\n\r\nL1\r\n"), 40552.99f);
+    EXPECT_EQ(*parts.layoutKey, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(parts.devices, QStringLiteral("D1\r\n"));
+    EXPECT_EQ(parts.remainder, QStringLiteral("L1\r\n"));
+    parts = splitDrawingText(QStringLiteral("D1"), 40000);
+    EXPECT_TRUE(parts.devices.isEmpty());
+    EXPECT_TRUE(parts.remainder.isEmpty());
+}
+
+TEST(DrawingFiles, PicturesTravelInTheFolderNamedAfterTheDrawing)
+{
+    const QString folder = ts::installGolden(QStringLiteral("pictures.vtd"));
+    ts::installGoldenPictures(QStringLiteral("pictures"));
+    ts::openDrawing(folder, QStringLiteral("pictures.vtd"));
+    const model::Drawing& d = drawing();
+    ASSERT_EQ(d.PictureCount, 2);
+    EXPECT_EQ(d.Pictures[0].FileName, QStringLiteral("logo.png"));
+    EXPECT_EQ(d.Pictures[0].SourcePath, folder + QStringLiteral("pictures/logo.png"));
+    EXPECT_EQ(d.Pictures[0].Picture.width(), 4);
+    EXPECT_EQ(d.Pictures[1].X, 4.0f);
+    EXPECT_EQ(d.Pictures[1].Height, 1.0f);
+    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 1);
+
+    // Save As under a new name makes the new folder and copies each picture.
+    ts::saveDrawingAs(folder, QStringLiteral("Plant.vtd"));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Plant/logo.png")).isFile());
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("Plant/Photo.PNG")).isFile());
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Plant.vtd")), ts::goldenBytes(QStringLiteral("pictures.vtd")));
+
+    // A drawing without pictures opened next has none.
+    ts::installGolden(QStringLiteral("devices_only.vtd"));
+    ts::openDrawing(folder, QStringLiteral("devices_only.vtd"));
+    EXPECT_EQ(drawing().PictureCount, 0);
+    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 0);
+}
+
+TEST(DrawingFiles, ATemplateStartsTheNextDrawingOpened)
+{
+    const QString folder = ts::installGolden(QStringLiteral("template.tpl"));
+    ts::installGolden(QStringLiteral("devices_only.vtd"));
+    ts::openDrawing(folder, QStringLiteral("template.tpl"));
+    EXPECT_TRUE(fileState().TemplateLoaded);
+    ts::openDrawing(folder, QStringLiteral("devices_only.vtd"));
+    const model::Drawing& d = drawing();
+    EXPECT_FALSE(fileState().TemplateLoaded);
+    ASSERT_EQ(d.DeviceCount, 9);
+    EXPECT_EQ(d.DeviceKind[0], QStringLiteral("InsertRelayCoil"));
+    EXPECT_EQ(d.DeviceKind[1], QStringLiteral("InsertContactNO"));
+    EXPECT_EQ(d.LabelCount, 1);
+    EXPECT_EQ(d.CurrentFile, QStringLiteral("devices_only.vtd"));
+
+    // Saving as a template loads it as the template.
+    ts::saveDrawingAs(folder, QStringLiteral("Form.tpl"));
+    EXPECT_TRUE(fileState().TemplateLoaded);
+    EXPECT_EQ(fileState().TemplateDevices, d.DeviceStrings.toString());
+}
+
+TEST(DrawingFiles, EveryOpenEndsTheCrashCopyAndTheMotorDrawingsSwitchTheStyle)
+{
+    const QString app = app::folders().AppFolder;
+    QFile temp(app + QStringLiteral("Temp_Drawing.vtd"));
+    ASSERT_TRUE(temp.open(QIODevice::WriteOnly));
+    temp.close();
+    const QString motor = QStringLiteral("Motor Forward Power And Logic.vtd");
+    QFile::copy(ts::goldenPath(QStringLiteral("devices_only.vtd")), app + motor);
+    ts::openDrawing(app, motor);
+    EXPECT_FALSE(QFileInfo::exists(app + QStringLiteral("Temp_Drawing.vtd")));
+    EXPECT_TRUE(model::windowLink().illustrationStyle());
+
+    model::resetWindowLink();
+    const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"), ts::dayTime(2026, 3, 1), motor);
+    ts::openDrawing(folder, motor);
+    EXPECT_FALSE(model::windowLink().illustrationStyle());
+}
+
+TEST(DrawingFiles, UntitledAndDemoDrawingsAreNotWritten)
+{
+    model::Drawing& d = drawing();
+    d.CurrentFolder = drawingsFolder();
+    model::SaveSchematic();
+    EXPECT_EQ(d.SaveAsPending, -1);
+    EXPECT_EQ(model::windowLink().saveAsShownCount(), 1);
+    EXPECT_TRUE(QDir(drawingsFolder()).entryList(QDir::Files).isEmpty());
+
+    for (const char* demo : {"Demo1.vtd", "Demo2.vtd"}) {
+        prompts().clearShown();
+        ts::saveDrawingAs(drawingsFolder(), QLatin1String(demo));
+        EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Could not save the demo. You are not logged in.")});
+        EXPECT_FALSE(QFileInfo::exists(drawingsFolder() + QLatin1String(demo)));
+    }
+}
+
+TEST(DrawingFiles, SavingReplacesAReadOnlyFile)
+{
+    const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"));
+    const QString path = folder + QStringLiteral("devices_only.vtd");
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    ts::saveDrawingAs(folder, QStringLiteral("devices_only.vtd"));
+    EXPECT_EQ(ts::fileBytes(path), QByteArray("8.5x11Portrait\r\n\r\n\r\n"));
+}
+
+// A failing write keeps the old file's bytes, whatever failed.
+TEST(DrawingFiles, AFailedSaveKeepsTheOldFile)
+{
+    const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"));
+    const QString path = folder + QStringLiteral("devices_only.vtd");
+    const QByteArray before = ts::fileBytes(path);
+    model::Drawing& d = drawing();
+
+    model::setDrawingFileWriter([](const QString&, const QByteArray&) {
+        platform::raiseError(platform::err::PathFileAccess);
+    });
+    ts::saveDrawingAs(folder, QStringLiteral("devices_only.vtd"));
+    EXPECT_EQ(ts::fileBytes(path), before);
+    EXPECT_TRUE(reported(QStringLiteral("Save Schematic")));
+    EXPECT_EQ(d.CaptionMode, 0);
+    model::resetDrawingFileWriter();
+
+    // A picture that cannot be copied stops the save before the file is touched.
+    d.Pictures[0].FileName = QStringLiteral("gone.png");
+    d.Pictures[0].SourcePath = folder + QStringLiteral("nowhere/gone.png");
+    d.PictureCount = 1;
+    ts::saveDrawingAs(folder, QStringLiteral("devices_only.vtd"));
+    EXPECT_EQ(ts::fileBytes(path), before);
+}
+
+TEST(DrawingFiles, APictureNameIsNeverAPath)
+{
+    const QString folder = drawingsFolder();
+    QDir().mkpath(folder + QStringLiteral("Plant"));
+    QFile::copy(ts::goldenPath(QStringLiteral("pictures/logo.png")), folder + QStringLiteral("x"));
+    model::Drawing& d = drawing();
+    d.PictureCount = 1;
+    d.Pictures[0].FileName = QStringLiteral("../x");
+    d.Pictures[0].SourcePath = ts::goldenPath(QStringLiteral("pictures/logo.png"));
+    ts::saveDrawingAs(folder, QStringLiteral("Plant.vtd"));
+    EXPECT_TRUE(reported(QStringLiteral("Save Schematic")));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("Plant.vtd")));
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("x")), ts::goldenBytes(QStringLiteral("pictures/logo.png")));
+
+    // Read from a file, such names count as missing pictures.
+    for (const char* name : {"../x", "..", ".", "", "a/b.png", "a\\b.png", "c:x.png", "*.png"})
+        EXPECT_FALSE(model::isPlainFileName(QLatin1String(name))) << name;
+    EXPECT_TRUE(model::isPlainFileName(QStringLiteral("logo.png")));
+    const QByteArray crafted = "8.5x11Portrait\r\n\r\n\r\n///Picture Files///\r\n../x\xff" "1\xff" "1\xff" "1\xff" "1\r\n";
+    QFile f(folder + QStringLiteral("Plant.vtd"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(crafted);
+    f.close();
+    prompts().clearShown();
+    ts::openDrawing(folder, QStringLiteral("Plant.vtd"));
+    EXPECT_EQ(d.PictureCount, 0);
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("1 picture could not be found.")});
+}
+
+TEST(DrawingFiles, AFailedOpenLeavesTheOpenDrawingAsItWas)
+{
+    const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"));
+    ts::openDrawing(folder, QStringLiteral("devices_only.vtd"));
+    model::Drawing& d = drawing();
+    d.DrawingChanged = -1;
+    const QString devices = d.DeviceStrings.toString();
+
+    ts::openDrawing(folder, QStringLiteral("missing.vtd"));
+    EXPECT_TRUE(reported(QStringLiteral("Open Drawing")));
+    EXPECT_EQ(d.DeviceCount, 8);
+    EXPECT_EQ(d.DeviceStrings.toString(), devices);
+    EXPECT_EQ(d.CurrentFile, QStringLiteral("devices_only.vtd"));
+    EXPECT_EQ(d.DrawingChanged, -1);
+    EXPECT_EQ(d.OpenPending, 0);
+    EXPECT_FALSE(fileState().UseTempDrawing);
+}
+
+struct PromptCase {
+    bool named;
+    int answer;
+    bool closing;
+    bool changedAfter;
+    bool closeCancelled;
+    bool written;
+    int saveAsShown;
+    bool ended;
+};
+
+TEST(DrawingFiles, PromptSaveChangesAnswers)
+{
+    using platform::vbCancel;
+    using platform::vbNo;
+    using platform::vbYes;
+    const PromptCase cases[] = {
+        {true, vbYes, false, false, false, true, 0, false},
+        {true, vbNo, false, false, false, false, 0, false},
+        {true, vbCancel, false, true, true, false, 0, false},
+        {false, vbYes, false, true, false, false, 1, false},
+        {false, vbNo, false, false, false, false, 0, false},
+        {false, vbCancel, false, true, true, false, 0, false},
+        // Closing: Yes on a named drawing saves and keeps the program running.
+        {true, vbYes, true, false, true, true, 0, false},
+        {false, vbYes, true, true, true, false, 1, false},
+    };
+    int n = 0;
+    for (const PromptCase& c : cases) {
+        SCOPED_TRACE(n++);
+        model::Drawing& d = drawing();
+        d = model::Drawing{};
+        fileState() = model::FileState{};
+        model::resetWindowLink();
+        const QString file = QStringLiteral("Named%1.vtd").arg(n);
+        d.CurrentFolder = drawingsFolder();
+        d.CurrentFile = c.named ? file : QString();
+        d.DrawingChanged = -1;
+        d.Closing = c.closing ? -1 : 0;
+        prompts().clearShown();
+        prompts().answerMsgBox(c.answer);
+
+        model::PromptSaveChanges();
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        const ts::ShownPrompt& box = prompts().shown()[0];
+        EXPECT_EQ(box.prompt, QStringLiteral("The current file has been changed. Do you want to save those changes?"));
+        EXPECT_EQ(box.title, QStringLiteral("File Has Changed"));
+        EXPECT_EQ(box.buttons, platform::vbYesNoCancel);
+        EXPECT_EQ(d.DrawingChanged != 0, c.changedAfter);
+        EXPECT_EQ(d.CloseCancelled != 0, c.closeCancelled);
+        EXPECT_EQ(QFileInfo::exists(drawingsFolder() + file), c.written);
+        EXPECT_EQ(model::windowLink().saveAsShownCount(), c.saveAsShown);
+        EXPECT_EQ(model::windowLink().ended(), c.ended);
+    }
+}
+
+TEST(DrawingFiles, ClosingEndsAfterTheSaveAsOfAnUntitledDrawing)
+{
+    model::Drawing& d = drawing();
+    d.Closing = -1;
+    ts::saveDrawingAs(drawingsFolder(), QStringLiteral("Named.vtd"));
+    EXPECT_TRUE(model::windowLink().ended());
+}
+
+TEST(DrawingFiles, DemoDrawingsDropTheirChangesSilently)
+{
+    model::Drawing& d = drawing();
+    d.CurrentFile = QStringLiteral("Demo2.vtd");
+    d.DrawingChanged = -1;
+    model::PromptSaveChanges();
+    EXPECT_EQ(d.DrawingChanged, 0);
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+TEST(DrawingFiles, APendingOpenOrNewFollowsTheSave)
+{
+    model::Drawing& d = drawing();
+    ts::addElement(ts::device("InsertLamp", 1, 1));
+    d.OpenPending = -1;
+    ts::saveDrawingAs(drawingsFolder(), QStringLiteral("A.vtd"));
+    EXPECT_EQ(model::windowLink().openShownCount(), 1);
+    EXPECT_TRUE(model::windowLink().fileDialogOpen());
+    EXPECT_EQ(d.OpenPending, 0);
+    EXPECT_EQ(d.DeviceCount, 1);
+
+    d.NewPending = -1;
+    ts::saveDrawingAs(drawingsFolder(), QStringLiteral("A.vtd"));
+    EXPECT_EQ(d.DeviceCount, 0);
+    EXPECT_TRUE(d.CurrentFile.isEmpty());
+    EXPECT_FALSE(model::windowLink().fileDialogOpen());
+}
+
+}  // namespace
