@@ -31,10 +31,6 @@ void LoadElectricalButtonImages() {}
 
 }  // namespace palette
 
-namespace dialogs {
-void ReadFavoriteFolders() {}
-}
-
 namespace devtools {
 TestStripState& testStrip()
 {

@@ -53,10 +53,6 @@ void LoadElectricalButtonImages();
 
 }  // namespace palette
 
-namespace dialogs {
-void ReadFavoriteFolders();
-}
-
 namespace devtools {
 struct TestStripState {
     std::int16_t TestIconIndex = 0;
