@@ -46,6 +46,17 @@ public:
     void Form_Unload();
     void picVT_GotFocus();
 
+    // The File menu and the demonstration drawings (menu_file.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileSaveBitmap_Click();
+    void mnuFileRestore_Click();
+    void mnuExit_Click();
+    void mnuHelpDemo1_Click();
+    void mnuHelpDemo2_Click();
+
     // A menu item or top-level menu by its name ("mnuFileNew", "mnuEdit" ...).
     QAction* mnu(const QString& name) const;
     QMenu* menuOf(const QString& name) const;
@@ -126,6 +137,7 @@ private:
     void buildMenus();
     void appendTrace(const QString& entry);
     void layoutSimulationLegend();
+    void connectFileMenu();
 
     ClientArea* client_ = nullptr;
     QHash<QString, QAction*> menuItems_;

@@ -172,8 +172,7 @@ void FrmVT::buildMenus()
         menuOrder_ << name;
     }
 
-    // Exit is the same as closing the window.
-    connect(mnu(QStringLiteral("mnuExit")), &QAction::triggered, this, [this] { close(); });
+    connectFileMenu();
 }
 
 QAction* FrmVT::mnu(const QString& name) const
