@@ -182,7 +182,8 @@ void FrmFile::cmdSaveNewFolder_Click()
         return;
     }
     app::IgnoreErrors([&] { CreateNewFolder(name); });
-    const QString target = fileDialog().DialogFolder + name;
+    // An existing folder is entered under the name it has on disk.
+    const QString target = platform::resolveCase(fileDialog().DialogFolder + name);
     app::ResumeNext({
         [&] { Drive1->setDrive(target); },
         [&] { Dir1->setPath(target); },
