@@ -169,6 +169,9 @@ FrmFile* frmFile();
 // Loads the dialog when it is not loaded (its Form_Load runs), then shows it
 // without waiting and brings it to the front.
 FrmFile& ShowFileDialog();
+// The same for opening a drawing (FileDialogMode 0): a save that a File >
+// Open waited for goes on with it.
+FrmFile& ShowFileDialogToOpen();
 // Closes the dialog (its Form_Unload runs); the window goes at the next turn
 // of the event loop.
 void UnloadFileDialog();

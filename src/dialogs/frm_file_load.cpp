@@ -68,6 +68,12 @@ FrmFile& ShowFileDialog()
     return *form;
 }
 
+FrmFile& ShowFileDialogToOpen()
+{
+    fileDialog().FileDialogMode = 0;
+    return ShowFileDialog();
+}
+
 void UnloadFileDialog()
 {
     FrmFile* form = current();

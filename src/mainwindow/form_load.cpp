@@ -11,6 +11,9 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "model/drawing.h"
+#include "palette/button_layout.h"
+#include "palette/nema_electrical.h"
+#include "palette/palette_state.h"
 #include "platform/files.h"
 #include "platform/forms.h"
 #include "platform/numbers.h"
@@ -153,15 +156,8 @@ void FrmVT::Form_Load()
     usersymbols::LoadUserSymbols();
     appendTrace(QStringLiteral("Entering LoadDeviceButtons") + CrLf);
     palette::LoadDeviceButtons();
-    {
-        const std::size_t buttons = static_cast<std::size_t>(t.LastBuiltInButton) + 1;
-        palette::ButtonImageTables& tables = palette::buttonImages();
-        tables.ButtonImages.assign(8, std::vector<QImage>(buttons));
-        tables.ButtonImagesSelected.assign(8, std::vector<QImage>(buttons));
-        tables.TestSymbolImages.assign(buttons, QImage());
-        tables.TestSymbolImagesSelected.assign(buttons, QImage());
-        t.SymbolOrientation.assign(buttons, 0);
-    }
+    palette::DimensionButtonImages(t.LastBuiltInButton);
+    t.SymbolOrientation.assign(static_cast<std::size_t>(t.LastBuiltInButton) + 1, 0);
     appendTrace(QStringLiteral("Entering LoadElectricalButtonImages") + CrLf);
     palette::LoadElectricalButtonImages();
 

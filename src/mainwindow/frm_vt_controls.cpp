@@ -3,6 +3,7 @@
 // what they move.
 #include "mainwindow/frm_vt.h"
 
+#include "mainwindow/control_bindings.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "platform/forms.h"
@@ -112,10 +113,12 @@ FrmVT::FrmVT()
     buildControls();
     buildMenus();
     resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
+    bindFormControls(*this);
 }
 
 FrmVT::~FrmVT()
 {
+    unbindFormControls(*this);
     if (currentForm() == this) currentForm() = nullptr;
 }
 

@@ -18,19 +18,6 @@ void ShowUserSymbolButtons() {}
 
 }  // namespace usersymbols
 
-namespace palette {
-
-ButtonImageTables& buttonImages()
-{
-    static ButtonImageTables tables;
-    return tables;
-}
-
-void LoadDeviceButtons() {}
-void LoadElectricalButtonImages() {}
-
-}  // namespace palette
-
 namespace devtools {
 TestStripState& testStrip()
 {

@@ -37,21 +37,6 @@ void ShowUserSymbolButtons();
 
 }  // namespace usersymbols
 
-namespace palette {
-
-// The button pictures of the built-in palette: [variant][button].
-struct ButtonImageTables {
-    std::vector<std::vector<QImage>> ButtonImages;
-    std::vector<std::vector<QImage>> ButtonImagesSelected;
-    std::vector<QImage> TestSymbolImages;
-    std::vector<QImage> TestSymbolImagesSelected;
-};
-ButtonImageTables& buttonImages();
-
-void LoadDeviceButtons();
-void LoadElectricalButtonImages();
-
-}  // namespace palette
 
 namespace devtools {
 struct TestStripState {

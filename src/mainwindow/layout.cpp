@@ -8,6 +8,7 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "platform/screen.h"
+#include "render/canvas_view.h"
 #include "render/zoom.h"
 
 #include <QFrame>
@@ -91,6 +92,8 @@ void FrmVT::Form_Resize()
         [&] {
             twips::move(picVT, 0, 0, static_cast<double>(t.PageWidth) * 1440.0,
                         static_cast<double>(t.PageHeight) * 1440.0);
+            render::canvasView().setCanvasWidth(t.PageWidth * 1440.0f);
+            render::canvasView().setCanvasHeight(t.PageHeight * 1440.0f);
             setCanvasScaleSize(picVT, t.PageWidth, t.PageHeight);
         },
         [&] {

@@ -7,7 +7,6 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
-#include "mainwindow/main_window_link.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
@@ -75,7 +74,6 @@ bool acceptableBitmapName(const QString& name)
 
 void FrmVT::connectFileMenu()
 {
-    installMainWindowLink();
     const std::pair<const char*, void (FrmVT::*)()> items[] = {
         {"mnuFileNew", &FrmVT::mnuFileNew_Click},
         {"mnuFileOpen", &FrmVT::mnuFileOpen_Click},

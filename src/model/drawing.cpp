@@ -2,6 +2,7 @@
 
 #include "app/folders.h"
 #include "mainwindow/tool_state.h"
+#include "palette/palette_state.h"
 #include "platform/numbers.h"
 
 #include <QTime>
@@ -78,6 +79,7 @@ void InitDrawing()
     // the undo ring starts with the empty snapshot, and there is no picture.
     // At start-up the counts are 0 already; a fresh model keeps the lists and
     // counts in step should this ever run again.
+    palette::paletteState().ButtonHasVariants.assign(92, 0);
     Drawing& d = drawing();
     d = Drawing();
 

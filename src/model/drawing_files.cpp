@@ -65,6 +65,7 @@ QString preparePictureSection(const Drawing& d, const QString& folder, const QSt
 
 // The drawing's name before an open that may fail, to give it back.
 struct DrawingName {
+    bool known = false;  // nothing opened, saved or emptied yet: untitled
     QString folder;
     QString file;
 };
@@ -85,7 +86,7 @@ DrawingFileWriter& writer()
 void rememberDrawingName()
 {
     const Drawing& d = drawing();
-    lastGoodName() = {d.CurrentFolder, d.CurrentFile};
+    lastGoodName() = {true, d.CurrentFolder, d.CurrentFile};
 }
 
 void forgetDrawingName() { lastGoodName() = DrawingName{}; }
@@ -221,8 +222,9 @@ void OpenDrawing()
         try {
             source = readDrawingFile(folder + file);
         } catch (...) {
-            d.CurrentFolder = lastGoodName().folder;
-            d.CurrentFile = lastGoodName().file;
+            const DrawingName& before = lastGoodName();
+            if (before.known) d.CurrentFolder = before.folder;
+            d.CurrentFile = before.file;
             d.OpenPending = False;
             throw;
         }

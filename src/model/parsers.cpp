@@ -85,6 +85,24 @@ void repairDecimalMarks(std::vector<QString>& lines, const QString& sep)
     }
 }
 
+// The common start of the device and label readers: the lines, their count,
+// the separator and the repaired decimal marks. False, after telling the
+// user, when the text holds no separator at all; the count is then 0.
+bool cutSection(const QString& text, const char* noSeparatorMessage, std::int16_t& count,
+                std::vector<QString>& lines, QString& sep)
+{
+    lines = splitLines(text);
+    count = platform::toInt16(static_cast<long long>(lines.size()));
+    sep = chooseSeparator(text);
+    if (sep.isEmpty()) {
+        platform::MsgBox(QLatin1String(noSeparatorMessage), platform::vbOKOnly);
+        count = 0;
+        return false;
+    }
+    repairDecimalMarks(lines, sep);
+    return true;
+}
+
 // Reads a record from the left, field by field.
 class Record {
 public:
@@ -292,16 +310,9 @@ void ParseDeviceStrings(Drawing& d)
         if (d.DeviceStrings == Crlf) d.DeviceStrings = QString();
         if (d.DeviceStrings.isEmpty()) return;
 
-        const QString text = d.DeviceStrings.toString();
-        std::vector<QString> lines = splitLines(text);
-        d.DeviceCount = platform::toInt16(static_cast<long long>(lines.size()));
-        const QString sep = chooseSeparator(text);
-        if (sep.isEmpty()) {
-            platform::MsgBox(QStringLiteral("Could not parse devices."), platform::vbOKOnly);
-            d.DeviceCount = 0;
-            return;
-        }
-        repairDecimalMarks(lines, sep);
+        std::vector<QString> lines;
+        QString sep;
+        if (!cutSection(d.DeviceStrings.toString(), "Could not parse devices.", d.DeviceCount, lines, sep)) return;
 
         stage = 2;
         d.resizeDeviceLists(std::max<std::size_t>(lines.size(), 1));
@@ -326,16 +337,9 @@ void ParseLabelStrings(Drawing& d)
         if (d.LabelStrings.isEmpty()) return;
 
         stage = 2;
-        const QString text = d.LabelStrings.toString();
-        std::vector<QString> lines = splitLines(text);
-        d.LabelCount = platform::toInt16(static_cast<long long>(lines.size()));
-        const QString sep = chooseSeparator(text);
-        if (sep.isEmpty()) {
-            platform::MsgBox(QStringLiteral("Could not parse labels."), platform::vbOKOnly);
-            d.LabelCount = 0;
-            return;
-        }
-        repairDecimalMarks(lines, sep);
+        std::vector<QString> lines;
+        QString sep;
+        if (!cutSection(d.LabelStrings.toString(), "Could not parse labels.", d.LabelCount, lines, sep)) return;
 
         stage = 3;
         d.resizeLabelLists(std::max<std::size_t>(lines.size(), 1));

@@ -137,7 +137,6 @@ void deleteSelectedDevices(Drawing& d)
 
 void deleteSelectedLabels(Drawing& d)
 {
-    WindowLink& window = windowLink();
     const int count = std::min<int>(d.LabelCount, static_cast<int>(d.labelListLength()));
     for (int i = 0; i < count; ++i)
         if (d.LabelSelected[static_cast<std::size_t>(i)]) d.LabelRecord[static_cast<std::size_t>(i)].clear();

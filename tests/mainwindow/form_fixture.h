@@ -7,6 +7,7 @@
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
+#include "palette/palette_state.h"
 
 #include <QApplication>
 
@@ -24,7 +25,7 @@ protected:
         usersymbols::library() = usersymbols::LibraryState{};
         usersymbols::library().CurrentLibraryName = QStringLiteral("User Symbols");
         app::preferences() = app::Preferences{};
-        palette::buttonImages() = palette::ButtonImageTables{};
+        palette::paletteState() = palette::PaletteState{};
         mainwindow::canvasCallCounts() = mainwindow::CanvasCallCounts{};
     }
     void TearDown() override { form.reset(); }

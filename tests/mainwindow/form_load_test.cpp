@@ -136,9 +136,9 @@ TEST_F(FormTest, StartValuesAfterLoading)
     EXPECT_EQ(t.DesignOriginY, 0.75f);
     EXPECT_EQ(t.LastFocusControl, f.picVT);
     EXPECT_EQ(t.SymbolOrientation.size(), 92u);
-    EXPECT_EQ(palette::buttonImages().ButtonImages.size(), 8u);
-    EXPECT_EQ(palette::buttonImages().ButtonImages[7].size(), 92u);
-    EXPECT_EQ(palette::buttonImages().TestSymbolImagesSelected.size(), 92u);
+    EXPECT_EQ(palette::paletteState().ButtonImages.rows(), 8);
+    EXPECT_EQ(palette::paletteState().ButtonImages.buttons(), 92);
+    EXPECT_EQ(palette::paletteState().TestSymbolImagesSelected.size(), 92u);
     EXPECT_EQ(devtools::testStrip().TestIconIndex, -1);
     EXPECT_EQ(model::drawing().NewPending, -1);
 

@@ -7,6 +7,8 @@
 #include "model/parsers.h"
 #include "model/section_texts.h"
 #include "model/window_link.h"
+#include "platform/surface_recording.h"
+#include "render/primitives.h"
 #include "platform/text_codec.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
@@ -306,6 +308,16 @@ TEST(DrawingFiles, AFailedOpenLeavesTheOpenDrawingAsItWas)
     EXPECT_FALSE(fileState().UseTempDrawing);
 }
 
+TEST(DrawingFiles, AFailedOpenOfAnUntitledDrawingKeepsItUntitled)
+{
+    model::Drawing& d = drawing();
+    ts::addElement(ts::device("InsertLamp", 1, 1));
+    ts::openDrawing(drawingsFolder(), QStringLiteral("missing.vtd"));
+    EXPECT_TRUE(d.CurrentFile.isEmpty());
+    EXPECT_EQ(d.DeviceCount, 1);
+    EXPECT_EQ(d.DrawingChanged, -1);
+}
+
 struct PromptCase {
     bool named;
     int answer;
@@ -396,6 +408,33 @@ TEST(DrawingFiles, APendingOpenOrNewFollowsTheSave)
     EXPECT_EQ(d.DeviceCount, 0);
     EXPECT_TRUE(d.CurrentFile.isEmpty());
     EXPECT_FALSE(model::windowLink().fileDialogOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// With the canvas connected, opening redraws and the redraw rebuilds the
+// section texts from the lists: the files written by the program still come
+// back byte for byte.
+TEST(DrawingFilesWithCanvas, OpenRedrawSaveIsTheIdentity)
+{
+    platform::RecordingSurface canvas;
+    render::primitiveHooks().canvas = [&canvas] { return &canvas; };
+    for (const char* name : {"empty.vtd", "devices_only.vtd", "labels_only.vtd", "devices_and_labels.vtd",
+                             "template.tpl"}) {
+        SCOPED_TRACE(name);
+        const QString file = QLatin1String(name);
+        const QString folder = ts::installGolden(file);
+        fileState() = model::FileState{};
+        prompts().clearShown();
+        ts::openDrawing(folder, file);
+        EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(drawing().DeviceCount, 0 + ts::goldenBytes(file).count("Insert"));
+        model::SaveSchematic();
+        EXPECT_EQ(ts::fileBytes(folder + file), ts::goldenBytes(file));
+    }
+    render::resetPrimitiveHooks();
 }
 
 }  // namespace

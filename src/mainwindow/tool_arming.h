@@ -1,0 +1,22 @@
+#pragma once
+// Pressing a palette button arms its tool: the button looks pressed and the
+// one before released, and the tool state holds the button, its caption and
+// the kind key its caption arms, until another button is pressed or the
+// drawing is reset.
+#include <QString>
+
+#include <cstdint>
+
+namespace mainwindow {
+
+class FrmVT;
+
+// The status-line prompt for a newly armed caption.
+QString ArmedPrompt(const QString& tag);
+
+void cmdSym_Click(FrmVT& form, std::int16_t Index);
+
+// Routes the clicks of every palette button loaded so far to cmdSym_Click.
+void RoutePaletteClicks(FrmVT& form);
+
+}  // namespace mainwindow

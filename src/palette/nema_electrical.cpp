@@ -1,0 +1,170 @@
+#include "palette/nema_electrical.h"
+
+#include "mainwindow/frm_vt.h"
+#include "platform/control_array.h"
+
+#include <QPushButton>
+
+#include <initializer_list>
+
+namespace palette {
+
+namespace {
+
+PaletteEntry icon(const char* caption, std::initializer_list<const char*> routines,
+                  EntryCondition condition = EntryCondition::Always)
+{
+    PaletteEntry e{QString::fromLatin1(caption), {}, condition};
+    std::int16_t variant = 0;
+    for (const char* r : routines) {
+        PictureSource s;
+        s.Routine = QString::fromLatin1(r);
+        s.Rotation = variant++;
+        e.Pictures.push_back(s);
+    }
+    return e;
+}
+
+// The four actuated contacts stand on the palette only on a tall screen.
+PaletteEntry tallScreenIcon(const char* caption, std::initializer_list<const char*> routines)
+{
+    return icon(caption, routines, EntryCondition::TallScreenOnly);
+}
+
+// The solenoid pictures are the symbol itself at 1.25 times its placed size:
+// variant 0 the zigzag between two leads, variant 1 with terminal circles.
+PaletteEntry device(const char* caption, const char* kindKey, float x, float y)
+{
+    PaletteEntry e{QString::fromLatin1(caption), {}, EntryCondition::Always};
+    for (std::int16_t rotation : {0, 1}) {
+        PictureSource s;
+        s.SourceKind = PictureSource::Kind::Device;
+        s.Routine = QString::fromLatin1(kindKey);
+        s.X = x;
+        s.Y = y;
+        s.ScaleX = 1.25f;
+        s.ScaleY = 1.25f;
+        s.Rotation = rotation;
+        e.Pictures.push_back(s);
+    }
+    return e;
+}
+
+PaletteLibrary makeLibrary()
+{
+    PaletteLibrary library;
+    library.Name = QStringLiteral("NEMA Electrical");
+    library.GuardsRecording = true;
+    library.PaletteCaptionTable = {
+        icon("Text", {"DrawTextIcon"}),
+        icon("Connection Point", {"DrawConnectionPointIcon"}),
+        icon("Dashed Line", {"DrawDashedLineIcon"}),
+        icon("Line", {"DrawLineIcon"}),
+        icon("Arc Down", {"DrawArcDownIcon"}),
+        icon("Arc Up", {"DrawArcUpIcon"}),
+        icon("Arc Left", {"DrawArcLeftIcon"}),
+        icon("Arc Right", {"DrawArcRightIcon"}),
+        icon("Small Circle", {"DrawSmallCircleIcon"}),
+        icon("Large Circle", {"DrawLargeCircleIcon"}),
+        icon("Dashed Square", {"DrawDashedSquareIcon"}),
+        icon("Square", {"DrawSquareIcon"}),
+        icon("Vertical Jumper", {"DrawVerticalJumperIcon"}),
+        icon("Horizontal Jumper", {"DrawHorizontalJumperIcon"}),
+        icon("Connector, Horizontal", {"DrawConnectorHorzIcon"}),
+        icon("Connector, Vertical", {"DrawConnectorVertIcon"}),
+        icon("Coil With Suppressor", {"DrawCoilWithSuppressorIcon"}),
+        icon("Coil With Diode Right", {"DrawCoilWithDiodeRightIcon"}),
+        icon("Coil With Diode Left", {"DrawCoilWithDiodeLeftIcon"}),
+        icon("Relay/Timer Coil", {"DrawRelayTimerCoilIcon"}),
+        icon("Normally Closed Contact, Vertical", {"DrawNCContactVertIcon"}),
+        icon("Normally Open Contact, Vertical", {"DrawNOContactVertIcon"}),
+        icon("Normally Closed Contact", {"DrawNCContactIcon"}),
+        icon("Normally Open Contact", {"DrawNOContactIcon"}),
+        tallScreenIcon("Normally Open Contact Closed, Vertical", {"DrawNOContactClosedVertIcon"}),
+        tallScreenIcon("Normally Closed Contact Opened, Vertical", {"DrawNCContactOpenedVertIcon"}),
+        tallScreenIcon("Normally Open Contact Closed", {"DrawNOContactClosedIcon"}),
+        tallScreenIcon("Normally Closed Contact Opened", {"DrawNCContactOpenedIcon"}),
+        icon("General Purpose Switch, Normally Closed", {"DrawGeneralPurposeSwitchNCIcon"}),
+        icon("General Purpose Switch, Normally Open", {"DrawGeneralPurposeSwitchNOIcon"}),
+        icon("General Purpose Switch, 2 Position", {"DrawGeneralPurposeSwitch2PositionIcon"}),
+        icon("Push Button, Mushroom Head - Normally Closed", {"DrawPushButtonMushroomHeadNCIcon"}),
+        icon("Push Button, Normally Open Held Closed", {"DrawPushButtonNOHCIcon"}),
+        icon("Push Button, Normally Closed Held Open", {"DrawPushButtonNCHOIcon"}),
+        icon("Push Button, Normally Closed", {"DrawPushButtonNCIcon"}),
+        icon("Push Button, Normally Open", {"DrawPushButtonNOIcon"}),
+        icon("Selector Switch, 2 Position", {"DrawSelectorSwitch2PositionIcon"}),
+        icon("Selector Switch, 3 Position", {"DrawSelectorSwitch3PositionIcon"}),
+        icon("Normally Closed Auxiliary Contacts", {"DrawNCAuxiliaryContactsIcon"}),
+        icon("Normally Open Auxiliary Contacts", {"DrawNOAuxiliaryContactsIcon"}),
+        icon("Limit Switch, Normally Open - Held Closed", {"DrawLimitSwitchNOHCIcon"}),
+        icon("Limit Switch, Normally Closed - Held Open", {"DrawLimitSwitchNCHOIcon"}),
+        icon("Limit Switch, Normally Closed", {"DrawLimitSwitchNCIcon"}),
+        icon("Limit Switch, Normally Open", {"DrawLimitSwitchNOIcon"}),
+        icon("Timer - Off Delay, Normally Closed", {"DrawTimerOffDelayNCIcon"}),
+        icon("Timer - Off Delay, Normally Open", {"DrawTimerOffDelayNOIcon"}),
+        icon("Timer - On Delay, Normally Closed", {"DrawTimerOnDelayNCIcon"}),
+        icon("Timer - On Delay, Normally Open", {"DrawTimerOnDelayNOIcon"}),
+        icon("Thermal Switch, Normally Closed", {"DrawThermalSwitchNCIcon"}),
+        icon("Thermal Switch, Normally Open", {"DrawThermalSwitchNOIcon"}),
+        icon("Flow Switch, Normally Closed", {"DrawFlowSwitchNCIcon"}),
+        icon("Flow Switch, Normally Open", {"DrawFlowSwitchNOIcon"}),
+        icon("Float Switch, Normally Open Held Closed", {"DrawFloatSwitchNOHCIcon"}),
+        icon("Float Switch, Normally Closed Held Open", {"DrawFloatSwitchNCHOIcon"}),
+        icon("Float Switch, Normally Closed", {"DrawFloatSwitchNCIcon"}),
+        icon("Float Switch, Normally Open", {"DrawFloatSwitchNOIcon"}),
+        icon("Pressure Switch, Normally Open Held Closed", {"DrawPressureSwitchNOHCIcon"}),
+        icon("Pressure Switch, Normally Closed Held Open", {"DrawPressureSwitchNCHOIcon"}),
+        icon("Pressure Switch, Normally Closed", {"DrawPressureSwitchNCIcon"}),
+        icon("Pressure Switch, Normally Open", {"DrawPressureSwitchNOIcon"}),
+        icon("Foot Switch, Normally Open", {"DrawFootSwitchNOIcon"}),
+        icon("Transformer Coil", {"DrawTransformerCoilIcon", "DrawTransformerCoilIconV1", "DrawTransformerCoilIconV2", "DrawTransformerCoilIconV3"}),
+        icon("Transformer", {"DrawTransformerIcon", "DrawTransformerIconV1", "DrawTransformerIconV2", "DrawTransformerIconV3"}),
+        icon("Control Transformer", {"DrawControlTransformerIcon"}),
+        icon("Disconnect, Vertical", {"DrawDisconnectVertIcon"}),
+        icon("Disconnect", {"DrawDisconnectIcon"}),
+        icon("Circuit Breaker, Vertical", {"DrawCircuitBreakerVertIcon"}),
+        icon("Circuit Breaker", {"DrawCircuitBreakerIcon"}),
+        icon("Fuse, Vertical", {"DrawFuseVertIcon"}),
+        icon("Fuse", {"DrawFuseIcon"}),
+        icon("Thermal Overload, Vertical", {"DrawThermalOverloadVertIcon"}),
+        icon("Thermal Overload", {"DrawThermalOverloadIcon"}),
+        device("Solenoid/Magnetic Overload, Vertical", "InsertSolenoid90", 0.5f, 0.175f),
+        device("Solenoid/Magnetic Overload", "InsertSolenoid", 0.125f, 0.5f),
+        icon("Resistor, Vertical", {"DrawResistorVertIcon"}),
+        icon("Resistor", {"DrawResistorIcon"}),
+        icon("Terminal Reference Point", {"DrawTerminalReferencePointIcon"}),
+        icon("Circular Reference Point", {"DrawCircularReferencePointIcon"}),
+        icon("Small Reference", {"DrawSmallReferenceIcon"}),
+        icon("Large Reference", {"DrawLargeReferenceIcon"}),
+        icon("Capacitor", {"DrawCapacitorIcon", "DrawCapacitorIconV1", "DrawCapacitorIconV2", "DrawCapacitorIconV3"}),
+        icon("AC Capacitor", {"DrawACCapacitorIcon", "DrawACCapacitorIconV1"}),
+        icon("Diode", {"DrawDiodeIcon", "DrawDiodeIconV1", "DrawDiodeIconV2", "DrawDiodeIconV3"}),
+        icon("Lamp", {"DrawLampIcon"}),
+        icon("Simple Lamp", {"DrawSimpleLampIcon"}),
+        icon("Incadescent Lamp", {"DrawIncadescentLampIcon"}),
+        icon("Bridge Rectifier", {"DrawBridgeRectifierIcon", "DrawBridgeRectifierIconV1", "DrawBridgeRectifierIconV2", "DrawBridgeRectifierIconV3"}),
+        icon("Proximity Switch", {"DrawProximitySwitchIcon", "DrawProximitySwitchIconV1"}),
+        icon("Electronic Switch NO", {"DrawElectronicSwitchNOIcon"}),
+        icon("Electronic Switch NC", {"DrawElectronicSwitchNCIcon"}),
+        icon("Screw Terminal", {"DrawScrewTerminalIcon"}),
+        icon("Ground", {"DrawGroundIcon"}),
+    };
+    return library;
+}
+
+}  // namespace
+
+const PaletteLibrary& NemaElectricalLibrary()
+{
+    static const PaletteLibrary library = makeLibrary();
+    return library;
+}
+
+void LoadElectricalButtonImages()
+{
+    mainwindow::FrmVT* form = mainwindow::frmVT();
+    if (!form || !form->cmdSym) return;
+    FillBuiltInLibrary(NemaElectricalLibrary(), *form->cmdSym, ButtonPictureSurface());
+}
+
+}  // namespace palette

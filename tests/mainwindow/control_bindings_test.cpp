@@ -1,0 +1,72 @@
+#include "mainwindow/form_fixture.h"
+#include "model/label_controls.h"
+#include "model/labels.h"
+#include "model/window_link.h"
+#include "render/canvas_view.h"
+#include "render/primitives.h"
+#include "render/tool_option_panels.h"
+
+#include <QLabel>
+#include <QAction>
+#include <QLineEdit>
+#include <QScrollBar>
+
+using testsupport::FormTest;
+
+namespace {
+
+TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
+{
+    mainwindow::FrmVT& f = load();
+    QString text = QStringLiteral("CR1");
+    float x = 2.0f;
+    float y = 3.0f;
+    std::int32_t colour = 255;
+    mainwindow::tool().DrawingColor = 255;
+    model::AddTextLabel(text, x, y, colour, mainwindow::False);
+    ASSERT_EQ(model::drawing().LabelCount, 1);
+    QLabel* l = (*f.lbl)(0);  // label i is shown by lbl(i)
+    EXPECT_EQ(l->text(), QStringLiteral("CR1"));
+    EXPECT_FALSE(l->isHidden());
+    EXPECT_EQ(model::drawing().LabelColor[0], 255);
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // The control stands where the label's top-left corner is on the canvas.
+    EXPECT_EQ(l->pos().x(), qRound(f.picVT->toDeviceX(x)));
+    EXPECT_EQ(l->pos().y(), qRound(f.picVT->toDeviceY(y)));
+}
+
+TEST_F(FormTest, PanelsAndTheStartAngleFieldAreTheWindowsOwn)
+{
+    mainwindow::FrmVT& f = load();
+    render::ShowToolOptions(QStringLiteral("InsertText"));
+    EXPECT_FALSE(f.picText->isHidden());
+    EXPECT_TRUE(f.picRadius->isHidden());
+    render::primitiveHooks().setCircleStartText(QStringLiteral("90.000"));
+    EXPECT_EQ(f.txtCircleStart->text(), QStringLiteral("90.000"));
+    form.reset();
+    // Once the window is gone nothing outside reaches its controls.
+    render::primitiveHooks().setCircleStartText(QStringLiteral("0"));
+    render::ShowToolOptions(QStringLiteral("InsertText"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, TheScrollBarsScrollTheCanvasAndTheStatusLineShows)
+{
+    mainwindow::FrmVT& f = load();
+    // The vertical bar stands at the frame's right edge and scrolls the page.
+    EXPECT_FALSE(f.VScroll1->isHidden());
+    EXPECT_EQ(f.VScroll1->geometry().right(), f.picFrame->contentsRect().right());
+    f.VScroll1->setValue(150);
+    EXPECT_FLOAT_EQ(f.picVT->ScaleTop(), 1.5f);
+    EXPECT_FLOAT_EQ(render::canvasView().scaleTop(), 1.5f);
+
+    model::windowLink().setStatus(QStringLiteral("Select an insertion point."));
+    EXPECT_EQ(f.lblMessage->text(), QStringLiteral("Select an insertion point."));
+    model::windowLink().setMenuEnabled(model::EditMenuItem::Delete, true);
+    EXPECT_TRUE(f.mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
+}
+
+}  // namespace
