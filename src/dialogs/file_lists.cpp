@@ -125,7 +125,8 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (!refilling_ && row >= 0 && onClick) onClick();
     });
-    connect(this, &QListWidget::itemDoubleClicked, this, [this] {
+    // A double click, or Enter on the chosen file.
+    connect(this, &QListWidget::itemActivated, this, [this] {
         if (onDoubleClick) onDoubleClick();
     });
 }
