@@ -148,6 +148,9 @@ private:
     void connectHandlers();
     // Drive, folder and file list to one folder (ending with '/').
     void showFolder(const QString& folder);
+    // The backup and the restore of the preferences file: the user's hint,
+    // the ".upf" files of folder, the caption.
+    void setUpPreferencesCopy(const QString& message, const QString& caption, const QString& folder);
     void clearPreview();
     // Applies the preview box geometry that the page layout computed for the
     // previewed drawing.

@@ -165,23 +165,13 @@ void FrmFile::Form_Load()
     framNewFolder->hide();
 
     if (s.RestorePreferencesMode) {
-        platform::MsgBox(QStringLiteral("Browse to and select the User Preferences File and click OK."));
-        s.DialogExtension = QStringLiteral(".upf");
-        s.DialogPattern = QStringLiteral("*.upf");
-        setWindowTitle(QStringLiteral("Restoring User Preferences"));
-        showFolder(f.DataFolder);
-        FileList1->setPattern(s.DialogPattern);
-        setHeight(6720);
+        setUpPreferencesCopy(QStringLiteral("Browse to and select the User Preferences File and click OK."),
+                             QStringLiteral("Restoring User Preferences"), f.DataFolder);
     } else if (s.BackupPreferencesMode) {
-        platform::MsgBox(QStringLiteral("Select a location to save the User Preferences and click OK."));
-        s.DialogExtension = QStringLiteral(".upf");
-        s.DialogPattern = QStringLiteral("*.upf");
-        setWindowTitle(QStringLiteral("Backing Up User Preferences"));
-        showFolder(d.CurrentFolder);
-        FileList1->setPattern(s.DialogPattern);
+        setUpPreferencesCopy(QStringLiteral("Select a location to save the User Preferences and click OK."),
+                             QStringLiteral("Backing Up User Preferences"), d.CurrentFolder);
         txtSaveAs->setText(QStringLiteral("UserPreferences"));
         txtSaveAs->setReadOnly(true);
-        setHeight(6720);
     } else if (d.SaveAsPending) {
         app::ResumeNext({
             [&] { setHeight(6390); },
@@ -219,6 +209,18 @@ void FrmFile::Form_Load()
         FileList1->setPattern(s.DialogPattern);
         Dir1_Click();
     }
+}
+
+void FrmFile::setUpPreferencesCopy(const QString& message, const QString& caption, const QString& folder)
+{
+    FileDialogState& s = fileDialog();
+    platform::MsgBox(message);
+    s.DialogExtension = QStringLiteral(".upf");
+    s.DialogPattern = QStringLiteral("*.upf");
+    setWindowTitle(caption);
+    showFolder(folder);
+    FileList1->setPattern(s.DialogPattern);
+    setHeight(6720);
 }
 
 void FrmFile::Form_Unload()

@@ -371,3 +371,86 @@ TEST_F(FrmFileTest, APictureIsInsertedAtTheViewOrigin)
 }
 
 }  // namespace
+
+namespace {
+
+class FrmFilePurposeTest : public ts::FileDialogTest {};
+
+TEST_F(FrmFilePurposeTest, EachOpenPurposeStartsInItsFolderWithItsPattern)
+{
+    struct Case {
+        std::int16_t mode;
+        const char* pattern;
+        double width;
+        bool dataFolder;
+    };
+    const Case cases[] = {
+        {0, "*.vtd;*.tpl", 11385, false}, {1, "*.htm;*.html;*.xml", 9105, false}, {2, "*.lst", 9105, false},
+        {3, "*.exe", 9105, false},        {4, "*.lib", 11385, true},              {5, "*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.gif", 11385, false},
+    };
+    for (const Case& c : cases) {
+        dialogs::fileDialog().FileDialogMode = c.mode;
+        dialogs::FrmFile& f = open();
+        const dialogs::FileDialogState& s = dialogs::fileDialog();
+        EXPECT_EQ(s.DialogPattern, QString::fromLatin1(c.pattern)) << c.mode;
+        EXPECT_EQ(f.FileList1->pattern(), s.DialogPattern) << c.mode;
+        EXPECT_EQ(f.Width(), c.width) << c.mode;
+        EXPECT_EQ(f.Height(), 5000) << c.mode;
+        EXPECT_EQ(s.DialogFolder, c.dataFolder ? app::folders().DataFolder : drawings()) << c.mode;
+        f.close();
+        settle();
+    }
+}
+
+TEST_F(FrmFilePurposeTest, WithoutADrawingsFolderTheDialogStartsInTheProgramsFolderFromThenOn)
+{
+    app::folders().DrawingsFolder.clear();
+    openForDrawing();
+    EXPECT_EQ(dialogs::fileDialog().DialogFolder, app::folders().AppFolder);
+    EXPECT_EQ(app::folders().DrawingsFolder, app::folders().AppFolder);
+}
+
+TEST_F(FrmFilePurposeTest, TheBackupAndRestorePurposesListPreferenceFilesAndWriteNothing)
+{
+    ts::writeFile(app::folders().DataFilesFolder + "UserPreferences.upf", "prefs");
+    dialogs::fileDialog().RestorePreferencesMode = -1;
+    dialogs::FrmFile& f = open();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Browse to and select the User Preferences File and click OK.")});
+    EXPECT_EQ(dialogs::fileDialog().DialogExtension, QStringLiteral(".upf"));
+    EXPECT_EQ(f.FileList1->pattern(), QStringLiteral("*.upf"));
+    EXPECT_EQ(f.Height(), 6720);
+    f.Dir1->setPath(app::folders().DataFilesFolder);
+    ts::FileDialogTest::clickFile(f, QStringLiteral("UserPreferences.upf"));
+    EXPECT_EQ(dialogs::fileDialog().DialogFile, QStringLiteral("UserPreferences.upf"));
+    EXPECT_FALSE(f.cmdOpenOK->isEnabled());
+    // The Save As frame's OK never writes the drawing over a preferences copy.
+    typeName(f, QStringLiteral("UserPreferences"));
+    click(f.cmdSaveAs);
+    EXPECT_EQ(ts::bytesOf(app::folders().DataFilesFolder + "UserPreferences.upf"), QByteArray("prefs"));
+    EXPECT_TRUE(dialogOpen());
+    f.close();
+    settle();
+    EXPECT_EQ(dialogs::fileDialog().RestorePreferencesMode, 0);
+
+    prompts().clearShown();
+    dialogs::fileDialog().BackupPreferencesMode = -1;
+    dialogs::FrmFile& g = open();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Select a location to save the User Preferences and click OK.")});
+    EXPECT_EQ(g.txtSaveAs->text(), QStringLiteral("UserPreferences"));
+    EXPECT_TRUE(g.txtSaveAs->isReadOnly());
+    g.close();
+    settle();
+    EXPECT_EQ(dialogs::fileDialog().BackupPreferencesMode, 0);
+}
+
+TEST_F(FrmFilePurposeTest, SaveAsTakesAClickedNameWhateverModeWasLeftFromBefore)
+{
+    ts::writeFile(drawings() + "Motor.vtd", ts::contactDrawing());
+    dialogs::fileDialog().FileDialogMode = 5;
+    dialogs::FrmFile& f = openForSaveAs();
+    ts::FileDialogTest::clickFile(f, QStringLiteral("Motor.vtd"));
+    EXPECT_EQ(f.txtSaveAs->text(), QStringLiteral("Motor"));
+    EXPECT_FALSE(f.cmdOpenOK->isEnabled());
+}
+
+}  // namespace
