@@ -13,7 +13,6 @@
 #include "platform/surface_canvas.h"
 #include "render/primitives.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -125,13 +124,3 @@ BENCHMARK(OpenLargeDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveLargeDrawing)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

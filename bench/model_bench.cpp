@@ -9,7 +9,6 @@
 #include "render/primitives.h"
 #include "render/redraw.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -69,13 +68,3 @@ BENCHMARK(AddDevices)->RangeMultiplier(2)->Range(1250, 10000)->Unit(benchmark::k
 BENCHMARK(RedrawTenThousand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // size. The surface's overhead is the ratio of the two times.
 #include "platform/surface_canvas.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -91,13 +90,3 @@ BENCHMARK(DirectQPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(ThroughCanvasSurface)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

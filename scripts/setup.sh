@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Voltrane needs, only those still missing.
 set -euo pipefail
-packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev xvfb xauth fonts-liberation2 "$@")
+packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev xvfb xauth fonts-liberation2 poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,10 +6,9 @@
 #include "app/startup.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
-
-#include <QPrinterInfo>
 
 namespace app {
 
@@ -87,9 +86,10 @@ void firstStart(Preferences& p)
 
 void selectPrinter(Preferences& p)
 {
-    const QStringList installed = QPrinterInfo::availablePrinterNames();
+    const QStringList installed = platform::printerNames();
     for (const QString& name : installed) {
         if (name == p.PrinterName) {
+            platform::setCurrentPrinter(name);
             p.CurrentPrinter = name;
             return;
         }
@@ -145,10 +145,12 @@ void ReadUserPreferences()
 
 // The file is replaced through a temporary file and a rename, so a failed
 // write leaves the previous file whole; the "Temp_" copy in the application
-// folder is kept while writing where that folder can be written.
-void SaveUserPreferences()
+// folder is kept while writing where that folder can be written. Callers
+// that confirm a save to the user do so only on a true result.
+bool SaveUserPreferences()
 {
     Preferences& p = preferences();
+    bool written = false;
     const QString path = p.PreferencesFolder + p.PreferencesFile;
     const QString backupName = QStringLiteral("Temp_") + p.PreferencesFile;
     const QString backup = folders().AppFolder + backupName;
@@ -161,6 +163,7 @@ void SaveUserPreferences()
         for (int i = 0; i < p.PreferenceLineCount && i < p.PreferenceLines.size(); ++i)
             text += p.PreferenceLines[i] + QStringLiteral("\r\n");
         platform::replaceFile(path, platform::encodeWindows1252(text));
+        written = true;
     } catch (...) {
         ReportError(QStringLiteral("SaveUserPreferences"), platform::currentError(std::current_exception()));
         if (FileExists(folders().AppFolder, backupName)) {
@@ -172,6 +175,7 @@ void SaveUserPreferences()
         IgnoreErrors([&] { platform::clearAttributes(backup); });
         IgnoreErrors([&] { platform::deleteFile(backup); });
     }
+    return written;
 }
 
 }  // namespace app

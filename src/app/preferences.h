@@ -31,6 +31,8 @@ struct Preferences {
 Preferences& preferences();
 
 void ReadUserPreferences();
-void SaveUserPreferences();
+// True when the file was written; a failure is reported and leaves the
+// previous file in place.
+bool SaveUserPreferences();
 
 }  // namespace app

@@ -45,6 +45,8 @@ public:
     void Form_QueryUnload(bool& Cancel);
     void Form_Unload();
     void picVT_GotFocus();
+    void mnuFilePrintCircuit1_Click();
+    void mnuOptPrinter_Click();
 
     // The File menu and the demonstration drawings (menu_file.cpp).
     void mnuFileNew_Click();

@@ -173,6 +173,9 @@ void FrmVT::buildMenus()
     }
 
     connectFileMenu();
+    connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
+            [this] { mnuFilePrintCircuit1_Click(); });
+    connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });
 }
 
 QAction* FrmVT::mnu(const QString& name) const

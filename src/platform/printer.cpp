@@ -17,6 +17,12 @@ std::unique_ptr<PrinterSurface>& current()
     return printer;
 }
 
+PrinterSource& source()
+{
+    static PrinterSource s;
+    return s;
+}
+
 QString& pdfFile()
 {
     static QString path;
@@ -94,6 +100,7 @@ void setPdfOutputFile(const QString& path) { pdfFile() = path; }
 
 QStringList printerNames()
 {
+    if (source().names) return source().names();
     QStringList names = QPrinterInfo::availablePrinterNames();
     names.removeAll(pdfPrinterName());
     names.append(pdfPrinterName());
@@ -113,9 +120,12 @@ void setCurrentPrinter(const QString& deviceName)
 {
     if (!printerNames().contains(deviceName)) raiseError(err::InvalidPropertyValue);
     if (current() && current()->DeviceName() == deviceName) return;
-    current() = std::make_unique<QtPrinter>(deviceName);
+    if (source().make) current() = source().make(deviceName);
+    else current() = std::make_unique<QtPrinter>(deviceName);
 }
 
 void installPrinter(std::unique_ptr<PrinterSurface> printer) { current() = std::move(printer); }
+
+void setPrinterSource(PrinterSource s) { source() = std::move(s); }
 
 }  // namespace platform

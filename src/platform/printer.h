@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -81,5 +82,14 @@ void setCurrentPrinter(const QString& deviceName);
 // Puts a printer of the caller's making in place (a fake in tests); null
 // goes back to the default.
 void installPrinter(std::unique_ptr<PrinterSurface> printer);
+
+// Where the installed printers come from: the system unless a test sets its
+// own list and the printer made for a chosen name. An empty source goes back
+// to the system.
+struct PrinterSource {
+    std::function<QStringList()> names;
+    std::function<std::unique_ptr<PrinterSurface>(const QString& deviceName)> make;
+};
+void setPrinterSource(PrinterSource source);
 
 }  // namespace platform

@@ -14,6 +14,9 @@ QtPrinter::QtPrinter(const QString& deviceName) : PrinterSurface(deviceName)
     if (deviceName == pdfPrinterName() || info.isNull()) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer_->setOutputFormat(QPrinter::PdfFormat);
+        // A PDF file has no unprintable edge: the whole sheet is the
+        // printable area, so a drawing prints there at full scale.
+        printer_->setFullPage(true);
     } else {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }

@@ -1,0 +1,154 @@
+// A whole print through the PDF file printer, looked at as a person would:
+// the page rendered by pdftoppm (from poppler-utils) and measured.
+#include "render/printing.h"
+
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/labels.h"
+#include "platform/printer.h"
+#include "support/model_helpers.h"
+#include "support/scripted_prompts.h"
+#include "support/test_environment.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+using namespace testsupport;
+
+namespace {
+
+constexpr int Dpi = 100;
+
+// A small control circuit: two rails, two rungs with a stop and a start
+// button, a seal-in contact, a coil and a pilot light, with their labels.
+void drawControlCircuit()
+{
+    mainwindow::tool().AttachLabels = mainwindow::False;
+    auto line = [](float x1, float y1, float x2, float y2, const char* text = "0") {
+        ElementArgs a = device("InsertSavedLine", x1, y1);
+        a.x2 = x2;
+        a.y2 = y2;
+        a.text = QLatin1String(text);
+        addElement(a);
+    };
+    auto place = [](const char* kind, float x, float y, float radius = 0.0f) {
+        ElementArgs a = device(kind, x, y);
+        a.radius = radius;
+        addElement(a);
+    };
+    auto label = [](const char* text, float x, float y) {
+        model::AddLabel(QLatin1String(text), x, y, 0, QStringLiteral("Arial"), 10.0f, 0, 0);
+    };
+    // The rails: exactly 1 and 7.5 inches from the left edge, 1 to 9 down.
+    line(1.0f, 1.0f, 1.0f, 9.0f, "DrawWidth=2");
+    line(7.5f, 1.0f, 7.5f, 9.0f, "DrawWidth=2");
+    // Rung 1 at 2 inches: stop (NC), start (NO), coil.
+    line(1.0f, 2.0f, 2.0f, 2.0f);
+    place("InsertContactNC", 2.0f, 2.0f);
+    line(2.5f, 2.0f, 3.5f, 2.0f);
+    place("InsertContactNO", 3.5f, 2.0f);
+    line(4.0f, 2.0f, 5.75f, 2.0f);
+    place("InsertCircle", 5.75f, 2.0f, 0.25f);
+    line(6.25f, 2.0f, 7.5f, 2.0f);
+    // The seal-in branch around the start button.
+    line(3.25f, 2.0f, 3.25f, 3.0f);
+    line(3.25f, 3.0f, 3.5f, 3.0f);
+    place("InsertContactNO", 3.5f, 3.0f);
+    line(4.0f, 3.0f, 4.25f, 3.0f);
+    line(4.25f, 3.0f, 4.25f, 2.0f);
+    // Rung 2 at 5 inches: a contact of the relay and a pilot light.
+    line(1.0f, 5.0f, 3.5f, 5.0f);
+    place("InsertContactNO", 3.5f, 5.0f);
+    line(4.0f, 5.0f, 5.75f, 5.0f);
+    place("InsertCircle", 5.75f, 5.0f, 0.25f);
+    line(6.25f, 5.0f, 7.5f, 5.0f);
+    label("STOP", 1.95f, 1.55f);
+    label("START", 3.45f, 1.55f);
+    label("CR1", 5.75f, 1.55f);
+    label("CR1", 3.55f, 3.2f);
+    label("CR1", 3.55f, 4.55f);
+    label("PL1", 5.75f, 4.55f);
+    label("Voltrane printout at full scale: the rails stand 1 and 7.5 inches from the left edge", 1.0f, 9.5f);
+}
+
+// Darkest value of the red, green and blue of a pixel.
+int darkness(const QImage& image, int x, int y) { return 255 - qGray(image.pixel(x, y)); }
+
+// The columns of row y (or rows of column x) that are inked.
+std::vector<int> inkedAlongRow(const QImage& image, int y)
+{
+    std::vector<int> xs;
+    for (int x = 0; x < image.width(); ++x)
+        if (darkness(image, x, y) > 128) xs.push_back(x);
+    return xs;
+}
+
+TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (Debian package poppler-utils) is needed; scripts/setup.sh installs it";
+
+    drawControlCircuit();
+    mainwindow::ToolState& t = mainwindow::tool();
+    t.PageLayout = QStringLiteral("8.5x11Portrait");
+    t.PageWidth = 8.5f;
+    t.PageHeight = 11.0f;
+    const QString pdf = testRoot() + QStringLiteral("printout.pdf");
+    platform::setPdfOutputFile(pdf);
+    platform::setCurrentPrinter(platform::pdfPrinterName());
+    render::printState().PrintCopies = 1;
+    render::PrintDrawing();
+    platform::installPrinter(nullptr);
+    platform::setPdfOutputFile(QString());
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(render::printState().Markers[4], 0);
+    if (const QByteArray keep = qgetenv("VOLTRANE_KEEP_PRINTOUT"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+
+    const QString base = testRoot() + QStringLiteral("page");
+    QProcess render;
+    render.start(pdftoppm, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), pdf, base});
+    ASSERT_TRUE(render.waitForFinished(30000));
+    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+    const QImage page(base + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    // One page of 8.5 x 11 inches.
+    EXPECT_EQ(page.width(), 850);
+    EXPECT_EQ(page.height(), 1100);
+
+    // Half way between the rungs only the two rails are inked: 1 and 7.5
+    // inches from the left edge, to within a pixel and the pen's width.
+    const std::vector<int> rails = inkedAlongRow(page, 4 * Dpi);
+    ASSERT_FALSE(rails.empty());
+    EXPECT_NEAR(rails.front(), 1.0 * Dpi, 2.0);
+    EXPECT_NEAR(rails.back(), 7.5 * Dpi, 2.0);
+    for (int x : rails) EXPECT_TRUE(std::abs(x - 100) <= 2 || std::abs(x - 750) <= 2) << x;
+    // The rails run from 1 to 9 inches down.
+    auto inkedAt = [&](int x, int y) { return darkness(page, x, y) > 128; };
+    EXPECT_TRUE(inkedAt(100, 101));
+    EXPECT_TRUE(inkedAt(100, 899));
+    EXPECT_FALSE(inkedAt(100, 95));
+    EXPECT_FALSE(inkedAt(100, 905));
+    // The rung at 2 inches reaches across from the left rail.
+    EXPECT_TRUE(inkedAt(150, 200));
+    EXPECT_FALSE(inkedAt(150, 190));
+    // The coil: a circle of 0.25 inch radius to the right of its anchor.
+    int coilInk = 0;
+    for (int y = 150; y <= 250; ++y)
+        for (int x = 550; x <= 650; ++x) coilInk += inkedAt(x, y) ? 1 : 0;
+    EXPECT_GT(coilInk, 50);
+    // The text sits below the rails.
+    int textInk = 0;
+    for (int y = 950; y < 1000; ++y)
+        for (int x = 100; x < 300; ++x) textInk += inkedAt(x, y) ? 1 : 0;
+    EXPECT_GT(textInk, 100);
+}
+
+}  // namespace
