@@ -152,6 +152,8 @@ private:
     // the ".upf" files of folder, the caption.
     void setUpPreferencesCopy(const QString& message, const QString& caption, const QString& folder);
     void clearPreview();
+    // The user closed the dialog without carrying out its purpose.
+    void abandonWaitingCommand();
     // Applies the preview box geometry that the page layout computed for the
     // previewed drawing.
     void fitPreviewToLayout();
@@ -160,6 +162,10 @@ private:
     void insertPicture();
     void saveDrawingAs();
     void selectAllSaveAs();
+    // Save As's start: the lists at the drawing's folder with the pattern
+    // of the chosen type, and SaveAsName in the name box, wholly selected.
+    // Each failing step is skipped.
+    void showSaveAsStart();
 
     QWidget* client_ = nullptr;
     double width_ = 0.0;

@@ -107,6 +107,7 @@ void FrmFile::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (unloaded_) return;
+    if (event->spontaneous()) abandonWaitingCommand();
     unloaded_ = true;
     handler([this] { Form_Unload(); });
     if (render::previewBox() == picPreview) render::setPreviewBox(nullptr);
@@ -179,13 +180,8 @@ void FrmFile::Form_Load()
             [&] { s.DialogExtension = QStringLiteral(".vtd"); },
             [&] { s.DialogPattern = QStringLiteral("*.vtd"); },
             [&] { setWindowTitle(QStringLiteral("Saving File as...")); },
-            [&] { Drive1->setDrive(d.CurrentFolder); },
-            [&] { Dir1->setPath(d.CurrentFolder); },
-            [&] { FileList1->setPath(d.CurrentFolder); },
-            [&] { FileList1->setPattern(s.DialogPattern); },
-            [&] { txtSaveAs->setText(s.SaveAsName); },
-            [&] { selectAllSaveAs(); },
         });
+        showSaveAsStart();
     } else {
         setHeight(5000);
         if (f.DrawingsFolder.isEmpty()) f.DrawingsFolder = f.AppFolder;
@@ -234,7 +230,21 @@ void FrmFile::Form_Unload()
     s.FileDialogOpen = 0;
 }
 
-void FrmFile::cmdOpenCancel_Click() { close(); }
+void FrmFile::cmdOpenCancel_Click()
+{
+    abandonWaitingCommand();
+    close();
+}
+
+void FrmFile::abandonWaitingCommand()
+{
+    // A File > New or File > Open that waited for this dialog's Save As is
+    // called off with it: a later save must not empty the canvas or show
+    // the open dialog.
+    model::Drawing& d = model::drawing();
+    d.NewPending = model::False;
+    d.OpenPending = model::False;
+}
 
 void FrmFile::clearPreview() { picPreview->Cls(); }
 
@@ -387,11 +397,17 @@ void FrmFile::ShowFileListTip(float Y)
 void FrmFile::optFileType_Click(int Index)
 {
     FileDialogState& s = fileDialog();
-    const model::Drawing& d = model::drawing();
     setWindowTitle(QStringLiteral("Saving File as..."));
     const bool drawing = (*optFileType)(0)->isChecked();
     s.DialogExtension = drawing ? QStringLiteral(".vtd") : QStringLiteral(".tpl");
     s.DialogPattern = drawing ? QStringLiteral("*.vtd") : QStringLiteral("*.tpl");
+    showSaveAsStart();
+}
+
+void FrmFile::showSaveAsStart()
+{
+    const FileDialogState& s = fileDialog();
+    const model::Drawing& d = model::drawing();
     app::ResumeNext({
         [&] { Drive1->setDrive(d.CurrentFolder); },
         [&] { Dir1->setPath(d.CurrentFolder); },

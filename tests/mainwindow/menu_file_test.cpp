@@ -98,6 +98,25 @@ TEST_F(MenuFileTest, NewDrawingOnAChangedUntitledDrawingSavesAsFirst)
     EXPECT_EQ(drawing().CurrentFile, QString());
 }
 
+TEST_F(MenuFileTest, ANewDrawingWaitingForSaveAsIsCalledOffWithTheDialog)
+{
+    changeDrawing();
+    drawing().CurrentFolder = app::folders().DrawingsFolder;
+    prompts().answerMsgBox(platform::vbYes);
+    trigger("mnuFileNew");
+    ASSERT_NE(dialogs::frmFile(), nullptr);
+    QTest::mouseClick(dialogs::frmFile()->cmdOpenCancel, Qt::LeftButton);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(drawing().NewPending, 0);
+    // A later save keeps the drawing on the canvas.
+    drawing().CurrentFile = QStringLiteral("Kept.vtd");
+    trigger("mnuFileSave");
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+}
+
 TEST_F(MenuFileTest, OpenAnsweredCancelLeavesTheDrawingAndNoDialog)
 {
     changeDrawing();
