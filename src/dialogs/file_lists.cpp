@@ -149,18 +149,6 @@ QString FileList::fileName() const
     return item ? item->text() : QString();
 }
 
-bool FileList::choose(const QString& name)
-{
-    const QList<QListWidgetItem*> found = findItems(name, Qt::MatchFixedString);
-    if (found.isEmpty()) return false;
-    if (currentItem() == found.first()) {
-        if (onClick) onClick();
-    } else {
-        setCurrentItem(found.first());
-    }
-    return true;
-}
-
 void FileList::refill()
 {
     refilling_ = true;

@@ -59,8 +59,6 @@ public:
     void setPattern(const QString& pattern);
     // The chosen file's name, "" when none.
     QString fileName() const;
-    // Chooses the entry of that name, as a click does.
-    bool choose(const QString& name);
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
 
