@@ -1,4 +1,5 @@
 #include "mainwindow/control_bindings.h"
+#include "mainwindow/canvas_helpers.h"
 
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
@@ -315,7 +316,10 @@ public:
     {
         if (QFrame* strip = variantStrip(form_).picMoreSym) strip->hide();
         if (form_.picColors) form_.picColors->hide();
+        if (form_.LineV) form_.LineV->hide();
+        if (form_.LineH) form_.LineH->hide();
     }
+    void restoreZoomButtons() override { showZoomButtons(form_, false, false); }
 
     void restoreCurrentButtonPicture() override
     {
@@ -408,6 +412,10 @@ void bindFormControls(FrmVT& form)
     FrmVT* f = &form;
     render::RedrawHooks& hooks = render::redrawHooks();
     hooks.setCanvasVisible = [f](bool visible) { f->picVT->setVisible(visible); };
+    hooks.hideGuideLines = [f] {
+        if (f->LineV) f->LineV->hide();
+        if (f->LineH) f->LineH->hide();
+    };
     hooks.hidePicture = [f](int i) {
         if (f->img->isLoaded(i)) (*f->img)(i)->hide();
     };

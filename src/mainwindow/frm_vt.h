@@ -78,6 +78,9 @@ public:
     QFrame* picSelectedColor = nullptr;
     QFrame* picTools = nullptr;
     QPushButton* cmdSnap = nullptr;
+    QPushButton* cmdSnapLower = nullptr;
+    QPushButton* cmdSnapHigher = nullptr;
+    std::unique_ptr<platform::ControlArray<QPushButton>> cmdDrawWidth;
     QFrame* picText = nullptr;
     QLineEdit* txtEdit = nullptr;
     QFrame* picRadius = nullptr;
@@ -100,6 +103,12 @@ public:
     QScrollBar* HScroll1 = nullptr;
     CanvasWidget* picVT = nullptr;
     QFrame* picGrip = nullptr;
+    // The cross-hair through the snap point and the rubber-band rectangle
+    // (shpSelectLight on the black background), laid over the canvas.
+    QFrame* LineV = nullptr;
+    QFrame* LineH = nullptr;
+    QFrame* shpSelect = nullptr;
+    QFrame* shpSelectLight = nullptr;
     std::unique_ptr<platform::ControlArray<QLabel>> lbl;
     std::unique_ptr<platform::ControlArray<QLabel>> img;
     std::unique_ptr<platform::ControlArray<QLabel>> lblSimColor;

@@ -2,6 +2,7 @@
 // captions and colours it is built with. Form_Load and the layout then move
 // what they move.
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/canvas_events.h"
 
 #include "mainwindow/control_bindings.h"
 #include "mainwindow/tool_state.h"
@@ -112,6 +113,7 @@ FrmVT::FrmVT()
     setCentralWidget(client_);
     buildControls();
     buildMenus();
+    ConnectCanvasEvents(*this);
     resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
     bindFormControls(*this);
 }

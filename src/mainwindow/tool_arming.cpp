@@ -1,7 +1,13 @@
 #include "mainwindow/tool_arming.h"
 
 #include "app/error_report.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/canvas_helpers.h"
 #include "mainwindow/frm_vt.h"
+#include "model/later_hooks.h"
+#include "model/selection_ops.h"
+#include "platform/numbers.h"
+#include "render/tool_option_panels.h"
 #include "mainwindow/tool_state.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -9,6 +15,7 @@
 #include "symbols/device_kind_table.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace mainwindow {
@@ -20,6 +27,67 @@ bool isBuiltIn(std::int16_t index) { return index >= 0 && index <= tool().LastBu
 std::int16_t orientationOf(std::int16_t index)
 {
     return tool().SymbolOrientation.at(static_cast<std::size_t>(index));
+}
+
+constexpr float Pi = 3.1415927f;
+
+// The arc captions preset their angles and show them in degrees.
+void presetArcAngles(FrmVT& form, ToolState& t)
+{
+    struct Preset {
+        const char* tag;
+        float start, end;
+    };
+    static const Preset presets[] = {{"Arc Left", Pi / 2, 3 * Pi / 2},
+                                     {"Arc Right", 3 * Pi / 2, Pi / 2},
+                                     {"Arc Up", 2 * Pi, Pi},
+                                     {"Arc Down", Pi, 2 * Pi}};
+    for (const Preset& p : presets) {
+        if (t.SelectedTag != QLatin1String(p.tag)) continue;
+        t.ToolArcStart = p.start;
+        t.ToolArcEnd = p.end;
+        const QString start = platform::Format(double(p.start) * 57.29577951, QStringLiteral("###.0"));
+        const QString end = platform::Format(double(p.end) * 57.29577951, QStringLiteral("###.0"));
+        form.txtCircleStart->setText(start);
+        form.txtCircleEnd->setText(end);
+        return;
+    }
+}
+
+// The circle, connection-point and arc captions preset the radius (the one
+// last typed for that tool, when there is one) and show the radius panel;
+// every other caption hides the option panels.
+void presetRadius(FrmVT& form, ToolState& t)
+{
+    const QString& tag = t.SelectedTag;
+    float* field = nullptr;
+    float* remembered = nullptr;
+    float preset = 0.0f;
+    QString kind;
+    if (tag == QLatin1String("Small Circle")) {
+        field = &t.CircleRadius, remembered = &t.SavedSmallCircleRadius, preset = 0.0375f;
+        kind = QStringLiteral("InsertCircle");
+    } else if (tag == QLatin1String("Large Circle")) {
+        field = &t.CircleRadius, remembered = &t.SavedLargeCircleRadius, preset = 0.125f;
+        kind = QStringLiteral("InsertCircle");
+    } else if (tag == QLatin1String("Connection Point")) {
+        field = &t.CircleRadius, preset = 0.025f;
+        kind = QStringLiteral("InsertSolidCircle");
+    } else if (tag == QLatin1String("Arc Left") || tag == QLatin1String("Arc Right") ||
+               tag == QLatin1String("Arc Up") || tag == QLatin1String("Arc Down")) {
+        field = &t.ArcRadius, remembered = &t.SavedArcRadius, preset = 0.125f;
+        kind = QStringLiteral("InsertArc");
+    } else {
+        render::HideToolOptions();
+        return;
+    }
+    float value = preset;
+    if (remembered && *remembered != 0.0f) value = *remembered;
+    *field = value;
+    form.txtRadius->setText(platform::SingleToText(value));
+    if (remembered) *remembered = value;
+    form.picText->hide();
+    render::ShowToolOptions(kind);
 }
 
 }  // namespace
@@ -53,12 +121,22 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
         const palette::PaletteState& p = palette::paletteState();
         // 1. User-button reorder mode takes the presses.
         if (t.ChangingButtonOrder) return;
-        // 2-5. No click sequence or zoom click survives a new tool.
+        // A press of a button that does not exist arms nothing.
+        if (Index < 0 || !form.cmdSym->isLoaded(Index)) return;
+        // 2. No click sequence or zoom click survives a new tool.
         t.MouseIsDown = False;
         t.ZoomInClick = False;
         t.ZoomOutClick = False;
+        app::IgnoreErrors([&] { showZoomButtons(form, false, false); });
+        // 3. The selection, copy and move end first.
+        if (model::drawing().SelectedCount != 0) {
+            app::IgnoreErrors([] { model::ClearCopyBuffers(); });
+            app::IgnoreErrors([] { model::ResetDrawing(); });
+        }
+        // 4., 5.
         t.SymbolPreviewOn = True;
-        if (isBuiltIn(Index)) t.ShowVariantStrip.at(static_cast<std::size_t>(Index)) = True;
+        if (isBuiltIn(Index) && Index < static_cast<int>(t.ShowVariantStrip.size()))
+            t.ShowVariantStrip[static_cast<std::size_t>(Index)] = True;
         // 6. From here each step's failure is passed over.
         using app::IgnoreErrors;
         // 7. The button pressed before looks released again.
@@ -67,28 +145,36 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
             if (previous != -1 && isBuiltIn(previous))
                 palette::setPicture((*form.cmdSym)(previous), p.ButtonImages(orientationOf(previous), previous));
         });
-        // 9-10. The new tool, with no line point given yet.
+        // 8. The pointer preview goes; the drawing stays.
+        IgnoreErrors([&] { wipeTransientDrawing(form); });
+        // 9., 10. The new tool, with no line point given yet.
         IgnoreErrors([&] {
             t.LineStartX = -1.0f;
             t.LineStartY = -1.0f;
+        });
+        IgnoreErrors([&] {
             t.RepeatButton = Index;
             t.SelectedButton = Index;
             t.SelectedTag = palette::Tag((*form.cmdSym)(Index));
-            t.TestSymbolArmed = False;
         });
+        t.TestSymbolArmed = False;
         // 11. The prompt.
         IgnoreErrors([&] {
             t.ToolChosen = True;
-            form.lblMessage->setText(ArmedPrompt(t.SelectedTag));
+            setStatusLine(form, ArmedPrompt(t.SelectedTag));
         });
         // 12. The pressed look of its chosen variant.
         IgnoreErrors([&] {
             if (isBuiltIn(Index))
                 palette::setPicture((*form.cmdSym)(Index), p.ButtonImagesSelected(orientationOf(Index), Index));
         });
+        // 13.-15. The radius panel of the circle and arc tools.
+        IgnoreErrors([&] { render::ShowCircleOptions(t.SelectedTag); });
+        IgnoreErrors([&] { presetArcAngles(form, t); });
+        IgnoreErrors([&] { presetRadius(form, t); });
         // 16. The kind key the caption arms.
         IgnoreErrors([&] { t.CurrentInsertKey = symbols::ArmingKey(t.SelectedTag, t.CurrentInsertKey); });
-        // 17-18. Armed; the canvas takes the keys.
+        // 17., 18. Armed; the canvas takes the keys.
         IgnoreErrors([&] {
             t.DeviceArmed = True;
             t.PreviousButton = Index;

@@ -14,7 +14,7 @@ void ClearCopyBuffers()
     Drawing& d = drawing();
     std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False);
     std::fill(d.LabelSelected.begin(), d.LabelSelected.end(), False);
-    selection().SelectedCount = 0;
+    drawing().SelectedCount = 0;
     mainwindow::ToolState& t = mainwindow::tool();
     t.CopyMoveActive = False;
     t.CopyMoveState = 0;

@@ -28,19 +28,19 @@ void UpdateSelectionStatus()
     int labelIndex = -1;
     app::ResumeNext({
         [&] {
-            s.SelectedCount = 0;
+            d.SelectedCount = 0;
             s.SelectedLabelCount = 0;
             window.setMenuEnabled(EditMenuItem::Text, false);
         },
         [&] {
             for (int i = 0; i < d.DeviceCount; ++i)
-                if (at(d.DeviceSelected, i)) ++s.SelectedCount;
+                if (at(d.DeviceSelected, i)) ++d.SelectedCount;
         },
         [&] {
             for (int i = 0; i < d.LabelCount; ++i) {
                 if (!at(d.LabelSelected, i)) continue;
                 window.setMenuEnabled(EditMenuItem::Text, true);
-                ++s.SelectedCount;
+                ++d.SelectedCount;
                 ++s.SelectedLabelCount;
                 labelIndex = i;
             }
@@ -50,16 +50,16 @@ void UpdateSelectionStatus()
         },
         [&] {
             for (int i = 0; i < d.PictureCount; ++i)
-                if (at(d.Pictures, i).Selected) ++s.SelectedCount;
+                if (at(d.Pictures, i).Selected) ++d.SelectedCount;
         },
         [&] {
-            const bool any = s.SelectedCount != 0;
-            if (s.SelectedCount == 1)
+            const bool any = d.SelectedCount != 0;
+            if (d.SelectedCount == 1)
                 window.setStatus(QStringLiteral("1 device has been selected for Move, Copy or Delete."));
             else if (!any)
                 window.setStatus(QStringLiteral("Task completed. Drawing reset and ready."));
             else
-                window.setStatus(QString::number(s.SelectedCount) +
+                window.setStatus(QString::number(d.SelectedCount) +
                                  QStringLiteral(" devices have been selected for Move, Copy or Delete."));
             window.setScaleControlsEnabled(!any);
             window.setResetHighlighted(any);
@@ -202,7 +202,7 @@ void deleteSelectedPictures(Drawing& d)
 
 void DeleteSelected()
 {
-    if (selection().SelectedCount == 0) {
+    if (drawing().SelectedCount == 0) {
         platform::MsgBox(QStringLiteral("Nothing selected to delete."), platform::vbOKOnly);
         return;
     }
@@ -247,7 +247,7 @@ void ResetDrawing()
     t.SymbolPreviewOn = False;
     t.DrawingButtonImages = False;
     t.ToolChosen = False;
-    selection().SelectedCount = 0;
+    drawing().SelectedCount = 0;
     window.setMenuEnabled(EditMenuItem::Copy, false);
     window.setMenuEnabled(EditMenuItem::Move, false);
     window.setMenuEnabled(EditMenuItem::Delete, false);

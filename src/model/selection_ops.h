@@ -7,8 +7,8 @@
 namespace model {
 
 struct SelectionState {
-    // Selected devices, labels and pictures together, as last counted.
-    std::int16_t SelectedCount = 0;
+    // Selected labels, as last counted (the whole count is the drawing's
+    // SelectedCount).
     std::int16_t SelectedLabelCount = 0;
 };
 SelectionState& selection();

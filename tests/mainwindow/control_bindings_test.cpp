@@ -29,7 +29,10 @@ TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
     EXPECT_EQ(l->text(), QStringLiteral("CR1"));
     EXPECT_FALSE(l->isHidden());
     EXPECT_EQ(model::drawing().LabelColor[0], 255);
-    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    // The text box now holds the new label's caption, so its change handler
+    // shows the label in the selection colour as the one being edited.
+    EXPECT_EQ(l->palette().color(QPalette::WindowText),
+              platform::toQColor(mainwindow::tool().SelectionColor));
     // The control stands where the label's top-left corner is on the canvas.
     EXPECT_EQ(l->pos().x(), qRound(f.picVT->toDeviceX(x)));
     EXPECT_EQ(l->pos().y(), qRound(f.picVT->toDeviceY(y)));

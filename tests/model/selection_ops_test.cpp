@@ -44,7 +44,7 @@ TEST(SelectionStatus, CountsAndTexts)
 
     d.LabelSelected[1] = -1;
     model::UpdateSelectionStatus();
-    EXPECT_EQ(model::selection().SelectedCount, 1);
+    EXPECT_EQ(model::drawing().SelectedCount, 1);
     EXPECT_EQ(windowLink().status(), QStringLiteral("1 device has been selected for Move, Copy or Delete."));
     EXPECT_TRUE(windowLink().menuEnabled(EditMenuItem::Text));
     EXPECT_EQ(d.EditedLabel, 1);
@@ -111,7 +111,7 @@ TEST(DeleteSelected, KeepsTheRestInTheirOrder)
     for (auto f : d.DeviceSelected) EXPECT_EQ(f, 0);
     for (auto f : d.LabelSelected) EXPECT_EQ(f, 0);
     EXPECT_EQ(d.EditedLabel, 0);
-    EXPECT_EQ(model::selection().SelectedCount, 0);
+    EXPECT_EQ(model::drawing().SelectedCount, 0);
     EXPECT_EQ(windowLink().status(), QStringLiteral("Selected Items Deleted"));
     EXPECT_FALSE(windowLink().resetHighlighted());
     EXPECT_EQ(d.DrawingChanged, -1);

@@ -1,0 +1,121 @@
+#pragma once
+// The canvas's handlers and those of the controls around it: the mouse on
+// picVT (move, down, up, double click), the grip picGrip, the placement of
+// the armed tool, the Edit menu and RESET, the text box txtEdit and the tool
+// option panels. Each is named as the program's handler and takes the form;
+// none lets an exception out.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace mainwindow {
+
+class FrmVT;
+
+// Form-level fields of frmVT that the canvas handlers share.
+struct CanvasState {
+    float LastMoveX = 0.0f;
+    float LastMoveY = 0.0f;
+    std::int16_t SnapXFound = 0;
+    std::int16_t SnapYFound = 0;
+};
+CanvasState& canvasState();
+
+// What the canvas hands to parts of the program that are built later: the
+// insertion point of a new user symbol and the circuit simulation. The state
+// is the user symbols' own; the empty hooks do nothing until those parts
+// fill them.
+struct LaterPartHooks {
+    std::int16_t WaitingForSymbolOrigin = 0;
+    std::int16_t SymbolSaveStarted = 0;
+    float SymbolOriginX = 0.0f;
+    float SymbolOriginY = 0.0f;
+    std::function<void()> CollectDesignSymbolElements;
+    std::function<void()> CollectSelectedSymbolElements;
+    std::function<void()> CreateUserSymbol;
+    std::function<void(float X, float Y)> SimulationHitTest;
+    std::function<void()> SimulationButtonDown;
+    std::function<void()> SimulationButtonUp;
+    // A point of a copy or move; true when the chain goes on (the first
+    // point of a move). Without it the click ends there.
+    std::function<bool(float X, float Y)> CopyMovePoint;
+};
+LaterPartHooks& laterParts();
+
+// The events as Qt delivers them to picVT, picGrip and the text boxes reach
+// these handlers; the menu items and tool-bar buttons theirs. Run once by the
+// form's constructor.
+void ConnectCanvasEvents(FrmVT& form);
+
+// Mouse on the canvas; Button 1 left, 2 right, 4 middle (added for a move);
+// X, Y in canvas inches.
+void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y);
+void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y);
+void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y);
+void picVT_DblClick(FrmVT& form);
+
+// Selection.
+void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight, float hitTop, float hitBottom);
+void EndRubberBand(FrmVT& form);
+void picGrip_Click(FrmVT& form);
+void picGrip_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y);
+// The right-button step of the canvas and the grip: Copy and Move offered,
+// the transient drawing wiped, then RESET for the dashed-line tool, else the
+// popup menu (menuName) at the pointer.
+void RightClickMenu(FrmVT& form, const QString& menuName);
+
+// The placement of the armed tool at the snapped point (the tail of the
+// mouse down); X, Y the raw pointer.
+void PlaceCurrentTool(FrmVT& form, float X, float Y);
+// The auto-increment of the text tool: "7" -> "8", "B" -> "C", "y" -> "z".
+QString NextLabelText(const QString& text);
+
+// Edit menu and RESET.
+void mnuEditSelectAll_Click(FrmVT& form);
+void mnuEditDelete_Click(FrmVT& form);
+void mnuEditUndo_Click(FrmVT& form);
+void mnuEditRedo_Click(FrmVT& form);
+void mnuEditRepeat_Click(FrmVT& form);
+void cmdReset_Click(FrmVT& form);
+
+// The text box.
+void txtEdit_Change(FrmVT& form);
+void txtEdit_GotFocus(FrmVT& form);
+void txtEdit_LostFocus(FrmVT& form);
+void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift);
+// Returns the character to pass on (0 swallows it).
+int txtEdit_KeyPress(FrmVT& form, int KeyAscii);
+// The canvas font fitted to the zoom for a font of the given nominal size.
+void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bold, bool italic, std::int32_t colour);
+
+// Tool option panels.
+void cmbScale_Click(FrmVT& form);
+void cmdScaleOK_Click(FrmVT& form);
+void cmdSnap_Click(FrmVT& form);
+void cmdSnap_MouseDown(FrmVT& form, int Button);
+void cmdSnapHigher_Click(FrmVT& form);
+void cmdSnapLower_Click(FrmVT& form);
+void cmdDrawWidth_Click(FrmVT& form, int Index);
+void cmdZoomIn_Click(FrmVT& form);
+void cmdZoomOut_Click(FrmVT& form);
+void mnuEditZoomIn_Click(FrmVT& form);
+void mnuEditZoomOut_Click(FrmVT& form);
+void txtRadius_Change(FrmVT& form);
+void txtCircleStart_Change(FrmVT& form);
+void txtCircleEnd_Change(FrmVT& form);
+void cmdCircle_Click(FrmVT& form);
+// The number boxes' key filter: Backspace, comma, point and digits pass.
+int NumberKeyFilter(int KeyAscii);
+// "Snap = 0.25": the snap rounded to four places, halves to even.
+QString SnapCaption(float snap);
+
+// The snap pass of one axis: the values from `from` to `to` by `step`, each
+// the previous plus the step in single precision; the last value within
+// tolerance of v is the snap. The pass ends where a value stops growing, so
+// a step that is negative, zero or too small to move the sum still ends it.
+bool SnapAxis(float v, float from, float to, float step, float tolerance, float& snap);
+// A coordinate as shown: rounded to four places, halves to even, shortest form.
+QString CoordText(float v);
+
+}  // namespace mainwindow

@@ -1,0 +1,464 @@
+// The canvas mouse-down chain, the mouse up and the double click; and the
+// wiring of the canvas's and its neighbours' Qt events to their handlers.
+#include "app/error_report.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/canvas_helpers.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_arming.h"
+#include "mainwindow/tool_state.h"
+#include "mainwindow/twips_geometry.h"
+#include "model/drawing.h"
+#include "model/label_controls.h"
+#include "model/selection_ops.h"
+#include "model/temp_drawing.h"
+#include "model/window_link.h"
+#include "palette/device_buttons.h"
+#include "render/zoom.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace mainwindow {
+
+// ---------------------------------------------------------------- helpers
+
+void wipeTransientDrawing(FrmVT& form)
+{
+    form.picVT->setAutoRedraw(false);
+    form.picVT->Cls();
+    form.picVT->setAutoRedraw(true);
+}
+
+void placeOverlay(FrmVT& form, QWidget* w, float x1, float y1, float x2, float y2)
+{
+    const platform::CanvasSurface& c = *form.picVT;
+    const double left = std::min(c.toDeviceX(x1), c.toDeviceX(x2));
+    const double right = std::max(c.toDeviceX(x1), c.toDeviceX(x2));
+    const double top = std::min(c.toDeviceY(y1), c.toDeviceY(y2));
+    const double bottom = std::max(c.toDeviceY(y1), c.toDeviceY(y2));
+    const int l = qRound(left), t = qRound(top);
+    w->setGeometry(l, t, std::max(1, qRound(right) - l), std::max(1, qRound(bottom) - t));
+}
+
+QString buttonTag(FrmVT& form, std::int16_t Index) { return palette::Tag((*form.cmdSym)(Index)); }
+
+void UpdateDispatchCaption(FrmVT& form)
+{
+    ToolState& t = tool();
+    if (t.TestSymbolArmed != 0) {
+        t.DispatchCaption = QStringLiteral("Test Symbol");
+        return;
+    }
+    // With no button (-1) there is none to read: the caption stays.
+    if (t.SelectedButton < 0 || !form.cmdSym->isLoaded(t.SelectedButton)) return;
+    const QString tag = buttonTag(form, t.SelectedButton);
+    t.DispatchCaption = t.SelectedButton > t.LastBuiltInButton ? QStringLiteral("US ") + tag : tag;
+}
+
+void setStatusLine(FrmVT& form, const QString& text)
+{
+    model::windowLink().setStatus(text);
+    form.lblMessage->setText(text);
+}
+
+float zoomFontStep(float zoom)
+{
+    if (zoom >= 4.0f) return 0.5f;
+    if (zoom >= 3.0f) return 0.375f;
+    if (zoom >= 2.0f) return 0.25f;
+    if (zoom >= 1.0f) return 0.2f;
+    return 0.1f;
+}
+
+const QString& fontReferenceText()
+{
+    static const QString text = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz1234567890");
+    return text;
+}
+
+// ---------------------------------------------------------------- mouse
+
+void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
+{
+    ToolState& t = tool();
+    model::Drawing& d = model::drawing();
+    LaterPartHooks& later = laterParts();
+    using app::IgnoreErrors;
+    IgnoreErrors([&] {
+        // 1.
+        form.picGrip->hide();
+        // 2. A zoom click zooms about the raw pointer and nothing else.
+        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) {
+            t.ZoomPointX = X;
+            t.ZoomPointY = Y;
+            IgnoreErrors([&] {
+                if (t.ZoomInClick != 0) render::ZoomIn();
+                else render::ZoomOut();
+            });
+            return;
+        }
+        // 3.-5.
+        t.MouseIsDown = True;
+        if (t.SimulationMode != 0 && Button == 2) return;
+        if (Button == 2) {
+            RightClickMenu(form, QStringLiteral("mnuEditDrawing"));
+            return;
+        }
+        // 6.
+        if (t.SimulationMode != 0) {
+            IgnoreErrors([&] {
+                if (later.SimulationButtonDown) later.SimulationButtonDown();
+            });
+            return;
+        }
+        // 7. The insertion point of a new user symbol.
+        if ((t.DesignSymbolMode != 0 || t.SaveSelectionAsSymbol != 0) && later.WaitingForSymbolOrigin != 0) {
+            later.SymbolSaveStarted = True;
+            later.WaitingForSymbolOrigin = False;
+            later.SymbolOriginX = t.SnapX;
+            later.SymbolOriginY = t.SnapY;
+            IgnoreErrors([&] {
+                const auto& collect =
+                    t.DesignSymbolMode != 0 ? later.CollectDesignSymbolElements : later.CollectSelectedSymbolElements;
+                if (collect) collect();
+            });
+            IgnoreErrors([&] {
+                if (later.CreateUserSymbol) later.CreateUserSymbol();
+            });
+            return;
+        }
+        // 8. A point of a copy or move belongs to the copy and move; only the
+        // first point of a move goes on down the chain.
+        if (t.CopyMoveActive != 0 && (t.CopyMoveState == 1 || t.CopyMoveState == 2)) {
+            bool goOn = false;
+            IgnoreErrors([&] {
+                if (later.CopyMovePoint) goOn = later.CopyMovePoint(X, Y);
+            });
+            if (!goOn) return;
+        }
+        // 9. The hit box, and the start of a rubber band.
+        const float half = t.DesignSymbolMode != 0 ? 0.0125f : 0.0625f / t.ZoomFactor;
+        if (t.DeviceArmed == 0 && Button == 1) {
+            t.RubberBandX[0] = X;
+            t.RubberBandY[0] = Y;
+            t.RubberBandActive = True;
+        }
+        // 10.
+        t.ZoomPointX = t.SnapX;
+        t.ZoomPointY = t.SnapY;
+        // 11. With no tool a click selects lines and places nothing.
+        if (t.CopyMoveActive == 0 && t.SelectedButton == -1)
+            IgnoreErrors([&] { SelectLinesAt(form, X, Y, X - half, X + half, Y - half, Y + half); });
+        if (t.SelectedButton == -1) return;
+        // 12. The hand-over to the placement.
+        IgnoreErrors([&] {
+            form.lblCoords->setText(QStringLiteral("X = ") + CoordText(t.SnapX) + QStringLiteral(", Y = ") +
+                                    CoordText(t.SnapY));
+        });
+        IgnoreErrors([&] {
+            // The current label's own colour again; with no such label nothing.
+            const int e = d.EditedLabel;
+            if (d.LabelCount > 0 && e >= 0 && e < d.LabelCount)
+                model::labelControls().setForeColor(e, model::at(d.LabelColor, e));
+        });
+        IgnoreErrors([&] { UpdateDispatchCaption(form); });
+        d.LabelFollows = False;
+        if (t.DesignSymbolMode == 0) IgnoreErrors([&] { model::SaveTemporaryDrawing(); });
+        PlaceCurrentTool(form, X, Y);
+    });
+}
+
+void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y)
+{
+    ToolState& t = tool();
+    t.MouseIsDown = False;
+    t.RubberBandActive = False;
+    app::IgnoreErrors([&] {
+        if (t.SimulationMode != 0) {
+            if (laterParts().SimulationButtonUp) laterParts().SimulationButtonUp();
+            return;
+        }
+        if (t.RubberBandDragged != 0) EndRubberBand(form);
+    });
+}
+
+void picVT_DblClick(FrmVT& form)
+{
+    ToolState& t = tool();
+    app::IgnoreErrors([&] {
+        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) return;
+        const bool dashed = t.DashedLine != 0;
+        app::IgnoreErrors([] { model::ResetDrawing(); });
+        cmdSym_Click(form, dashed ? 2 : 3);
+    });
+}
+
+// ---------------------------------------------------------------- wiring
+
+namespace {
+
+int buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+int buttonsOf(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+class CanvasEventFilter final : public QObject {
+public:
+    CanvasEventFilter(FrmVT& form, QObject* parent) : QObject(parent), form_(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // While the window is being destroyed its controls send their last
+        // events; by then it is no longer the main window.
+        if (frmVT() != &form_) return false;
+        try {
+            if (watched == form_.picVT) return canvasEvent(event);
+            if (watched == form_.picGrip) return gripEvent(event);
+            if (watched == form_.txtEdit) return textEvent(event);
+            if (watched == form_.cmdSnap) return snapEvent(event);
+            if (event->type() == QEvent::FocusIn) noteFocus(watched);
+            if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd ||
+                watched == form_.cmbScale->lineEdit())
+                return numberBoxEvent(watched, event);
+        } catch (...) {
+        }
+        return false;
+    }
+
+private:
+    bool canvasEvent(QEvent* event)
+    {
+        platform::CanvasSurface& c = *form_.picVT;
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            picVT_MouseMove(form_, buttonsOf(me->buttons()), shiftOf(me->modifiers()),
+                            c.fromDeviceX(me->position().x()), c.fromDeviceY(me->position().y()));
+            return true;
+        }
+        case QEvent::MouseButtonPress: {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            picVT_MouseDown(form_, buttonOf(me->button()), shiftOf(me->modifiers()),
+                            c.fromDeviceX(me->position().x()), c.fromDeviceY(me->position().y()));
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            picVT_MouseUp(form_, buttonOf(me->button()), shiftOf(me->modifiers()),
+                          c.fromDeviceX(me->position().x()), c.fromDeviceY(me->position().y()));
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            // The second press of a double click is the double click only.
+            picVT_DblClick(form_);
+            return true;
+        default: return false;
+        }
+    }
+
+    bool gripEvent(QEvent* event)
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            picGrip_MouseDown(form_, buttonOf(me->button()), shiftOf(me->modifiers()), 0.0f, 0.0f);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() == Qt::LeftButton && form_.picGrip->rect().contains(me->position().toPoint()))
+                picGrip_Click(form_);
+            return true;
+        }
+        return false;
+    }
+
+    bool textEvent(QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* ke = static_cast<QKeyEvent*>(event);
+            if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+                txtEdit_KeyDown(form_, 13, shiftOf(ke->modifiers()));
+                txtEdit_KeyPress(form_, 13);
+                return true;
+            }
+            return false;
+        }
+        case QEvent::FocusIn: txtEdit_GotFocus(form_); return false;
+        case QEvent::FocusOut: txtEdit_LostFocus(form_); return false;
+        default: return false;
+        }
+    }
+
+    bool snapEvent(QEvent* event)
+    {
+        if (event->type() != QEvent::MouseButtonPress) return false;
+        const auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() != Qt::RightButton) return false;
+        cmdSnap_MouseDown(form_, 2);
+        return true;
+    }
+
+    // The boxes of the radius panel are the control a redraw gives the focus
+    // back to; the scale list hands it to the canvas.
+    void noteFocus(QObject* watched)
+    {
+        if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd)
+            tool().LastFocusControl = static_cast<QWidget*>(watched);
+        else if (watched == form_.cmbScale)
+            tool().LastFocusControl = form_.picVT;
+    }
+
+    bool numberBoxEvent(QObject* watched, QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* ke = static_cast<QKeyEvent*>(event);
+        const bool enter = ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter;
+        if (enter && watched == form_.txtRadius) cmdCircle_Click(form_);
+        if (enter && watched == form_.txtCircleStart) form_.txtCircleEnd->setFocus();
+        // Editing and movement keys pass; typed characters go through the filter.
+        const QString text = ke->text();
+        if (enter) return true;
+        if (text.isEmpty() || ke->key() == Qt::Key_Backspace) return false;
+        const int ch = text.at(0).unicode();
+        if (ch < 32 || ch == 127) return false;
+        return NumberKeyFilter(ch) == 0;
+    }
+
+    FrmVT& form_;
+};
+
+QFrame* overlay(QWidget* parent, const char* name, const QString& style)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setAttribute(Qt::WA_TransparentForMouseEvents);
+    f->setStyleSheet(style);
+    f->hide();
+    return f;
+}
+
+QPushButton* toolButton(QWidget* parent, const char* name, const QString& caption, double left, double width)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFocusPolicy(Qt::NoFocus);
+    twips::move(b, left, 45, width, 315);
+    b->show();
+    return b;
+}
+
+template <class F>
+void onClick(QAbstractButton* b, F f)
+{
+    QObject::connect(b, &QAbstractButton::clicked, b, [f] { app::IgnoreErrors(f); });
+}
+
+template <class F>
+void onChange(QLineEdit* box, F f)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [f] { app::IgnoreErrors(f); });
+}
+
+template <class F>
+void onMenu(FrmVT& form, const char* name, F f)
+{
+    QAction* a = form.mnu(QString::fromLatin1(name));
+    QObject::connect(a, &QAction::triggered, a, [f] { app::IgnoreErrors(f); });
+}
+
+}  // namespace
+
+void ConnectCanvasEvents(FrmVT& form)
+{
+    FrmVT* f = &form;
+    auto* filter = new CanvasEventFilter(form, &form);
+    form.picVT->setMouseTracking(true);
+    for (QObject* o : std::initializer_list<QObject*>{form.picVT, form.picGrip, form.txtEdit, form.cmdSnap,
+                                                      form.txtRadius, form.txtCircleStart, form.txtCircleEnd})
+        o->installEventFilter(filter);
+    form.cmbScale->installEventFilter(filter);
+    if (form.cmbScale->lineEdit()) form.cmbScale->lineEdit()->installEventFilter(filter);
+
+    // The cross-hair and the band over the canvas.
+    form.LineV = overlay(form.picVT, "LineV", QStringLiteral("border-left: 1px dotted #808080;"));
+    form.LineH = overlay(form.picVT, "LineH", QStringLiteral("border-top: 1px dotted #808080;"));
+    form.shpSelect = overlay(form.picVT, "shpSelect", QStringLiteral("border: 1px dashed black;"));
+    form.shpSelectLight = overlay(form.picVT, "shpSelectLight", QStringLiteral("border: 1px dashed #C0C0C0;"));
+
+    // The snap and line-weight buttons of the tool bar, beside cmdSnap.
+    form.cmdSnapLower = toolButton(form.picTools, "cmdSnapLower", QStringLiteral("<"), 1395, 255);
+    form.cmdSnapLower->setToolTip(QStringLiteral("Halve Snap"));
+    form.cmdSnapHigher = toolButton(form.picTools, "cmdSnapHigher", QStringLiteral(">"), 1665, 255);
+    form.cmdSnapHigher->setToolTip(QStringLiteral("Double Snap"));
+    {
+        QWidget* tools = form.picTools;
+        form.cmdDrawWidth = std::make_unique<platform::ControlArray<QPushButton>>([tools](int i) {
+            QPushButton* b = toolButton(tools, "cmdDrawWidth", i == 0 ? QStringLiteral("Heavy") : QStringLiteral("Thin"),
+                                        1950 + 480 * i, 465);
+            b->setProperty("index", i);
+            b->setToolTip(i == 0 ? QStringLiteral("Heavy Lines") : QStringLiteral("Thin Lines"));
+            return b;
+        });
+        form.cmdDrawWidth->load(1);
+    }
+
+    // Canvas neighbours.
+    onChange(form.txtEdit, [f] { txtEdit_Change(*f); });
+    onChange(form.txtRadius, [f] { txtRadius_Change(*f); });
+    onChange(form.txtCircleStart, [f] { txtCircleStart_Change(*f); });
+    onChange(form.txtCircleEnd, [f] { txtCircleEnd_Change(*f); });
+    QObject::connect(form.cmbScale, &QComboBox::activated, form.cmbScale,
+                     [f] { app::IgnoreErrors([f] { cmbScale_Click(*f); }); });
+
+    // Buttons.
+    onClick(form.cmdReset, [f] { cmdReset_Click(*f); });
+    onClick(form.cmdScaleOK, [f] { cmdScaleOK_Click(*f); });
+    onClick(form.cmdSnap, [f] { cmdSnap_Click(*f); });
+    onClick(form.cmdSnapLower, [f] { cmdSnapLower_Click(*f); });
+    onClick(form.cmdSnapHigher, [f] { cmdSnapHigher_Click(*f); });
+    onClick((*form.cmdDrawWidth)(0), [f] { cmdDrawWidth_Click(*f, 0); });
+    onClick((*form.cmdDrawWidth)(1), [f] { cmdDrawWidth_Click(*f, 1); });
+    onClick(form.cmdCircle, [f] { cmdCircle_Click(*f); });
+    form.cmdZoomIn->forEach([f](int, QPushButton* b) { onClick(b, [f] { cmdZoomIn_Click(*f); }); });
+    form.cmdZoomOut->forEach([f](int, QPushButton* b) { onClick(b, [f] { cmdZoomOut_Click(*f); }); });
+
+    // Menu items.
+    onMenu(form, "mnuOptionReset", [f] { cmdReset_Click(*f); });
+    onMenu(form, "mnuEditSelectAll", [f] { mnuEditSelectAll_Click(*f); });
+    onMenu(form, "mnuEditDelete", [f] { mnuEditDelete_Click(*f); });
+    onMenu(form, "mnuEditUndo", [f] { mnuEditUndo_Click(*f); });
+    onMenu(form, "mnuEditRedo", [f] { mnuEditRedo_Click(*f); });
+    onMenu(form, "mnuEditRepeat", [f] { mnuEditRepeat_Click(*f); });
+    onMenu(form, "mnuEditZoomIn", [f] { mnuEditZoomIn_Click(*f); });
+    onMenu(form, "mnuEditZoomOut", [f] { mnuEditZoomOut_Click(*f); });
+    onMenu(form, "mnuOptionSnap", [f] { cmdSnap_Click(*f); });
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,321 @@
+// The canvas mouse move: the only place where the pointer is snapped. It
+// also keeps the pointer picture, the hover marks over pictures and devices,
+// the coordinates, the rubber band, the rubber line or box, the cross-hair
+// and the preview of the armed tool. It records nothing; all it draws is
+// transient.
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/canvas_helpers.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_state.h"
+#include "mainwindow/variant_strip.h"
+#include "model/drawing.h"
+#include "model/window_link.h"
+#include "platform/numbers.h"
+#include "render/cursor_preview.h"
+#include "render/tool_option_panels.h"
+#include "app/error_report.h"
+
+#include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace mainwindow {
+namespace {
+
+constexpr std::int32_t Red = 255;
+constexpr std::int32_t Blue = 0xFF0000;
+constexpr std::int32_t Magenta = RGB(255, 0, 255);
+
+// The zoom pointers: a magnifier with a plus or a minus.
+QCursor zoomCursor(bool in)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawEllipse(QRectF(3, 3, 17, 17));
+    p.drawLine(QPointF(18, 18), QPointF(29, 29));
+    p.drawLine(QPointF(7, 11.5), QPointF(16, 11.5));
+    if (in) p.drawLine(QPointF(11.5, 7), QPointF(11.5, 16));
+    p.end();
+    return QCursor(pm, 11, 11);
+}
+
+void pointerPicture(FrmVT& form, const ToolState& t)
+{
+    form.unsetCursor();
+    if (t.ZoomInClick != 0) {
+        static const QCursor in = zoomCursor(true);
+        form.picVT->setCursor(in);
+    } else if (t.ZoomOutClick != 0) {
+        static const QCursor out = zoomCursor(false);
+        form.picVT->setCursor(out);
+    } else {
+        form.picVT->unsetCursor();
+    }
+}
+
+void hoverPictures(FrmVT& form, float X, float Y)
+{
+    model::Drawing& d = model::drawing();
+    for (int i = 0; i < d.PictureCount; ++i) {
+        app::IgnoreErrors([&] {
+            const model::PictureItem& p = model::at(d.Pictures, i);
+            QLabel* control = (*form.img)(i);
+            if (p.Selected == 0) control->hide();
+            if (X >= p.X && X <= p.X + p.Width && Y >= p.Y && Y <= p.Y + p.Height) control->show();
+        });
+    }
+}
+
+void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
+{
+    form.picGrip->hide();
+    if (t.ToolChosen != 0 || t.CopyMoveActive != 0 || laterParts().SymbolSaveStarted != 0) return;
+    const model::Drawing& d = model::drawing();
+    const int n = std::min<int>(d.DeviceCount, static_cast<int>(d.deviceListLength()));
+    const float left = X - 0.05f, right = X + 0.05f, top = Y - 0.05f, bottom = Y + 0.05f;
+    int found = -1;
+    // Of several devices under the pointer the last in list order keeps it.
+    for (int i = 0; i < n; ++i) {
+        const float x = d.DeviceX[static_cast<std::size_t>(i)];
+        const float y = d.DeviceY[static_cast<std::size_t>(i)];
+        if (x > left && x < right && y > top && y < bottom) found = i;
+    }
+    if (found < 0) return;
+    const float half = t.DesignSymbolMode != 0 ? 0.0075f : 0.0375f / t.ZoomFactor;
+    const float x = d.DeviceX[static_cast<std::size_t>(found)];
+    const float y = d.DeviceY[static_cast<std::size_t>(found)];
+    placeOverlay(form, form.picGrip, x - half, y - half, x + half, y + half);
+    form.picGrip->show();
+    form.picGrip->raise();
+}
+
+void rubberBand(FrmVT& form, const ToolState& t, int Button)
+{
+    if (t.RubberBandActive == 0 || Button != 1) return;
+    tool().RubberBandDragged = True;
+    const float x0 = t.RubberBandX[0], y0 = t.RubberBandY[0], x1 = t.RubberBandX[1], y1 = t.RubberBandY[1];
+    if (!(x1 > x0 && y1 > y0)) return;
+    QFrame* band = t.BlackBackground != 0 ? form.shpSelectLight : form.shpSelect;
+    placeOverlay(form, band, x0, y0, x1, y1);
+    band->show();
+    band->raise();
+}
+
+void snap(const ToolState& t, float X, float Y)
+{
+    ToolState& w = tool();
+    CanvasState& c = canvasState();
+    const bool design = t.DesignSymbolMode != 0;
+    const float tolerance = design ? 0.005f : t.SnapValue * 0.25f;
+    c.SnapXFound = SnapAxis(X, design ? -0.5f : 0.0f, design ? 2.0f : t.PageWidth, t.SnapValue, tolerance, w.SnapX)
+                       ? True
+                       : False;
+    c.SnapYFound = SnapAxis(Y, design ? -0.5f : 0.0f, design ? 2.5f : t.PageHeight, t.SnapValue, tolerance, w.SnapY)
+                       ? True
+                       : False;
+}
+
+void crossHair(FrmVT& form, const ToolState& t)
+{
+    const CanvasState& c = canvasState();
+    if (c.SnapXFound != 0 && c.SnapYFound != 0) {
+        tool().PointerOnSnapPoint = True;
+        placeOverlay(form, form.LineV, t.SnapX, 0.0f, t.SnapX, t.PageHeight);
+        placeOverlay(form, form.LineH, 0.0f, t.SnapY, t.PageWidth, t.SnapY);
+        form.LineV->show();
+        form.LineH->show();
+    } else {
+        tool().PointerOnSnapPoint = False;
+    }
+}
+
+bool isLineOrSquare(const QString& caption)
+{
+    return caption == QLatin1String("Line") || caption == QLatin1String("Dashed Line") ||
+           caption == QLatin1String("Square") || caption == QLatin1String("Dashed Square");
+}
+
+// The text of the text tool centred on the raw pointer, and the text box
+// taking the keys.
+void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colour)
+{
+    platform::CanvasSurface& canvas = *form.picVT;
+    app::IgnoreErrors([&] {
+        FitCanvasFont(form, t.DefaultFontName, float(t.DefaultFontSize), t.DefaultFontBold != 0,
+                      t.DefaultFontItalic != 0, colour);
+    });
+    app::IgnoreErrors([&] {
+        t.TextPreviewX = X - canvas.TextWidth(t.TextToolText) / 2.0f;
+        t.TextPreviewY = Y - canvas.TextHeight(t.TextToolText) / 2.0f;
+        canvas.setCurrentX(t.TextPreviewX);
+        canvas.setCurrentY(t.TextPreviewY);
+        if (t.MouseIsDown == 0) canvas.Print(t.TextToolText);
+    });
+    t.NewTextPending = True;
+    t.TextPointX = X;
+    t.TextPointY = Y;
+    if (t.TypingText == 0) {
+        app::IgnoreErrors([&] {
+            form.picText->show();
+            render::ShowToolOptions(QStringLiteral("InsertText"));
+            if (t.TextToolText.isEmpty()) t.TextToolText = QStringLiteral("Type New Text");
+            form.txtEdit->setText(t.TextToolText);
+            form.txtEdit->setSelection(0, static_cast<int>(t.TextToolText.size()));
+            form.txtEdit->setFocus();
+        });
+    }
+    setStatusLine(form, QStringLiteral("Edit, move to desired location and click to set - Press ESC to Reset"));
+}
+
+void toolPreview(FrmVT& form, ToolState& t, float X, float Y)
+{
+    platform::CanvasSurface& canvas = *form.picVT;
+    t.DrawingButtonImages = True;
+    canvas.setAutoRedraw(false);
+    canvas.Cls();
+    const float tol = t.DesignSymbolMode != 0 ? 0.005f : t.SnapValue * 0.25f;
+    const float half = tol / 2.0f;
+    const bool near = t.SnapX - half <= X && X <= t.SnapX + half && t.SnapY - half <= Y && Y <= t.SnapY + half;
+    const std::int32_t colour = near ? Blue : Red;
+    render::CurrentElement& e = render::currentElement();
+    e.CurrentX = X;
+    e.CurrentY = Y;
+    e.CurrentColor = colour;
+    e.CurrentText = t.SymbolText;
+    e.CurrentScaleX = t.SymbolScaleX;
+    e.CurrentScaleY = t.SymbolScaleY;
+    e.CurrentArcStart = t.ToolArcStart;
+    e.CurrentArcEnd = t.ToolArcEnd;
+    e.CurrentRadius = t.CircleRadius;
+    e.CurrentArcRadius = t.ArcRadius;
+    e.CurrentFlag = t.SymbolFlag;
+    // A user-symbol button has no variant entry; the rotation stays.
+    if (t.SelectedButton >= 0 && t.SelectedButton < static_cast<int>(t.SymbolOrientation.size()))
+        e.CurrentRotation = t.SymbolOrientation[static_cast<std::size_t>(t.SelectedButton)];
+    if (t.DispatchCaption != QLatin1String("Text")) render::DrawCurrentSymbol();
+    else textPreview(form, t, X, Y, colour);
+    t.DrawingButtonImages = False;
+    canvas.setAutoRedraw(true);
+}
+
+}  // namespace
+
+CanvasState& canvasState()
+{
+    static CanvasState state;
+    return state;
+}
+
+LaterPartHooks& laterParts()
+{
+    static LaterPartHooks hooks;
+    return hooks;
+}
+
+bool SnapAxis(float v, float from, float to, float step, float tolerance, float& snap)
+{
+    bool found = false;
+    for (float g = from; g <= to;) {
+        if (g - tolerance <= v && v <= g + tolerance) {
+            snap = g;
+            found = true;
+        }
+        const float next = g + step;
+        if (!(next > g)) break;  // the sum no longer grows
+        g = next;
+    }
+    return found;
+}
+
+QString CoordText(float v)
+{
+    const double r = platform::RoundHalfEven(double(v), 4);
+    QString s = QString::number(r, 'f', 4);
+    while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+    if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    s.replace(QLatin1Char('.'), platform::numberLocale().decimalMark);
+    return s;
+}
+
+void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
+{
+    ToolState& t = tool();
+    CanvasState& c = canvasState();
+    using app::IgnoreErrors;
+    IgnoreErrors([&] {
+        // 1.-4.
+        IgnoreErrors([&] { pointerPicture(form, t); });
+        IgnoreErrors([&] {
+            VariantStrip& strip = variantStrip(form);
+            if (strip.picMoreSym) strip.picMoreSym->hide();
+        });
+        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) return;
+        if (t.SimulationMode != 0) {
+            if (laterParts().SimulationHitTest) laterParts().SimulationHitTest(X, Y);
+            return;
+        }
+        // 5. Only a real move goes on.
+        if (X == c.LastMoveX && Y == c.LastMoveY) return;
+        c.LastMoveX = X;
+        c.LastMoveY = Y;
+        // 6.-11. Hover marks, coordinates, the band's moving corner.
+        IgnoreErrors([&] { hoverPictures(form, X, Y); });
+        IgnoreErrors([&] { hoverGrip(form, t, X, Y); });
+        form.LineV->hide();
+        form.LineH->hide();
+        form.lblCoords->setText(QStringLiteral("X = ") + CoordText(X) + QStringLiteral(", Y = ") + CoordText(Y));
+        t.RubberBandX[1] = X;
+        t.RubberBandY[1] = Y;
+        // 12.
+        IgnoreErrors([&] { rubberBand(form, t, Button); });
+        // 13. With no tool and no copy or move there is no snapping.
+        if (!(t.DesignSymbolMode != 0 || t.SaveSelectionAsSymbol != 0 || t.CopyMoveState > 0 ||
+              t.SelectedButton != -1 || t.CopyMoveActive != 0))
+            return;
+        // 14., 15.
+        snap(t, X, Y);
+        if (t.SelectedButton != 0) {
+            const bool design = t.DesignSymbolMode != 0;
+            const float ox = design ? t.DesignOriginX : 0.0f, oy = design ? t.DesignOriginY : 0.0f;
+            const bool both = c.SnapXFound != 0 && c.SnapYFound != 0;
+            form.lblCoords->setText(QStringLiteral("X = ") + CoordText((both ? t.SnapX : X) - ox) +
+                                    QStringLiteral(", Y = ") + CoordText((both ? t.SnapY : Y) - oy));
+        }
+        // 16. The rubber line or box from the first point to the snap point.
+        IgnoreErrors([&] {
+            if (t.LineStartX == -1.0f) return;
+            const QString& cap = t.DispatchCaption;
+            const bool line = cap == QLatin1String("Line") || cap == QLatin1String("Dashed Line");
+            const bool box = cap == QLatin1String("Square") || cap == QLatin1String("Dashed Square");
+            if (!line && !box) return;
+            platform::CanvasSurface& canvas = *form.picVT;
+            canvas.setAutoRedraw(false);
+            canvas.Cls();
+            if (line) canvas.Line(t.LineStartX, t.LineStartY, t.SnapX, t.SnapY, Magenta);
+            else canvas.Box(t.LineStartX, t.LineStartY, t.SnapX, t.SnapY, Magenta);
+        });
+        // 17.-19.
+        IgnoreErrors([&] { crossHair(form, t); });
+        IgnoreErrors([&] { UpdateDispatchCaption(form); });
+        if (isLineOrSquare(t.DispatchCaption)) return;
+        // 20., 21.
+        if (t.SymbolPreviewOn != 0) {
+            IgnoreErrors([&] { toolPreview(form, t, X, Y); });
+            t.DrawingButtonImages = False;
+        } else if (t.CopyMoveActive != 0) {
+            form.picVT->setAutoRedraw(true);
+        }
+    });
+}
+
+}  // namespace mainwindow

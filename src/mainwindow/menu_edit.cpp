@@ -1,0 +1,74 @@
+// The Edit menu's commands on the drawing as a whole and on the selection:
+// Select All, Delete, Undo, Redo, Repeat Previous Device; and RESET, which
+// ends every tool and operation.
+#include "app/error_report.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_arming.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/label_controls.h"
+#include "model/selection_ops.h"
+#include "model/undo_restore.h"
+#include "render/dispatcher.h"
+#include "render/redraw.h"
+
+namespace mainwindow {
+
+void mnuEditSelectAll_Click(FrmVT& form)
+{
+    ToolState& t = tool();
+    model::Drawing& d = model::drawing();
+    app::IgnoreErrors([&] {
+        // 1. Every element, drawn again in the selection colour.
+        for (int i = 0; i < d.DeviceCount; ++i) {
+            app::IgnoreErrors([&] {
+                model::at(d.DeviceSelected, i) = model::True;
+                t.RedrawInProgress = True;
+                std::int16_t index = static_cast<std::int16_t>(i);
+                std::int32_t colour = t.SelectionColor;
+                float sx = 0.0f, sy = 0.0f;
+                render::DrawDevice(*form.picVT, index, colour, sx, sy);
+            });
+            t.RedrawInProgress = False;
+        }
+        // 2., 3. Every label; pictures are not selected by Select All.
+        for (int i = 0; i < d.LabelCount; ++i)
+            app::IgnoreErrors([&] {
+                model::at(d.LabelSelected, i) = model::True;
+                model::labelControls().setForeColor(i, t.SelectionColor);
+            });
+        // 4.
+        model::UpdateSelectionStatus();
+        render::RedrawCircuit();
+        form.picVT->setFocus();
+    });
+}
+
+void mnuEditDelete_Click(FrmVT&) { app::IgnoreErrors([] { model::DeleteSelected(); }); }
+
+void mnuEditUndo_Click(FrmVT&)
+{
+    app::IgnoreErrors([] {
+        model::Drawing& d = model::drawing();
+        d.UndoPosition = static_cast<std::int16_t>(d.UndoPosition - 1);
+        model::RestoreUndoState();
+    });
+}
+
+void mnuEditRedo_Click(FrmVT&)
+{
+    app::IgnoreErrors([] {
+        model::Drawing& d = model::drawing();
+        // The position never passes the 16-bit range; RestoreUndoState keeps
+        // it within the ring.
+        if (d.UndoPosition < 32767) d.UndoPosition = static_cast<std::int16_t>(d.UndoPosition + 1);
+        model::RestoreUndoState();
+    });
+}
+
+void mnuEditRepeat_Click(FrmVT& form) { cmdSym_Click(form, tool().RepeatButton); }
+
+void cmdReset_Click(FrmVT&) { app::IgnoreErrors([] { model::ResetDrawing(); }); }
+
+}  // namespace mainwindow

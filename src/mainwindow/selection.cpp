@@ -1,0 +1,193 @@
+// Selection on the canvas: clicking lines with no tool armed, dragging a
+// rubber band, clicking the grip over a device. Every way toggles: an item
+// selected is deselected and takes its own colour again, an item not
+// selected is selected and takes the selection colour.
+#include "app/error_report.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/canvas_helpers.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/label_controls.h"
+#include "model/selection_ops.h"
+#include "model/window_link.h"
+#include "render/dispatcher.h"
+#include "render/primitives.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFrame>
+#include <QMenu>
+
+namespace mainwindow {
+namespace {
+
+using model::at;
+
+std::int32_t toggleColour(model::Flag& selected, std::int32_t own)
+{
+    selected = selected != 0 ? model::False : model::True;
+    return selected != 0 ? tool().SelectionColor : own;
+}
+
+// A stored line toggled and drawn again at the plain width.
+void toggleLine(FrmVT& form, int i)
+{
+    model::Drawing& d = model::drawing();
+    std::int32_t colour = toggleColour(at(d.DeviceSelected, i), at(d.DeviceColor, i));
+    float x1 = at(d.DeviceX1, i), y1 = at(d.DeviceY1, i), x2 = at(d.DeviceX2, i), y2 = at(d.DeviceY2, i);
+    QString text;
+    ToolState& t = tool();
+    const model::Flag was = t.RedrawInProgress;
+    t.RedrawInProgress = True;
+    app::IgnoreErrors([&] { render::DrawSavedLine(*form.picVT, x1, y1, x2, y2, colour, text); });
+    t.RedrawInProgress = was;
+    model::UpdateSelectionStatus();
+}
+
+// Any element toggled and drawn again through its kind's routine; the
+// caller holds RedrawInProgress.
+void toggleElement(FrmVT& form, int i, bool statusFirst)
+{
+    model::Drawing& d = model::drawing();
+    std::int32_t colour = toggleColour(at(d.DeviceSelected, i), at(d.DeviceColor, i));
+    if (statusFirst) model::UpdateSelectionStatus();
+    std::int16_t index = static_cast<std::int16_t>(i);
+    float sx = 0.0f, sy = 0.0f;
+    app::IgnoreErrors([&] { render::DrawDevice(*form.picVT, index, colour, sx, sy); });
+    if (!statusFirst) model::UpdateSelectionStatus();
+}
+
+void toggleLabel(int i)
+{
+    model::Drawing& d = model::drawing();
+    const std::int32_t colour = toggleColour(at(d.LabelSelected, i), at(d.LabelColor, i));
+    app::IgnoreErrors([&] { model::labelControls().setForeColor(i, colour); });
+    model::UpdateSelectionStatus();
+}
+
+bool between(float v, float a, float b) { return (a <= v && v <= b) || (b <= v && v <= a); }
+
+bool isLine(const model::Drawing& d, int i) { return at(d.DeviceKind, i) == QLatin1String("InsertSavedLine"); }
+
+}  // namespace
+
+void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight, float hitTop, float hitBottom)
+{
+    model::Drawing& d = model::drawing();
+    // First pass: vertical and horizontal lines, with the hit box.
+    for (int i = 0; i < d.DeviceCount; ++i) {
+        app::IgnoreErrors([&] {
+            if (!isLine(d, i)) return;
+            const float x1 = at(d.DeviceX1, i), y1 = at(d.DeviceY1, i), x2 = at(d.DeviceX2, i), y2 = at(d.DeviceY2, i);
+            bool caught = false;
+            if (x1 == x2) caught = hitLeft <= x1 && x2 <= hitRight && between(Y, y1, y2);
+            else if (y1 == y2) caught = hitTop <= y1 && y2 <= hitBottom && between(X, x1, x2);
+            if (caught) toggleLine(form, i);
+        });
+    }
+    // Second pass: every line by the rectangle its ends span.
+    for (int i = 0; i < d.DeviceCount; ++i) {
+        app::IgnoreErrors([&] {
+            if (!isLine(d, i)) return;
+            const float x1 = at(d.DeviceX1, i), y1 = at(d.DeviceY1, i), x2 = at(d.DeviceX2, i), y2 = at(d.DeviceY2, i);
+            if (between(X, x1, x2) && between(Y, y1, y2)) toggleLine(form, i);
+        });
+    }
+}
+
+void EndRubberBand(FrmVT& form)
+{
+    ToolState& t = tool();
+    model::Drawing& d = model::drawing();
+    const float x0 = t.RubberBandX[0], x1 = t.RubberBandX[1], y0 = t.RubberBandY[0], y1 = t.RubberBandY[1];
+    using app::IgnoreErrors;
+    // 1.
+    t.RubberBandDragged = False;
+    IgnoreErrors([&] { form.shpSelect->hide(); });
+    IgnoreErrors([&] { form.shpSelectLight->hide(); });
+    // 2. Lines: the start against the left and top edges, the end against
+    // the right and bottom edges.
+    for (int i = 0; i < d.DeviceCount; ++i)
+        IgnoreErrors([&] {
+            if (!isLine(d, i)) return;
+            if (x0 < at(d.DeviceX1, i) && at(d.DeviceX2, i) < x1 && y0 < at(d.DeviceY1, i) && at(d.DeviceY2, i) < y1)
+                toggleLine(form, i);
+        });
+    // 3.-7.
+    t.RedrawInProgress = True;
+    for (int i = 0; i < d.DeviceCount; ++i)
+        IgnoreErrors([&] {
+            if (x0 < at(d.DeviceX, i) && at(d.DeviceX, i) < x1 && y0 < at(d.DeviceY, i) && at(d.DeviceY, i) < y1)
+                toggleElement(form, i, false);
+        });
+    for (int i = 0; i < d.LabelCount; ++i)
+        IgnoreErrors([&] {
+            if (x0 < at(d.LabelX, i) && at(d.LabelX, i) < x1 && y0 < at(d.LabelY, i) && at(d.LabelY, i) < y1)
+                toggleLabel(i);
+        });
+    for (int i = 0; i < d.PictureCount; ++i)
+        IgnoreErrors([&] {
+            model::PictureItem& p = at(d.Pictures, i);
+            const float right = p.X + p.Width, bottom = p.Y + p.Height;
+            if (x0 < p.X && right < x1 && y0 < p.Y && bottom < y1) {
+                p.Selected = p.Selected != 0 ? model::False : model::True;
+                model::UpdateSelectionStatus();
+            }
+        });
+    t.RedrawInProgress = False;
+    // 8.
+    if (t.CopyMoveActive != 0 && t.CopyMoveState == 1) setStatusLine(form, QStringLiteral("Select copy start point."));
+}
+
+void picGrip_Click(FrmVT& form)
+{
+    ToolState& t = tool();
+    model::Drawing& d = model::drawing();
+    app::IgnoreErrors([&] {
+        const platform::CanvasSurface& c = *form.picVT;
+        const QRect g = form.picGrip->geometry();
+        const float left = c.fromDeviceX(g.left()), right = c.fromDeviceX(g.left() + g.width());
+        const float top = c.fromDeviceY(g.top()), bottom = c.fromDeviceY(g.top() + g.height());
+        form.picGrip->hide();
+        t.RedrawInProgress = True;
+        for (int i = 0; i < d.DeviceCount; ++i) {
+            const float x = at(d.DeviceX, i), y = at(d.DeviceY, i);
+            if (left <= x && x <= right && top <= y && y <= bottom) {
+                toggleElement(form, i, true);
+                break;
+            }
+        }
+    });
+    form.picGrip->hide();
+    app::IgnoreErrors([&] { form.picVT->setFocus(); });
+    t.RedrawInProgress = False;
+}
+
+void picGrip_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
+{
+    if (Button != 2) return;
+    app::IgnoreErrors([&] { RightClickMenu(form, QStringLiteral("mnuEdit")); });
+}
+
+void RightClickMenu(FrmVT& form, const QString& menuName)
+{
+    ToolState& t = tool();
+    using app::IgnoreErrors;
+    IgnoreErrors([&] {
+        if (model::drawing().SelectedCount != 0 && t.CopyMoveState == 0) {
+            form.mnu(QStringLiteral("mnuEditCopy"))->setEnabled(true);
+            form.mnu(QStringLiteral("mnuEditMove"))->setEnabled(true);
+        }
+    });
+    IgnoreErrors([&] { wipeTransientDrawing(form); });
+    if (t.SelectedButton == 2) {
+        cmdReset_Click(form);
+        return;
+    }
+    IgnoreErrors([&] {
+        if (QMenu* menu = form.menuOf(menuName)) menu->popup(QCursor::pos());
+    });
+}
+
+}  // namespace mainwindow

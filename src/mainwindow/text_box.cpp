@@ -1,0 +1,169 @@
+// The text box txtEdit of the text tool and of label editing. With a new
+// text pending it holds the text the canvas previews under the pointer and
+// Enter places it there; otherwise typing edits the current label live and
+// Enter stores the edit.
+#include "app/error_report.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/canvas_helpers.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/label_controls.h"
+#include "model/labels.h"
+#include "model/section_texts.h"
+#include "model/selection_ops.h"
+#include "model/undo_ring.h"
+#include "render/redraw.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace mainwindow {
+namespace {
+
+constexpr std::int32_t LightGrey = RGB(221, 221, 221);
+
+// The current label, when it names one that exists; -1 otherwise.
+int currentLabel(FrmVT& form)
+{
+    const model::Drawing& d = model::drawing();
+    const int e = d.EditedLabel;
+    if (e < 0 || e >= d.LabelCount || !form.lbl->isLoaded(e)) return -1;
+    return e;
+}
+
+void setLabelColour(QLabel* l, std::int32_t colour)
+{
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, platform::toQColor(colour));
+    l->setPalette(pal);
+}
+
+// The live edit of label e: a grey copy of the stored caption stays where
+// the label stood, and the control shows the new text about the same centre.
+void editLabelLive(FrmVT& form, int e)
+{
+    ToolState& t = tool();
+    model::Drawing& d = model::drawing();
+    platform::CanvasSurface& canvas = *form.picVT;
+    using app::IgnoreErrors;
+    IgnoreErrors([&] {
+        FitCanvasFont(form, model::at(d.LabelFont, e), model::at(d.LabelFontSize, e), model::at(d.LabelBold, e) != 0,
+                      model::at(d.LabelItalic, e) != 0, LightGrey);
+    });
+    IgnoreErrors([&] {
+        canvas.setCurrentX(model::at(d.LabelX, e));
+        canvas.setCurrentY(model::at(d.LabelY, e));
+        canvas.Print(model::at(d.LabelCaption, e));
+    });
+    IgnoreErrors([&] {
+        QLabel* l = (*form.lbl)(e);
+        l->hide();
+        const QPoint centre = l->geometry().center();
+        l->setText(t.TextToolText);
+        l->adjustSize();
+        QRect g = l->geometry();
+        g.moveCenter(centre);
+        l->move(g.topLeft());
+        setLabelColour(l, t.SelectionColor);
+        t.TypingText = False;
+        l->show();
+    });
+}
+
+}  // namespace
+
+void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bold, bool italic, std::int32_t colour)
+{
+    const ToolState& t = tool();
+    const model::LabelFontSpec font{name, nominalSize * t.ZoomFactor, bold, italic};
+    model::fitFontToZoom(model::labelControls(), font, nominalSize, zoomFontStep(t.ZoomFactor),
+                         fontReferenceText());
+    form.picVT->setForeColor(colour);
+}
+
+void txtEdit_Change(FrmVT& form)
+{
+    ToolState& t = tool();
+    using app::IgnoreErrors;
+    IgnoreErrors([&] {
+        t.TextToolText = form.txtEdit->text();
+        if (t.NewTextPending != 0) {
+            if (t.MouseIsDown == 0) {
+                t.LastFocusControl = form.txtEdit;
+                IgnoreErrors([] { render::RedrawCircuit(); });
+                platform::CanvasSurface& canvas = *form.picVT;
+                canvas.setAutoRedraw(false);
+                IgnoreErrors([&] {
+                    FitCanvasFont(form, t.DefaultFontName, float(t.DefaultFontSize), t.DefaultFontBold != 0,
+                                  t.DefaultFontItalic != 0, t.DrawingColor);
+                });
+                canvas.setCurrentX(t.TextPreviewX);
+                canvas.setCurrentY(t.TextPreviewY);
+                canvas.Print(t.TextToolText);
+            }
+        } else if (t.AutoIncrement == 0) {
+            // With no current label there is nothing to edit.
+            const int e = currentLabel(form);
+            if (e >= 0) editLabelLive(form, e);
+        }
+    });
+    setStatusLine(form, QStringLiteral("Type desired text and press ENTER. Press Esc when finished."));
+}
+
+void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift)
+{
+    if (KeyCode != 13) return;
+    ToolState& t = tool();
+    model::Drawing& d = model::drawing();
+    using app::IgnoreErrors;
+    IgnoreErrors([&] {
+        const int e = currentLabel(form);
+        if (t.NewTextPending != 0) {
+            float x = t.TextPointX, y = t.TextPointY;
+            std::int32_t colour = t.DrawingColor;
+            model::AddTextLabel(t.TextToolText, x, y, colour, model::False);
+        } else if (e >= 0) {
+            const QLabel* l = (*form.lbl)(e);
+            const platform::CanvasSurface& canvas = *form.picVT;
+            model::at(d.LabelCaption, e) = l->text();
+            model::at(d.LabelX, e) = canvas.fromDeviceX(l->x());
+            model::at(d.LabelY, e) = canvas.fromDeviceY(l->y());
+            model::SaveLabels();
+            model::PushUndoState();
+            // The edit is part of the drawing: closing asks to save it.
+            d.DrawingChanged = model::True;
+        }
+        const int current = currentLabel(form);
+        if (d.DeviceJustAdded != 0 && current >= 0) {
+            model::labelControls().setForeColor(current, model::at(d.LabelColor, current));
+            model::at(d.LabelSelected, current) = model::False;
+            model::PushUndoState();
+        } else {
+            model::ResetDrawing();
+        }
+    });
+    IgnoreErrors([&] { form.picVT->setFocus(); });
+}
+
+int txtEdit_KeyPress(FrmVT& form, int KeyAscii)
+{
+    if (KeyAscii != 13) return KeyAscii;
+    tool().TypingText = False;
+    app::IgnoreErrors([&] { form.picVT->setFocus(); });
+    return 0;
+}
+
+void txtEdit_GotFocus(FrmVT& form)
+{
+    ToolState& t = tool();
+    t.TypingText = True;
+    t.LastFocusControl = form.txtEdit;
+    setStatusLine(form, QStringLiteral(
+                            "Text edit area has the focus. Type text as required and press ENTER. Press ESC to exit."));
+}
+
+void txtEdit_LostFocus(FrmVT&) { tool().TypingText = False; }
+
+}  // namespace mainwindow

@@ -1,0 +1,178 @@
+// The tool option panels and the text box on the real main window, and the
+// faults mended in them: edits the original left unmarked now mark the
+// drawing changed, and indexes that name nothing do nothing.
+#include "mainwindow/canvas_fixture.h"
+#include "mainwindow/canvas_helpers.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using mainwindow::tool;
+
+namespace {
+
+class CanvasPanelsTest : public testsupport::CanvasTest {
+protected:
+    // A line and a circle, both selected.
+    void lineAndCircleSelected()
+    {
+        arm(QStringLiteral("Line"));
+        clickAt(1.0f, 1.0f);
+        clickAt(2.0f, 1.0f);
+        arm(QStringLiteral("Small Circle"));
+        clickAt(3.0f, 3.0f);
+        form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+        d().DrawingChanged = model::False;
+    }
+};
+
+TEST_F(CanvasPanelsTest, LineWeightRewritesTheSelectedStylesAndMarksTheDrawingChanged)
+{
+    lineAndCircleSelected();
+    (*form->cmdDrawWidth)(0)->click();
+    EXPECT_EQ(tool().HeavyLines, -1);
+    EXPECT_EQ(d().DeviceText[0], QStringLiteral("DrawWidth=2"));
+    EXPECT_EQ(d().DeviceText[1], QString());  // thick symbols are off
+    EXPECT_EQ(d().DrawingChanged, -1);
+    (*form->cmdDrawWidth)(1)->click();
+    EXPECT_EQ(d().DeviceText[0], QString());
+}
+
+TEST_F(CanvasPanelsTest, TheRadiusPanelsOkAppliesToTheSelectionAndMarksTheDrawingChanged)
+{
+    lineAndCircleSelected();
+    form->txtRadius->setText(QStringLiteral("0.3"));
+    form->cmdCircle->click();
+    EXPECT_FLOAT_EQ(d().DeviceRadius[1], 0.3f);
+    EXPECT_EQ(d().DrawingChanged, -1);
+    // A text that is not a number falls back to the default radii.
+    testsupport::prompts().setAcceptOkOnly(true);
+    form->txtRadius->setText(QStringLiteral("x"));
+    form->cmdCircle->click();
+    EXPECT_FLOAT_EQ(d().DeviceRadius[1], 0.0375f);
+    EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.0375"));
+}
+
+TEST_F(CanvasPanelsTest, AnEmptyRadiusIsReportedAndAPointAloneIsNot)
+{
+    arm(QStringLiteral("Small Circle"));
+    testsupport::prompts().clearShown();
+    form->txtRadius->setText(QStringLiteral("."));
+    EXPECT_TRUE(testsupport::prompts().shown().empty());
+    form->txtRadius->setText(QString());
+    ASSERT_EQ(testsupport::prompts().shown().size(), 1u);
+    EXPECT_FLOAT_EQ(tool().CircleRadius, 0.0375f);
+}
+
+TEST_F(CanvasPanelsTest, EnterOnALabelEditStoresItAndMarksTheDrawingChanged)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(2.0f, 2.0f);
+    ASSERT_EQ(d().LabelCount, 1);
+    d().DrawingChanged = model::False;
+    const int undo = d().UndoTop;
+    form->txtEdit->setText(QStringLiteral("CR12"));
+    EXPECT_EQ((*form->lbl)(0)->text(), QStringLiteral("CR12"));
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("CR"));  // only the control changes while typing
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("CR12"));
+    EXPECT_EQ(d().DrawingChanged, -1);
+    EXPECT_EQ(d().UndoTop, undo + 2);  // the device just placed keeps its tool: two snapshots
+    EXPECT_EQ(tool().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
+}
+
+TEST_F(CanvasPanelsTest, TypingWithNoLabelToEditChangesNothing)
+{
+    d().EditedLabel = 0;  // a drawing without labels
+    form->txtEdit->setText(QStringLiteral("abc"));
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    d().EditedLabel = -1;
+    form->txtEdit->setText(QStringLiteral("abcd"));
+    EXPECT_EQ(tool().TextToolText, QStringLiteral("abcd"));
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    EXPECT_EQ(d().LabelCount, 0);
+}
+
+TEST_F(CanvasPanelsTest, IndexesThatNameNothingDoNothing)
+{
+    tool().SelectedButton = -1;
+    mainwindow::UpdateDispatchCaption(*form);  // keeps the caption
+    mainwindow::cmdSym_Click(*form, -1);
+    mainwindow::cmdSym_Click(*form, 30000);
+    tool().SelectedButton = 500;  // no such button: the radius box has no tool to follow
+    form->txtRadius->setText(QStringLiteral("0.5"));
+    tool().SelectedButton = -1;
+    move(2.0f, 2.0f);
+    clickAt(2.0f, 2.0f);
+    EXPECT_EQ(d().DeviceCount, 0);
+}
+
+TEST_F(CanvasPanelsTest, TheTextPreviewsFontFittingEndsAtAnyZoom)
+{
+    arm(QStringLiteral("Text"));
+    for (float zoom : {0.0001f, 0.33f, 9.3f, 1000.0f}) {
+        tool().ZoomFactor = zoom;
+        move(2.0f + zoom / 10000.0f, 2.0f);
+        EXPECT_GE(form->picVT->FontSize(), 1.0f);
+    }
+    tool().ZoomFactor = 1.0f;
+}
+
+TEST_F(CanvasPanelsTest, SnapByInputBoxButtonsAndRightClick)
+{
+    testsupport::ScriptedPrompts& p = testsupport::prompts();
+    p.answerInputBox(QStringLiteral("abc"));
+    form->cmdSnap->click();
+    EXPECT_TRUE(p.shownTexts().contains(QStringLiteral("Expected a numeric value.")));
+    EXPECT_FLOAT_EQ(tool().SnapValue, 0.25f);
+    p.answerInputBox(QStringLiteral("-0.5"));
+    form->cmdSnap->click();
+    EXPECT_FLOAT_EQ(tool().SnapValue, -0.5f);
+    p.answerInputBox(QStringLiteral("0"));
+    form->cmdSnap->click();
+    EXPECT_FLOAT_EQ(tool().SnapValue, 0.25f);
+    for (int i = 0; i < 3; ++i) form->cmdSnapLower->click();
+    EXPECT_EQ(form->cmdSnap->text(), QStringLiteral("Snap = 0.0312"));
+    QTest::mouseClick(form->cmdSnap, Qt::RightButton);
+    EXPECT_EQ(form->cmdSnap->text(), QStringLiteral("Snap = 0.25"));
+    // A snap halved far past any use still lets the pointer move.
+    for (int i = 0; i < 200; ++i) form->cmdSnapLower->click();
+    arm(QStringLiteral("Normally Open Contact"));
+    move(1.0f, 1.0f);
+    move(1.1f, 1.1f);
+    EXPECT_EQ(d().DeviceCount, 0);
+}
+
+TEST_F(CanvasPanelsTest, TheScaleListAndTheTypedScale)
+{
+    form->cmbScale->setCurrentText(QStringLiteral("2.00"));
+    form->cmdScaleOK->click();
+    EXPECT_FLOAT_EQ(tool().SymbolScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(tool().SymbolScaleY, 2.0f);
+    form->cmbScale->setCurrentText(QStringLiteral("1..5"));
+    form->cmdScaleOK->click();
+    EXPECT_FLOAT_EQ(tool().SymbolScaleX, 2.0f);
+}
+
+TEST_F(CanvasPanelsTest, ZoomButtonsAndMenuItems)
+{
+    arm(QStringLiteral("Line"));
+    (*form->cmdZoomIn)(0)->click();
+    EXPECT_EQ(tool().SelectedButton, -1);
+    EXPECT_EQ(tool().ZoomInClick, -1);
+    (*form->cmdZoomOut)(0)->click();
+    EXPECT_EQ(tool().ZoomInClick, 0);
+    EXPECT_EQ(tool().ZoomOutClick, -1);
+    form->cmdReset->click();
+    form->mnu(QStringLiteral("mnuEditZoomIn"))->trigger();
+    EXPECT_EQ(tool().ZoomStep, 1);
+    EXPECT_EQ(tool().ZoomInClick, -1);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The canvas of the real main window driven by synthesised mouse and key
+// events: placing devices, lines, squares, circles, arcs and text, selecting
+// with a band, deleting, undoing and redoing.
+#include "mainwindow/canvas_fixture.h"
+#include "app/folders.h"
+#include "model/selection_ops.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using mainwindow::tool;
+
+namespace {
+
+class CanvasWindowTest : public testsupport::CanvasTest {};
+
+TEST_F(CanvasWindowTest, AContactLandsOnTheSnapPointWithItsLabelAndOneSnapshot)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    EXPECT_EQ(tool().CurrentInsertKey, QStringLiteral("InsertContactNO"));
+    const int before = d().UndoTop;
+    clickAt(2.04f, 2.97f);  // near the snap point (2, 3)
+    ASSERT_EQ(d().DeviceCount, 1);
+    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertContactNO"));
+    EXPECT_FLOAT_EQ(d().DeviceX[0], 2.0f);
+    EXPECT_FLOAT_EQ(d().DeviceY[0], 3.0f);
+    ASSERT_EQ(d().LabelCount, 1);
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("CR"));
+    EXPECT_EQ(d().UndoTop, before + 1);
+    // The tool stays armed: a second click places again.
+    clickAt(3.0f, 3.0f);
+    EXPECT_EQ(d().DeviceCount, 2);
+    EXPECT_EQ(tool().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
+}
+
+TEST_F(CanvasWindowTest, ADashedLineFromTheOriginToTwoOneIsEightDashesAndOneSnapshot)
+{
+    arm(QStringLiteral("Dashed Line"));
+    const int before = d().UndoTop;
+    clickAt(0.0f, 0.0f);
+    EXPECT_EQ(d().DeviceCount, 0);  // the first click only gives the start
+    clickAt(2.0f, 1.0f);
+    ASSERT_EQ(d().DeviceCount, 8);
+    EXPECT_EQ(d().UndoTop, before + 1);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(d().DeviceKind[i], QStringLiteral("InsertSavedLine"));
+        EXPECT_FLOAT_EQ(d().DeviceX1[i], 0.25f * i);
+        EXPECT_FLOAT_EQ(d().DeviceY1[i], 0.125f * i);
+    }
+    EXPECT_FLOAT_EQ(d().DeviceX2[7], 1.875f);
+    EXPECT_FLOAT_EQ(d().DeviceY2[7], 0.9375f);
+    EXPECT_EQ(tool().DashedLine, 1);
+}
+
+TEST_F(CanvasWindowTest, AChainOfThreeClicksGivesTwoLinesAndTwoSnapshots)
+{
+    arm(QStringLiteral("Line"));
+    const int before = d().UndoTop;
+    clickAt(1.0f, 1.0f);
+    clickAt(3.0f, 1.0f);
+    clickAt(3.0f, 2.0f);
+    ASSERT_EQ(d().DeviceCount, 2);
+    EXPECT_EQ(d().UndoTop, before + 2);
+    EXPECT_FLOAT_EQ(d().DeviceX1[0], 1.0f);
+    EXPECT_FLOAT_EQ(d().DeviceX2[0], 3.0f);
+    EXPECT_FLOAT_EQ(d().DeviceY1[1], 1.0f);
+    EXPECT_FLOAT_EQ(d().DeviceY2[1], 2.0f);
+    EXPECT_EQ(form->lblMessage->text(),
+              QStringLiteral("Continuing with Line Control. Click again for next point. Double-Click for end point. "
+                             "Press ESC when finished with this device."));
+}
+
+TEST_F(CanvasWindowTest, ADoubleClickEndsThePolylineWithoutASecondPoint)
+{
+    arm(QStringLiteral("Dashed Line"));
+    clickAt(1.0f, 1.0f);
+    doubleClickAt(2.0f, 1.0f);  // its first press places the end; the double click does not place again
+    EXPECT_EQ(d().DeviceCount, 4);
+    EXPECT_EQ(tool().SelectedButton, 2);  // the dashed-line tool again, with no start point
+    EXPECT_EQ(tool().LineStartX, -1.0f);
+    clickAt(3.0f, 1.0f);
+    EXPECT_EQ(d().DeviceCount, 4);
+}
+
+TEST_F(CanvasWindowTest, SquareCircleAndArcTakeTheRadiusPanelsValues)
+{
+    arm(QStringLiteral("Square"));
+    clickAt(1.0f, 1.0f);
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Continuing with Square. Move mouse and click end point. Press "
+                                                        "ESC when finished with this device."));
+    clickAt(2.0f, 1.5f);
+    ASSERT_EQ(d().DeviceCount, 1);
+    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertSavedSquare"));
+    EXPECT_FLOAT_EQ(d().DeviceX2[0], 2.0f);
+
+    arm(QStringLiteral("Large Circle"));
+    EXPECT_FALSE(form->picRadius->isHidden());
+    EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.125"));
+    form->txtRadius->setText(QStringLiteral("0.2"));
+    clickAt(4.0f, 4.0f);
+    ASSERT_EQ(d().DeviceCount, 2);
+    EXPECT_EQ(d().DeviceKind[1], QStringLiteral("InsertCircle"));
+    EXPECT_FLOAT_EQ(d().DeviceRadius[1], 0.2f);
+    EXPECT_FLOAT_EQ(tool().SavedLargeCircleRadius, 0.2f);
+
+    arm(QStringLiteral("Arc Up"));
+    EXPECT_EQ(form->txtCircleStart->text(), QStringLiteral("360.0"));
+    EXPECT_EQ(form->txtCircleEnd->text(), QStringLiteral("180.0"));
+    form->txtRadius->setText(QStringLiteral("0.5"));
+    form->txtCircleStart->setText(QStringLiteral("90"));
+    clickAt(5.0f, 5.0f);
+    ASSERT_EQ(d().DeviceCount, 3);
+    EXPECT_EQ(d().DeviceKind[2], QStringLiteral("InsertArc"));
+    EXPECT_FLOAT_EQ(d().DeviceRadius[2], 0.5f);
+    EXPECT_FLOAT_EQ(d().DeviceStartAngle[2], static_cast<float>(90 / 57.29577951));
+
+    // Large Circle again presets the radius typed for it last.
+    arm(QStringLiteral("Large Circle"));
+    EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.2"));
+    arm(QStringLiteral("Connection Point"));
+    EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.025"));
+}
+
+TEST_F(CanvasWindowTest, TheTextToolCommitsALabelOnEnter)
+{
+    arm(QStringLiteral("Text"));
+    move(3.0f, 4.0f);
+    EXPECT_EQ(tool().NewTextPending, -1);
+    EXPECT_EQ(form->txtEdit->text(), QStringLiteral("Type New Text"));
+    form->txtEdit->setText(QStringLiteral("R1"));
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    ASSERT_EQ(d().LabelCount, 1);
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("R1"));
+    // Centred on the last preview point, then the drawing is reset.
+    EXPECT_LT(d().LabelX[0], 3.0f);
+    EXPECT_LT(d().LabelY[0], 4.0f);
+    EXPECT_EQ(tool().SelectedButton, -1);
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
+}
+
+TEST_F(CanvasWindowTest, ATextClickOnASnapPointPlacesTheLabelThere)
+{
+    arm(QStringLiteral("Text"));
+    form->txtEdit->setText(QStringLiteral("K1"));
+    clickAt(2.0f, 2.0f);
+    ASSERT_EQ(d().LabelCount, 1);
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("K1"));
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Continuing with Text Selection - Press ESC to reset."));
+}
+
+TEST_F(CanvasWindowTest, BandSelectionDeleteUndoAndRedo)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    clickAt(2.0f, 1.0f);
+    clickAt(5.0f, 5.0f);
+    ASSERT_EQ(d().DeviceCount, 3);
+    ASSERT_EQ(d().LabelCount, 3);
+    form->cmdReset->click();
+    EXPECT_EQ(tool().SelectedButton, -1);
+
+    // A band round the first two devices and their labels.
+    press(0.5f, 0.5f);
+    move(1.5f, 1.2f, Qt::LeftButton);
+    move(2.6f, 1.6f, Qt::LeftButton);
+    EXPECT_TRUE(form->shpSelect->isVisible());
+    release(2.6f, 1.6f);
+    EXPECT_FALSE(form->shpSelect->isVisible());
+    EXPECT_EQ(d().DeviceSelected[0], -1);
+    EXPECT_EQ(d().DeviceSelected[1], -1);
+    EXPECT_EQ(d().DeviceSelected[2], 0);
+    EXPECT_GE(model::drawing().SelectedCount, 2);
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
+
+    const int undoBefore = d().UndoTop;
+    form->mnu(QStringLiteral("mnuEditDelete"))->trigger();
+    ASSERT_EQ(d().DeviceCount, 1);
+    EXPECT_FLOAT_EQ(d().DeviceX[0], 5.0f);
+
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(d().DeviceCount, 3);
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    EXPECT_EQ(d().DeviceCount, 1);
+    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+}
+
+TEST_F(CanvasWindowTest, FiftyMouseMovesRecordNothing)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    const QString devices = d().DeviceStrings;
+    const int count = d().DeviceCount, labels = d().LabelCount, undo = d().UndoTop;
+    for (int i = 0; i < 50; ++i) move(0.5f + 0.07f * i, 2.0f + 0.05f * i);
+    EXPECT_EQ(d().DeviceCount, count);
+    EXPECT_EQ(d().LabelCount, labels);
+    EXPECT_EQ(d().UndoTop, undo);
+    EXPECT_EQ(QString(d().DeviceStrings), devices);
+    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_TRUE(form->picVT->AutoRedraw());
+}
+
+TEST_F(CanvasWindowTest, ThePreviewIsBlueNearTheSnapPointAndRedFartherOut)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    move(2.02f, 2.02f);  // within a snap step / 8 = 0.03125 on both axes
+    EXPECT_EQ(render::currentElement().CurrentColor, 0xFF0000);
+    move(2.05f, 2.0f);
+    EXPECT_EQ(render::currentElement().CurrentColor, 255);
+    EXPECT_NEAR(render::currentElement().CurrentX, 2.05f, 0.011f);  // the raw pointer, not the snap point
+}
+
+TEST_F(CanvasWindowTest, TheMoveShowsCoordinatesCrossHairAndGrip)
+{
+    move(1.3125f, 2.0f);
+    EXPECT_EQ(form->lblCoords->text(), QStringLiteral("X = 1.3125, Y = 2"));
+    EXPECT_FALSE(form->LineV->isVisible());  // no tool: no snapping
+
+    arm(QStringLiteral("Normally Open Contact"));
+    move(1.30f, 2.01f);
+    EXPECT_EQ(form->lblCoords->text(), QStringLiteral("X = 1.25, Y = 2"));
+    EXPECT_TRUE(form->LineV->isVisible());
+    EXPECT_EQ(tool().PointerOnSnapPoint, -1);
+    clickAt(1.25f, 2.0f);
+    // The text tool keeps the raw coordinates.
+    form->cmdReset->click();
+    move(1.26f, 2.02f);
+    EXPECT_TRUE(form->picGrip->isVisible());  // over the device's insertion point, no tool chosen
+    move(3.0f, 3.0f);
+    EXPECT_FALSE(form->picGrip->isVisible());
+}
+
+TEST_F(CanvasWindowTest, TheGripTogglesTheDeviceUnderIt)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(2.0f, 2.0f);
+    form->cmdReset->click();
+    move(2.01f, 2.01f);
+    ASSERT_TRUE(form->picGrip->isVisible());
+    mainwindow::picGrip_Click(*form);
+    EXPECT_EQ(d().DeviceSelected[0], -1);
+    EXPECT_FALSE(form->picGrip->isVisible());
+}
+
+TEST_F(CanvasWindowTest, ClickingALineWithNoToolSelectsIt)
+{
+    arm(QStringLiteral("Line"));
+    clickAt(1.0f, 1.0f);
+    clickAt(1.0f, 3.0f);
+    form->cmdReset->click();
+    // Beside the vertical line: the first pass catches it, the second does not.
+    clickAt(1.04f, 2.0f);
+    EXPECT_EQ(d().DeviceSelected[0], -1);
+    clickAt(1.04f, 2.0f);
+    EXPECT_EQ(d().DeviceSelected[0], 0);
+}
+
+TEST_F(CanvasWindowTest, SelectAllThenPressingAButtonDropsTheSelection)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    EXPECT_EQ(d().DeviceSelected[0], -1);
+    EXPECT_EQ(d().LabelSelected[0], -1);
+    arm(QStringLiteral("Line"));
+    EXPECT_EQ(d().DeviceSelected[0], 0);
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Line Selected - Click a start point or press ESC to end."));
+}
+
+TEST_F(CanvasWindowTest, UndoAtTheOldestAndRedoAtTheNewestSnapshotSayWhy)
+{
+    testsupport::ScriptedPrompts& p = testsupport::prompts();
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_TRUE(p.shownTexts().contains(QStringLiteral("Nothing more can be undone.")));
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    EXPECT_TRUE(p.shownTexts().contains(QStringLiteral("Nothing more can be re-done.")));
+    EXPECT_EQ(d().DeviceCount, 0);
+}
+
+TEST_F(CanvasWindowTest, AClickWithNoToolWritesNoTemporaryDrawing)
+{
+    clickAt(2.0f, 2.0f);
+    EXPECT_FALSE(QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd")));
+    EXPECT_EQ(tool().MouseIsDown, 0);
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(2.0f, 2.0f);
+    EXPECT_TRUE(QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd")));
+}
+
+TEST_F(CanvasWindowTest, RepeatPreviousDeviceBeforeAnyPressArmsTheTextTool)
+{
+    form->mnu(QStringLiteral("mnuEditRepeat"))->trigger();
+    EXPECT_EQ(tool().SelectedButton, 0);
+    EXPECT_EQ(tool().SelectedTag, QStringLiteral("Text"));
+}
+
+TEST_F(CanvasWindowTest, AZoomClickZoomsAboutTheRawPointerAndStaysArmed)
+{
+    (*form->cmdZoomIn)(0)->click();
+    EXPECT_EQ(tool().ZoomInClick, -1);
+    clickAt(2.03f, 3.01f);
+    EXPECT_NEAR(tool().ZoomPointX, 2.03f, 0.02f);
+    EXPECT_EQ(tool().ZoomStep, 1);
+    EXPECT_EQ(tool().MouseIsDown, 0);
+    EXPECT_EQ(tool().ZoomInClick, -1);
+}
+
+TEST_F(CanvasWindowTest, ARightClickWithTheDashedLineToolResets)
+{
+    arm(QStringLiteral("Dashed Line"));
+    clickAt(1.0f, 1.0f, Qt::RightButton);
+    EXPECT_EQ(tool().SelectedButton, -1);
+}
+
+}  // namespace
