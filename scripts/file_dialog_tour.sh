@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # A user's round trip through the file dialog, by mouse and keyboard, on a
-# virtual 1920x1200 screen: File > Open with its preview, Save As under a new
-# name into "Drawings", File > New, File > Open again, and the drawing is
-# back. Screenshots of the dialog go to docs/. Uses a throw-away home folder.
+# virtual 1920x1200 screen: draw three contacts and a line, File > Save As
+# into "Drawings", File > New, File > Open with its preview, and the drawing
+# is back. Screenshots go to docs/. Uses a throw-away home folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ "${1:-}" != "--on-screen" ]; then
-  scripts/setup.sh xdotool imagemagick x11-utils
+  scripts/setup.sh xdotool imagemagick bc
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build
   exec xvfb-run -a -s "-screen 0 1920x1200x24" "$0" --on-screen
@@ -58,19 +58,27 @@ choose_file() {
   sleep 0.8
 }
 
+# The page's top-left corner on the screen, 96 pixels to the inch, and the
+# palette's grid of four columns of 29-pixel buttons.
+X0=120 Y0=47
+px() { echo $((X0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
+py() { echo $((Y0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
+button() { xdotool mousemove $((16 + 29 * ($1 % 4))) $((64 + 29 * ($1 / 4))) click 1; sleep 0.3; }
+at() { xdotool mousemove "$(px "$1")" "$(py "$2")"; sleep 0.15; }
+clickat() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
+
 wait_for "Voltrane - Current Library"
 sleep 1
 
-# File > Open, choose the forward starter: the dialog previews it.
-focus "Voltrane - Current Library"
-xdotool key ctrl+o
-wait_for "File Path = "
-choose_file "Motor F"
-shot "Open\.\.\. " docs/file_dialog_preview.png
-xdotool key Return
-wait_for "Open\.\.\. " gone
+# Draw: three normally open contacts and a line below them.
+button 23
+clickat 1 1; clickat 2 1; clickat 3 1
+button 3
+clickat 1 2; at 2 2; at 3.5 2
+clickat 3.5 2; xdotool click --repeat 2 --delay 80 1; sleep 0.4
+xdotool mousemove 26 31 click 1; sleep 0.3   # RESET
 
-# File > Save As: the name box proposes the drawing's name; type a new one.
+# File > Save As: type a name and press Enter; it is saved into "Drawings".
 focus "Voltrane - Current Library"
 xdotool key alt+f
 sleep 0.3
@@ -78,22 +86,23 @@ xdotool key a
 wait_for "File Path = "
 sleep 0.5
 focus "File Path = "
-xdotool type --delay 60 "My Starter"
+xdotool type --delay 60 "My Circuit"
 shot "File Path = " docs/file_dialog_save_as.png
 xdotool key Return
 wait_for "File Path = " gone
-test -f "$home/Documents/Voltrane/Drawings/My Starter.vtd"
+test -f "$home/Documents/Voltrane/Drawings/My Circuit.vtd"
 
-# File > New empties the canvas; File > Open brings the drawing back.
+# File > New empties the canvas; File > Open with the preview brings the
+# drawing back.
 focus "Voltrane - Current Library"
 xdotool key ctrl+n
 wait_for "File Name: Untitled"
 xdotool key ctrl+o
 wait_for "File Path = "
 choose_file "My"
-shot "Open\.\.\. " docs/file_dialog_reopen.png
+shot "Open\.\.\. " docs/file_dialog_preview.png
 xdotool key Return
-wait_for "File Name: .*My Starter.vtd"
+wait_for "File Name: .*My Circuit.vtd"
 sleep 0.5
-import -window root -crop 1920x1000+0+0 -resize 60% docs/file_dialog_round_trip.png
-echo "Round trip done: My Starter.vtd opened again."
+import -window root -crop 720x480+0+0 +repage docs/file_dialog_round_trip.png
+echo "Round trip done: My Circuit.vtd opened again."
