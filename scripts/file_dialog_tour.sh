@@ -58,14 +58,7 @@ choose_file() {
   sleep 0.8
 }
 
-# The page's top-left corner on the screen, 96 pixels to the inch, and the
-# palette's grid of four columns of 29-pixel buttons.
-X0=120 Y0=47
-px() { echo $((X0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
-py() { echo $((Y0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
-button() { xdotool mousemove $((16 + 29 * ($1 % 4))) $((64 + 29 * ($1 / 4))) click 1; sleep 0.3; }
-at() { xdotool mousemove "$(px "$1")" "$(py "$2")"; sleep 0.15; }
-clickat() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
+source scripts/screen_helpers.sh
 
 wait_for "Voltrane - Current Library"
 sleep 1
