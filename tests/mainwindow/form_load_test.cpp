@@ -57,7 +57,7 @@ TEST_F(FormTest, TheTraceShowsTheFoldersAndEachLoaderInOrder)
                        "Entering LoadElectricalButtonImages\r\n"
                        "Entering PositionControls\r\n");
     EXPECT_EQ(QString::fromLatin1(traceBytes()), expected);
-    EXPECT_EQ(form->CurrentActivity, QStringLiteral("Entering PositionControls\r\n"));
+    EXPECT_EQ(form->CurrentActivity, QStringLiteral("Entering PositionControls"));  // the entry, not its line end
 }
 
 TEST_F(FormTest, ATraceThatCannotBeWrittenDoesNotStopTheStart)
