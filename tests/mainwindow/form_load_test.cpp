@@ -341,3 +341,19 @@ TEST_F(FormTest, TheCanvasRemembersItHadTheFocus)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormTest, TheStatusLineIsSizedToEachNewText)
+{
+    load();
+    for (const char* text : {"Capacitor Selected - After selecting location, type a name for the device if applicable.",
+                             "Ready."}) {
+        SCOPED_TRACE(text);
+        form->lblMessage->setText(QString::fromLatin1(text));
+        settle();
+        EXPECT_EQ(form->lblMessage->size(), form->lblMessage->sizeHint());
+    }
+}
+
+}  // namespace
