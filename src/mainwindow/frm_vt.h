@@ -146,7 +146,7 @@ private:
     bool maximised() const;
     void buildControls();
     void buildMenus();
-    void appendTrace(const QString& entry);
+    void appendTrace(const QString& entry, bool endLine = true);
     void layoutSimulationLegend();
     void connectFileMenu();
 
