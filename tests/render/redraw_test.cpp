@@ -1,9 +1,12 @@
 #include "render/redraw.h"
 
+#include "mainwindow/form_fixture.h"
+
 #include "app/error_report.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/labels.h"
+#include "model/parsers.h"
 #include "platform/surface_recording.h"
 #include "render/grid.h"
 #include "render/primitives.h"
@@ -11,6 +14,8 @@
 #include "support/fake_tool_panels.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +300,35 @@ TEST(RedrawWithoutCanvas, ShowsTheLabelsAndReportsNothing)
     EXPECT_TRUE(labels.labels[0].visible);
     EXPECT_EQ(render::redrawState().RedrawDone, model::True);
     EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+}
+
+}  // namespace
+
+namespace {
+
+class RedrawOnTheWindow : public testsupport::FormTest {};
+
+// The oldest files give labels without font name and size: the window's
+// canvas refuses both, yet the first redraw shows them in Arial 8 as the
+// lists then say, without reporting an error.
+TEST_F(RedrawOnTheWindow, LabelsWithoutAFontShowInArialEightAtOnce)
+{
+    mainwindow::FrmVT& f = load();
+    prompts().clearShown();
+    model::Drawing& d = drawing();
+    d.LabelStrings = QStringLiteral("CR1, 1.5, 2, 0\r\nPB2, 2.5, 3, 0\r\n");
+    model::ParseLabelStrings();
+    ASSERT_EQ(d.LabelCount, 2);
+    ASSERT_TRUE(d.LabelFont[1].isEmpty());
+    render::RedrawCircuit();
+    EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(d.LabelFont[1], QStringLiteral("Arial"));
+    const QLabel* second = (*f.lbl)(1);
+    EXPECT_EQ(second->text(), QStringLiteral("PB2"));
+    EXPECT_NEAR(second->font().pointSizeF(), 8.0, 0.5);
+    render::RedrawCircuit();
+    EXPECT_EQ(d.LabelFontSize[1], 8.0f);
+    EXPECT_NEAR((*f.lbl)(1)->font().pointSizeF(), 8.0, 0.5);
 }
 
 }  // namespace
