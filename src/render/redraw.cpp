@@ -114,6 +114,11 @@ void RedrawCircuit()
     platform::Surface* surface = canvas();
     report.section(1, [&] {
         if (!surface) return;
+        // A rubber line or box may have left persistent drawing off; the
+        // redraw replaces the persistent image, so it must clear that image
+        // and not only the transient layer, or the old drawing would stay
+        // under the new one.
+        surface->setAutoRedraw(true);
         if (t.ShowGrid != 0 && t.SimulationMode == 0) DrawGrid(*surface);
         else surface->Cls();
     });

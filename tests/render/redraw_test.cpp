@@ -331,4 +331,27 @@ TEST_F(RedrawOnTheWindow, LabelsWithoutAFontShowInArialEightAtOnce)
     EXPECT_NEAR((*f.lbl)(1)->font().pointSizeF(), 8.0, 0.5);
 }
 
+// After a rubber line has left persistent drawing off, a redraw at a new
+// scroll position replaces the canvas image: nothing of the old view stays.
+TEST_F(RedrawOnTheWindow, ARedrawAfterARubberLineLeavesNoOldDrawingBehind)
+{
+    mainwindow::FrmVT& f = load();
+    ElementArgs line = device("InsertSavedLine", 1.0f, 2.0f);
+    line.x2 = 3.0f;
+    line.y2 = 2.0f;
+    addElement(line);
+    render::RedrawCircuit();
+    const QImage before = f.picVT->image();
+    const int y = qRound(f.picVT->toDeviceY(2.0f));
+    const int x = qRound(f.picVT->toDeviceX(2.0f));
+    ASSERT_EQ(QColor(before.pixel(x, y)), QColor(Qt::black));
+
+    f.picVT->setAutoRedraw(false);  // as the rubber line leaves it
+    f.picVT->setScaleTop(1.0f);
+    render::RedrawCircuit();
+    const QImage after = f.picVT->image();
+    EXPECT_NE(QColor(after.pixel(x, y)), QColor(Qt::black));
+    EXPECT_EQ(QColor(after.pixel(x, qRound(f.picVT->toDeviceY(2.0f)))), QColor(Qt::black));
+}
+
 }  // namespace
