@@ -18,16 +18,9 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep 3
 
-# The page's top-left corner on the screen and 96 pixels to the inch.
-X0=120 Y0=47
-px() { echo $((X0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
-py() { echo $((Y0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
-# Palette button i: a grid of four columns of 29-pixel buttons.
-button() { xdotool mousemove $((16 + 29 * ($1 % 4))) $((64 + 29 * ($1 / 4))) click 1; sleep 0.3; }
-at() { xdotool mousemove "$(px "$1")" "$(py "$2")"; sleep 0.15; }
+source "$(dirname "$0")/screen_helpers.sh"
 # The part of the screen with the tool bar, the palette's top and the drawing.
 shot() { import -window root -crop 720x480+0+0 +repage "$1"; }
-clickat() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
 
 button 23                         # Normally Open Contact
 clickat 1 1; clickat 2 1; clickat 3 1

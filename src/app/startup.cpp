@@ -4,6 +4,7 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "app/preferences.h"
+#include "dialogs/favorite_folders.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/later_loaders.h"
 #include "platform/files.h"

@@ -5,6 +5,7 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "app/file_utils.h"
+#include "dialogs/frm_file.h"
 #include "mainwindow/variant_strip.h"
 #include "model/label_controls.h"
 #include "model/window_link.h"
@@ -335,6 +336,11 @@ public:
     void wipeTransientDrawing() override { mainwindow::wipeTransientDrawing(form_); }
 
     void focusCanvas() override { form_.picVT->setFocus(); }
+
+    bool fileDialogOpen() const override { return dialogs::fileDialog().FileDialogOpen != 0; }
+    void closeFileDialog() override { dialogs::UnloadFileDialog(); }
+    void showFileDialogSaveAs() override { dialogs::ShowFileDialog(); }
+    void showFileDialogOpen() override { dialogs::ShowFileDialogToOpen(); }
 
     void updateCaption() override
     {

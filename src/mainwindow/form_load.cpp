@@ -39,12 +39,14 @@ namespace mainwindow {
 
 QString startupTraceFile() { return app::folders().DataFolder + QStringLiteral("Error Messages.txt"); }
 
-// A trace entry goes at the end of the file. Start-up never stops for a
-// trace that cannot be written: the trace only shows how far it got.
-void FrmVT::appendTrace(const QString& entry)
+// A trace entry goes at the end of the file, followed by CR LF unless it
+// already ends its own lines. Start-up never stops for a trace that cannot
+// be written: the trace only shows how far it got.
+void FrmVT::appendTrace(const QString& entry, bool endLine)
 {
     CurrentActivity = entry;
-    app::IgnoreErrors([&] { platform::appendToFile(startupTraceFile(), platform::encodeWindows1252(entry)); });
+    const QString text = endLine ? entry + QStringLiteral("\r\n") : entry;
+    app::IgnoreErrors([&] { platform::appendToFile(startupTraceFile(), platform::encodeWindows1252(text)); });
 }
 
 namespace {
@@ -130,11 +132,11 @@ void FrmVT::Form_Load()
     // 12-13. What the trace needs to tell where the program looked.
     appendTrace(QStringLiteral("IO Path:") + f.DataFolder + CrLf + QStringLiteral("Application Path:") + f.AppFolder +
                 CrLf + QStringLiteral("Computer Name:") + f.ComputerName + CrLf + QStringLiteral("My Documents:") +
-                f.MyDocumentsPath + CrLf + QStringLiteral("Virtual My Documents:") + f.VirtualMyDocumentsPath + CrLf);
-    appendTrace(folderListing(f.AppFolder));
+                f.MyDocumentsPath + CrLf + QStringLiteral("Virtual My Documents:") + f.VirtualMyDocumentsPath);
+    appendTrace(folderListing(f.AppFolder), false);  // each name already ends its line
 
     // 14-15. The user libraries; "User Symbols.lib" is the one to start with.
-    appendTrace(QStringLiteral("Entering ListUserLibraries") + CrLf);
+    appendTrace(QStringLiteral("Entering ListUserLibraries"));
     usersymbols::ListUserLibraries();
     usersymbols::LibraryState& lib = usersymbols::library();
     if (lib.LibraryCount != 0) {
@@ -148,17 +150,17 @@ void FrmVT::Form_Load()
     if (const QScreen* s = QWidget::screen()) setGeometry(s->availableGeometry());
 
     // 17-22. The user symbols and the palette.
-    appendTrace(QStringLiteral("Entering UpdateOldUserSymbols") + CrLf);
+    appendTrace(QStringLiteral("Entering UpdateOldUserSymbols"));
     usersymbols::UpdateOldUserSymbols();
-    appendTrace(QStringLiteral("Entering ReadLibraryStructure") + CrLf);
+    appendTrace(QStringLiteral("Entering ReadLibraryStructure"));
     usersymbols::ReadLibraryStructure();
-    appendTrace(QStringLiteral("Entering LoadUserSymbols") + CrLf);
+    appendTrace(QStringLiteral("Entering LoadUserSymbols"));
     usersymbols::LoadUserSymbols();
-    appendTrace(QStringLiteral("Entering LoadDeviceButtons") + CrLf);
+    appendTrace(QStringLiteral("Entering LoadDeviceButtons"));
     palette::LoadDeviceButtons();
     palette::DimensionButtonImages(t.LastBuiltInButton);
     t.SymbolOrientation.assign(static_cast<std::size_t>(t.LastBuiltInButton) + 1, 0);
-    appendTrace(QStringLiteral("Entering LoadElectricalButtonImages") + CrLf);
+    appendTrace(QStringLiteral("Entering LoadElectricalButtonImages"));
     palette::LoadElectricalButtonImages();
 
     // 23-27. Colours, borders, snap caption, coordinates, edit items.
@@ -207,7 +209,7 @@ void FrmVT::Form_Load()
     t.ShowGrid = True;
     mnu(QStringLiteral("mnuOptionGrid"))->setChecked(true);
     t.AttachLabels = True;
-    appendTrace(QStringLiteral("Entering PositionControls") + CrLf);
+    appendTrace(QStringLiteral("Entering PositionControls"));
     PositionControls();
 
     // 36-38.

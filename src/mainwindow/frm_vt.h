@@ -48,6 +48,17 @@ public:
     void mnuFilePrintCircuit1_Click();
     void mnuOptPrinter_Click();
 
+    // The File menu and the demonstration drawings (menu_file.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileSaveBitmap_Click();
+    void mnuFileRestore_Click();
+    void mnuExit_Click();
+    void mnuHelpDemo1_Click();
+    void mnuHelpDemo2_Click();
+
     // A menu item or top-level menu by its name ("mnuFileNew", "mnuEdit" ...).
     QAction* mnu(const QString& name) const;
     QMenu* menuOf(const QString& name) const;
@@ -135,8 +146,9 @@ private:
     bool maximised() const;
     void buildControls();
     void buildMenus();
-    void appendTrace(const QString& entry);
+    void appendTrace(const QString& entry, bool endLine = true);
     void layoutSimulationLegend();
+    void connectFileMenu();
 
     ClientArea* client_ = nullptr;
     QHash<QString, QAction*> menuItems_;

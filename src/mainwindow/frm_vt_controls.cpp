@@ -269,6 +269,9 @@ void FrmVT::buildControls()
     twips::setLeft(lblMessage, 60);
     twips::setTop(lblMessage, 60);
     lblMessage->adjustSize();
+    // The status line is sized to its text: a new text asks the bar for a
+    // new layout, and the bar then fits the label to it.
+    picBottom->installEventFilter(this);
     cmdDesignSymbol = button(picBottom, "cmdDesignSymbol", QStringLiteral("Design Symbol"), 8490, 45, 1575, 285);
     cmdSaveSymbol = button(picBottom, "cmdSaveSymbol", QStringLiteral("Save Symbol"), 10065, 45, 1575, 285);
 
@@ -310,6 +313,8 @@ void FrmVT::buildControls()
 bool FrmVT::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picVT && event->type() == QEvent::FocusIn) picVT_GotFocus();
+    if (watched == picBottom && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+        lblMessage->adjustSize();
     return QMainWindow::eventFilter(watched, event);
 }
 

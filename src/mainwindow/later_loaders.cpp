@@ -18,10 +18,6 @@ void ShowUserSymbolButtons() {}
 
 }  // namespace usersymbols
 
-namespace dialogs {
-void ReadFavoriteFolders() {}
-}
-
 namespace devtools {
 TestStripState& testStrip()
 {

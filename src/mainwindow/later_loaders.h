@@ -37,9 +37,6 @@ void ShowUserSymbolButtons();
 
 }  // namespace usersymbols
 
-namespace dialogs {
-void ReadFavoriteFolders();
-}
 
 namespace devtools {
 struct TestStripState {

@@ -172,8 +172,7 @@ void FrmVT::buildMenus()
         menuOrder_ << name;
     }
 
-    // Exit is the same as closing the window.
-    connect(mnu(QStringLiteral("mnuExit")), &QAction::triggered, this, [this] { close(); });
+    connectFileMenu();
     connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });

@@ -63,10 +63,13 @@ void loadControl(LabelControls& c, int n)
 float fitFontToZoom(LabelControls& controls, LabelFontSpec canvasFont, float nominalSize, float step,
                     const QString& referenceText)
 {
-    float s = canvasFont.size;
+    // A size no font can take (0 or negative from an old file) starts at the
+    // nearest bound instead of being refused by the canvas.
+    float s = std::clamp(canvasFont.size, SmallestFontSize, LargestFontSize);
+    canvasFont.size = s;
     controls.setCanvasFont(canvasFont);
     LabelFontSpec reference = canvasFont;
-    reference.size = nominalSize;
+    reference.size = std::clamp(nominalSize, SmallestFontSize, LargestFontSize);
     const float r = controls.sampleTextWidth(reference, referenceText);
     float c = controls.canvasTextWidth(referenceText);
     const float direction = c > r ? -1.0f : 1.0f;

@@ -22,7 +22,4 @@ void ClearCopyBuffers()
     UpdateSelectionStatus();
 }
 
-// Placeholder until the file dialog's preview box is built: draws nothing.
-void PreviewCircuit(Drawing&) {}
-
 }  // namespace model

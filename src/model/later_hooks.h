@@ -11,7 +11,4 @@ namespace model {
 // status updated.
 void ClearCopyBuffers();
 
-// Draws the preview model's devices in the file dialog's preview box.
-void PreviewCircuit(Drawing& preview);
-
 }  // namespace model

@@ -13,6 +13,7 @@
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
 #include "render/canvas_view.h"
+#include "render/file_previews.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
 
@@ -128,7 +129,7 @@ void PreviewDrawing(const QString& folder, const QString& file)
         render::SizeFilePreview(p.layoutKey);
         model.DeviceStrings = parts.devices;
         ParseDeviceStrings(model);
-        PreviewCircuit(model);
+        render::PreviewCircuit(model);
     } catch (...) {
         p.boxCleared = true;
         p.openEnabled = false;

@@ -35,8 +35,8 @@ void DrawSavedSquare(platform::Surface& obj, float& X, float& Y, float& X2, floa
 
 // What the primitives need of the main window and the drawing model, kept
 // behind functions so that tests can stand in for them. Without a main
-// window the target stands in for the canvas when it is one; the radius
-// panel's start-angle field is not built yet.
+// window the target stands in for the canvas when it is one, and the radius
+// panel's start-angle field is left alone; the main window binds both.
 struct PrimitiveHooks {
     // The canvas frmVT.picVT.
     std::function<platform::Surface*()> canvas;
@@ -52,7 +52,7 @@ struct PrimitiveHooks {
         addElement;
 };
 PrimitiveHooks& primitiveHooks();
-// Back to the program's own: no canvas, no field, weight 2, model::AddElement.
+// Back to the program's own: no canvas, no field, the preferences' weight, model::AddElement.
 void resetPrimitiveHooks();
 
 }  // namespace render

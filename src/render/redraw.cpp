@@ -43,10 +43,17 @@ void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
 {
     const mainwindow::ToolState& t = mainwindow::tool();
     model::LabelControls& controls = model::labelControls();
+    // Labels of the oldest files carry no font: they are fitted in the Arial 8
+    // that their list entries get below, which the canvas can take.
     float size = 0.0f;
-    report.section(3, [&] { size = at(d.LabelFontSize, i); });
+    QString fontName;
     report.section(3, [&] {
-        const model::LabelFontSpec font{at(d.LabelFont, i), size, at(d.LabelBold, i) != 0, at(d.LabelItalic, i) != 0};
+        size = at(d.LabelFontSize, i);
+        if (size == 0.0f) size = 8.0f;
+        fontName = at(d.LabelFont, i).isEmpty() ? QStringLiteral("Arial") : d.LabelFont[i];
+    });
+    report.section(3, [&] {
+        const model::LabelFontSpec font{fontName, size, at(d.LabelBold, i) != 0, at(d.LabelItalic, i) != 0};
         size = model::fitFontToZoom(controls, font, size, redrawStep(t.ZoomFactor), sampleText());
     });
     std::int32_t colour = 0;
@@ -107,6 +114,11 @@ void RedrawCircuit()
     platform::Surface* surface = canvas();
     report.section(1, [&] {
         if (!surface) return;
+        // A rubber line or box may have left persistent drawing off; the
+        // redraw replaces the persistent image, so it must clear that image
+        // and not only the transient layer, or the old drawing would stay
+        // under the new one.
+        surface->setAutoRedraw(true);
         if (t.ShowGrid != 0 && t.SimulationMode == 0) DrawGrid(*surface);
         else surface->Cls();
     });

@@ -57,7 +57,7 @@ TEST_F(FormTest, TheTraceShowsTheFoldersAndEachLoaderInOrder)
                        "Entering LoadElectricalButtonImages\r\n"
                        "Entering PositionControls\r\n");
     EXPECT_EQ(QString::fromLatin1(traceBytes()), expected);
-    EXPECT_EQ(form->CurrentActivity, QStringLiteral("Entering PositionControls\r\n"));
+    EXPECT_EQ(form->CurrentActivity, QStringLiteral("Entering PositionControls"));  // the entry, not its line end
 }
 
 TEST_F(FormTest, ATraceThatCannotBeWrittenDoesNotStopTheStart)
@@ -338,6 +338,22 @@ TEST_F(FormTest, TheCanvasRemembersItHadTheFocus)
     form->picVT->setFocus();
     settle();
     EXPECT_EQ(mainwindow::tool().LastFocusControl, form->picVT);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormTest, TheStatusLineIsSizedToEachNewText)
+{
+    load();
+    for (const char* text : {"Capacitor Selected - After selecting location, type a name for the device if applicable.",
+                             "Ready."}) {
+        SCOPED_TRACE(text);
+        form->lblMessage->setText(QString::fromLatin1(text));
+        settle();
+        EXPECT_EQ(form->lblMessage->size(), form->lblMessage->sizeHint());
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace testsupport;
@@ -157,6 +158,15 @@ TEST_F(Labels, FittingEndsOnACanvasWhoseWidthNeverChanges)
         EXPECT_GE(fitted, 1.0f);
         EXPECT_LE(fitted, 1638.0f);
         EXPECT_TRUE(fitted == 1.0f || fitted == 1638.0f) << fitted;
+    }
+    // A size no font takes, as an old file may hold, starts at the nearest bound.
+    for (float stored : {0.0f, -4.0f, 5000.0f}) {
+        controls.resolve = [](float size) { return size; };
+        controls.canvasFontSizes.clear();
+        const float fitted = model::fitFontToZoom(controls, {QStringLiteral("Arial"), stored}, stored, 0.1f,
+                                                  QStringLiteral("Aa"));
+        EXPECT_FLOAT_EQ(controls.canvasFontSizes.front(), std::clamp(stored, 1.0f, 1638.0f)) << stored;
+        EXPECT_FLOAT_EQ(fitted, std::clamp(stored, 1.0f, 1638.0f)) << stored;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
+#include "model/drawing_files.h"
 #include "model/labels.h"
 #include "platform/printer.h"
 #include "support/model_helpers.h"
@@ -87,12 +88,15 @@ std::vector<int> inkedAlongRow(const QImage& image, int y)
     return xs;
 }
 
-TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)
+// Prints the open drawing to a PDF file at 8.5 x 11 inches and renders its
+// page with pdftoppm. VOLTRANE_KEEP_PRINTOUT names a file to keep the PNG in.
+QImage printAndRender()
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    ASSERT_FALSE(pdftoppm.isEmpty()) << "pdftoppm (Debian package poppler-utils) is needed; scripts/setup.sh installs it";
-
-    drawControlCircuit();
+    if (pdftoppm.isEmpty()) {
+        ADD_FAILURE() << "pdftoppm (Debian package poppler-utils) is needed; scripts/setup.sh installs it";
+        return {};
+    }
     mainwindow::ToolState& t = mainwindow::tool();
     t.PageLayout = QStringLiteral("8.5x11Portrait");
     t.PageWidth = 8.5f;
@@ -106,18 +110,26 @@ TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)
     platform::setPdfOutputFile(QString());
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(render::printState().Markers[4], 0);
-    if (const QByteArray keep = qgetenv("VOLTRANE_KEEP_PRINTOUT"); !keep.isEmpty()) {
-        QFile::remove(QString::fromLocal8Bit(keep));
-        QFile::copy(pdf, QString::fromLocal8Bit(keep));
-    }
 
     const QString base = testRoot() + QStringLiteral("page");
     QProcess render;
     render.start(pdftoppm, {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"),
                             QStringLiteral("-singlefile"), pdf, base});
-    ASSERT_TRUE(render.waitForFinished(30000));
-    ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
-    const QImage page(base + QStringLiteral(".png"));
+    if (!render.waitForFinished(30000) || render.exitCode() != 0) {
+        ADD_FAILURE() << render.readAllStandardError().toStdString();
+        return {};
+    }
+    if (const QByteArray keep = qgetenv("VOLTRANE_KEEP_PRINTOUT"); !keep.isEmpty()) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(base + QStringLiteral(".png"), QString::fromLocal8Bit(keep));
+    }
+    return QImage(base + QStringLiteral(".png"));
+}
+
+TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)
+{
+    drawControlCircuit();
+    const QImage page = printAndRender();
     ASSERT_FALSE(page.isNull());
     // One page of 8.5 x 11 inches.
     EXPECT_EQ(page.width(), 850);
@@ -149,6 +161,27 @@ TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)
     for (int y = 950; y < 1000; ++y)
         for (int x = 100; x < 300; ++x) textInk += inkedAt(x, y) ? 1 : 0;
     EXPECT_GT(textInk, 100);
+}
+
+TEST(PrintingPdf, TheDemonstrationDrawingPrintsAtFullScale)
+{
+    model::Drawing& d = model::drawing();
+    d.CurrentFolder = QStringLiteral(VOLTRANE_SHIPPED_DATA "/");
+    d.CurrentFile = QStringLiteral("Demo1.vtd");
+    model::OpenDrawing();
+    ASSERT_GT(d.DeviceCount, 10);
+    const QImage page = printAndRender();
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(850, 1100));
+    // Its rails stand 1 and 7.5 inches from the left edge, from 1.5 to 5
+    // inches down: below the last rung exactly those two columns are inked.
+    const std::vector<int> rails = inkedAlongRow(page, 45 * Dpi / 10);
+    ASSERT_FALSE(rails.empty());
+    for (int x : rails) EXPECT_TRUE(std::abs(x - 100) <= 2 || std::abs(x - 750) <= 2) << x;
+    EXPECT_NEAR(rails.front(), 100, 2);
+    EXPECT_NEAR(rails.back(), 750, 2);
+    // The first rung at 2 inches runs from the left rail to the first contact.
+    EXPECT_GT(darkness(page, 125, 200), 128);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "render/redraw.h"
 
+#include "mainwindow/form_fixture.h"
+
 #include "app/error_report.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/labels.h"
+#include "model/parsers.h"
 #include "platform/surface_recording.h"
 #include "render/grid.h"
 #include "render/primitives.h"
@@ -11,6 +14,8 @@
 #include "support/fake_tool_panels.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
+
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
@@ -295,6 +300,58 @@ TEST(RedrawWithoutCanvas, ShowsTheLabelsAndReportsNothing)
     EXPECT_TRUE(labels.labels[0].visible);
     EXPECT_EQ(render::redrawState().RedrawDone, model::True);
     EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+}
+
+}  // namespace
+
+namespace {
+
+class RedrawOnTheWindow : public testsupport::FormTest {};
+
+// The oldest files give labels without font name and size: the window's
+// canvas refuses both, yet the first redraw shows them in Arial 8 as the
+// lists then say, without reporting an error.
+TEST_F(RedrawOnTheWindow, LabelsWithoutAFontShowInArialEightAtOnce)
+{
+    mainwindow::FrmVT& f = load();
+    prompts().clearShown();
+    model::Drawing& d = drawing();
+    d.LabelStrings = QStringLiteral("CR1, 1.5, 2, 0\r\nPB2, 2.5, 3, 0\r\n");
+    model::ParseLabelStrings();
+    ASSERT_EQ(d.LabelCount, 2);
+    ASSERT_TRUE(d.LabelFont[1].isEmpty());
+    render::RedrawCircuit();
+    EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(d.LabelFont[1], QStringLiteral("Arial"));
+    const QLabel* second = (*f.lbl)(1);
+    EXPECT_EQ(second->text(), QStringLiteral("PB2"));
+    EXPECT_NEAR(second->font().pointSizeF(), 8.0, 0.5);
+    render::RedrawCircuit();
+    EXPECT_EQ(d.LabelFontSize[1], 8.0f);
+    EXPECT_NEAR((*f.lbl)(1)->font().pointSizeF(), 8.0, 0.5);
+}
+
+// After a rubber line has left persistent drawing off, a redraw at a new
+// scroll position replaces the canvas image: nothing of the old view stays.
+TEST_F(RedrawOnTheWindow, ARedrawAfterARubberLineLeavesNoOldDrawingBehind)
+{
+    mainwindow::FrmVT& f = load();
+    ElementArgs line = device("InsertSavedLine", 1.0f, 2.0f);
+    line.x2 = 3.0f;
+    line.y2 = 2.0f;
+    addElement(line);
+    render::RedrawCircuit();
+    const QImage before = f.picVT->image();
+    const int y = qRound(f.picVT->toDeviceY(2.0f));
+    const int x = qRound(f.picVT->toDeviceX(2.0f));
+    ASSERT_EQ(QColor(before.pixel(x, y)), QColor(Qt::black));
+
+    f.picVT->setAutoRedraw(false);  // as the rubber line leaves it
+    f.picVT->setScaleTop(1.0f);
+    render::RedrawCircuit();
+    const QImage after = f.picVT->image();
+    EXPECT_NE(QColor(after.pixel(x, y)), QColor(Qt::black));
+    EXPECT_EQ(QColor(after.pixel(x, qRound(f.picVT->toDeviceY(2.0f)))), QColor(Qt::black));
 }
 
 }  // namespace

@@ -1,0 +1,10 @@
+# Pointer helpers for driving the program on a 1920x1200 Xvfb screen with
+# xdotool; sourced by the scripted sessions.
+# The page's top-left corner on the screen and 96 pixels to the inch.
+X0=120 Y0=47
+px() { echo $((X0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
+py() { echo $((Y0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
+# Palette button i: a grid of four columns of 29-pixel buttons.
+button() { xdotool mousemove $((16 + 29 * ($1 % 4))) $((64 + 29 * ($1 / 4))) click 1; sleep 0.3; }
+at() { xdotool mousemove "$(px "$1")" "$(py "$2")"; sleep 0.15; }
+clickat() { at "$1" "$2"; xdotool click 1; sleep 0.3; }

@@ -1,0 +1,172 @@
+#include "dialogs/file_lists.h"
+
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+
+namespace dialogs {
+
+namespace {
+
+constexpr int PathRole = Qt::UserRole;
+
+// The roots the drive list offers: the file system's root and the mounted
+// media below /media, /mnt and /run/media.
+QStringList driveRoots()
+{
+    QStringList roots{QStringLiteral("/")};
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady()) continue;
+        const QString root = v.rootPath();
+        if (root.startsWith(QLatin1String("/media/")) || root.startsWith(QLatin1String("/mnt/")) ||
+            root.startsWith(QLatin1String("/run/media/")))
+            roots << root;
+    }
+    roots.removeDuplicates();
+    return roots;
+}
+
+QString driveOf(const QString& path, const QStringList& roots)
+{
+    QString best = QStringLiteral("/");
+    for (const QString& r : roots) {
+        if (r == QLatin1String("/")) continue;
+        if ((path == r || path.startsWith(r + QLatin1Char('/'))) && r.size() > best.size()) best = r;
+    }
+    return best;
+}
+
+}  // namespace
+
+QString listPath(const QString& folder)
+{
+    QString p = QDir::cleanPath(folder);
+    if (p.isEmpty()) p = QStringLiteral("/");
+    return p;
+}
+
+QString folderText(const QString& path) { return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'); }
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent)
+{
+    addItems(driveRoots());
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!settingDrive_ && onChange) onChange();
+    });
+}
+
+void DriveList::setDrive(const QString& path)
+{
+    QStringList roots;
+    for (int i = 0; i < count(); ++i) roots << itemText(i);
+    const QString root = driveOf(listPath(path), roots);
+    const int index = findText(root);
+    if (index < 0 || index == currentIndex()) return;
+    settingDrive_ = true;
+    setCurrentIndex(index);
+    settingDrive_ = false;
+    if (onChange) onChange();
+}
+
+FolderList::FolderList(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemClicked, this, [this] {
+        if (onClick) onClick();
+    });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        // A folder that vanished meanwhile leaves the list where it was.
+        try {
+            if (item) setPath(item->data(PathRole).toString());
+        } catch (...) {
+        }
+    });
+}
+
+void FolderList::setPath(const QString& path)
+{
+    const QString p = listPath(path);
+    if (!QFileInfo(p).isDir()) platform::raiseError(76, QStringLiteral("Path not found"));
+    const bool changed = p != path_;
+    path_ = p;
+    refresh();
+    if (changed && onChange) onChange();
+}
+
+void FolderList::refresh()
+{
+    clear();
+    // The path from the root down, each level indented one step further.
+    QStringList parts = path_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString at = QStringLiteral("/");
+    auto* root = new QListWidgetItem(QStringLiteral("/"), this);
+    root->setData(PathRole, at);
+    int depth = 1;
+    for (const QString& part : parts) {
+        at = folderText(at) + part;
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + part, this);
+        item->setData(PathRole, at);
+        ++depth;
+    }
+    setCurrentRow(count() - 1);
+    for (const QString& sub : platform::listEntries(folderText(path_), QStringLiteral("*"), platform::EntryKind::Folder)) {
+        if (sub.startsWith(QLatin1Char('.'))) continue;
+        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, this);
+        item->setData(PathRole, folderText(path_) + sub);
+    }
+}
+
+FileList::FileList(QWidget* parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!refilling_ && row >= 0 && onClick) onClick();
+    });
+    // A double click, or Enter on the chosen file.
+    connect(this, &QListWidget::itemActivated, this, [this] {
+        if (onDoubleClick) onDoubleClick();
+    });
+}
+
+void FileList::setPath(const QString& path)
+{
+    path_ = listPath(path);
+    refill();
+}
+
+void FileList::setPattern(const QString& pattern)
+{
+    pattern_ = pattern;
+    refill();
+}
+
+QString FileList::fileName() const
+{
+    const QListWidgetItem* item = currentItem();
+    return item ? item->text() : QString();
+}
+
+void FileList::refill()
+{
+    refilling_ = true;
+    clear();
+    if (!path_.isEmpty()) {
+        QStringList names;
+        for (const QString& p : pattern_.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            names << platform::listEntries(folderText(path_), p.trimmed(), platform::EntryKind::File);
+        names.removeDuplicates();
+        names.erase(std::remove_if(names.begin(), names.end(), [](const QString& n) { return n.startsWith(QLatin1Char('.')); }),
+                    names.end());
+        std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        addItems(names);
+    }
+    setCurrentRow(-1);
+    refilling_ = false;
+}
+
+}  // namespace dialogs

@@ -1,0 +1,188 @@
+#pragma once
+// frmFile, the program's own file dialog: one modeless window through which
+// drawings and templates are opened and saved under a new name, pictures
+// inserted, user libraries chosen and the preferences file backed up and
+// restored. The caller picks the purpose by setting the dialog state below
+// and then shows the window; Form_Load sets it up for that purpose.
+// Split by aspect: frm_file_controls.cpp (the design), frm_file_load.cpp
+// (purposes, navigation, file choice and previews), frm_file_actions.cpp
+// (Open this File, Save As, new folder, picture insertion),
+// frm_file_favorites.cpp (the favourite-folder row).
+#include "platform/control_array.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+
+namespace platform {
+class CanvasSurface;
+}
+
+namespace dialogs {
+
+class DriveList;
+class FolderList;
+class FileList;
+
+// The dialog's purpose and what it shares with its callers; it outlives the
+// window. SaveAsPending belongs to the drawing (model::Drawing). Flags are
+// 16-bit, -1 for true.
+struct FileDialogState {
+    // 0 drawing, 1 web page, 2 list file, 3 favourite program, 4 user
+    // library, 5 picture. The dialog never resets it.
+    std::int16_t FileDialogMode = 0;
+    std::int16_t BackupPreferencesMode = 0;
+    std::int16_t RestorePreferencesMode = 0;
+    std::int16_t TransferMode = 0;
+    std::int16_t MergeMode = 0;
+    std::int16_t FileDialogOpen = 0;
+    QString DialogFolder;     // ends with '/'
+    QString DialogFile;       // without folder
+    QString DialogPattern;    // "*.vtd;*.tpl"
+    QString DialogExtension;  // ".vtd", ".tpl", ".upf"
+    QString SaveAsName;       // without extension
+};
+FileDialogState& fileDialog();
+
+class FrmFile final : public QWidget {
+    Q_OBJECT
+
+public:
+    FrmFile();
+    ~FrmFile() override;
+
+    // Window size in twips, border, title bar and menu bar included.
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void setWidth(double twips);
+    void setHeight(double twips);
+
+    // Handlers, named as the program's.
+    void Form_Load();
+    void Form_Unload();
+    void cmdOpenCancel_Click();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Dir1_Click();
+    void FileList1_Click();
+    void FileList1_DblClick();
+    void FileList1_MouseMove(int button, int shift, float X, float Y);
+    void ShowFileListTip(float Y);
+    void optFileType_Click(int Index);
+    void cmdOpenOK_Click();
+    void cmdSaveAs_Click();
+    void cmdNewFolder_Click();
+    void mnuOptCreateNewFolder_Click();
+    void cmdSaveNewFolder_Click();
+    void cmdCancelNewFolder_Click();
+    void txtSaveAs_KeyDown(int KeyCode, int Shift);
+    void LoadFavoriteFolders();
+    void cmbFavorites_Change();
+    void cmbFavorites_Click();
+    void cmdGoFavorite_Click();
+    void cmdAddToFavorites_Click(int Index);
+    void mnuOptAddToFavorites_Click();
+    void mnuOptManageFavorites_Click();
+
+    // Makes the folder DialogFolder + name and shows it in the folder list.
+    void CreateNewFolder(const QString& name);
+
+    // Controls
+    QMenuBar* menuBar = nullptr;
+    QAction* mnuOptPreview = nullptr;
+    QAction* mnuOptCreateNewFolder = nullptr;
+    QAction* mnuOptAddToFavorites = nullptr;
+    QAction* mnuOptManageFavorites = nullptr;
+    QGroupBox* framDrive = nullptr;
+    DriveList* Drive1 = nullptr;
+    QGroupBox* framFavorites = nullptr;
+    QComboBox* cmbFavorites = nullptr;
+    QPushButton* cmdGoFavorite = nullptr;
+    QGroupBox* framDir = nullptr;
+    FolderList* Dir1 = nullptr;
+    std::unique_ptr<platform::ControlArray<QPushButton>> cmdAddToFavorites;
+    QGroupBox* framFile = nullptr;
+    FileList* FileList1 = nullptr;
+    QGroupBox* framSaveAs = nullptr;
+    std::unique_ptr<platform::ControlArray<QRadioButton>> optFileType;
+    QLineEdit* txtSaveAs = nullptr;
+    QPushButton* cmdSaveAs = nullptr;
+    QPushButton* cmdNewFolder = nullptr;
+    QGroupBox* framNewFolder = nullptr;
+    QLineEdit* txtNewFolder = nullptr;
+    QPushButton* cmdSaveNewFolder = nullptr;
+    QPushButton* cmdCancelNewFolder = nullptr;
+    QPushButton* cmdPreviewAll = nullptr;
+    QLabel* lblPreview = nullptr;
+    platform::CanvasSurface* picPreview = nullptr;
+    QPushButton* cmdOpenOK = nullptr;
+    QPushButton* cmdOpenCancel = nullptr;
+
+    // Window state kept across openings.
+    struct WindowState {
+        std::int16_t SkipFolderChange = 0;
+        std::int16_t SkipNextMouseMove = 0;
+        float LastMouseX = 0.0f;
+        float LastMouseY = 0.0f;
+    };
+    static WindowState& state();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenu();
+    void connectHandlers();
+    // Drive, folder and file list to one folder (ending with '/').
+    void showFolder(const QString& folder);
+    // The backup and the restore of the preferences file: the user's hint,
+    // the ".upf" files of folder, the caption.
+    void setUpPreferencesCopy(const QString& message, const QString& caption, const QString& folder);
+    void clearPreview();
+    // The user closed the dialog without carrying out its purpose.
+    void abandonWaitingCommand();
+    // Applies the preview box geometry that the page layout computed for the
+    // previewed drawing.
+    void fitPreviewToLayout();
+    // Applies the drawing preview's outcome: the open button and the caption.
+    void applyDrawingPreview();
+    void insertPicture();
+    void saveDrawingAs();
+    void selectAllSaveAs();
+    // Save As's start: the lists at the drawing's folder with the pattern
+    // of the chosen type, and SaveAsName in the name box, wholly selected.
+    // Each failing step is skipped.
+    void showSaveAsStart();
+
+    QWidget* client_ = nullptr;
+    double width_ = 0.0;
+    double height_ = 0.0;
+    bool unloaded_ = false;
+};
+
+// The dialog while it is loaded, else nullptr.
+FrmFile* frmFile();
+// Loads the dialog when it is not loaded (its Form_Load runs), then shows it
+// without waiting and brings it to the front.
+FrmFile& ShowFileDialog();
+// The same for opening a drawing (FileDialogMode 0): a save that a File >
+// Open waited for goes on with it.
+FrmFile& ShowFileDialogToOpen();
+// Closes the dialog (its Form_Unload runs); the window goes at the next turn
+// of the event loop.
+void UnloadFileDialog();
+
+}  // namespace dialogs

@@ -1,0 +1,195 @@
+// frmFile's actions: "Open this File", the Save As frame's OK with its
+// overwrite question, the new-folder frame, Enter in the name box and the
+// insertion of a picture.
+#include "dialogs/frm_file.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "dialogs/file_lists.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/drawing_files.h"
+#include "model/window_link.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "render/redraw.h"
+
+#include <QImageReader>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace dialogs {
+
+void FrmFile::cmdOpenOK_Click()
+{
+    FileDialogState& s = fileDialog();
+    model::Drawing& d = model::drawing();
+    // Restoring the preferences, and the user libraries, have actions of
+    // their own; a preferences copy is never opened as a drawing.
+    if (s.RestorePreferencesMode) return;
+    switch (s.FileDialogMode) {
+    case 0:
+        if (s.DialogFile.right(4) == QLatin1String(".bmp")) {
+            app::IgnoreErrors([&] { platform::openWithDefaultProgram(s.DialogFolder + s.DialogFile); });
+            close();
+            return;
+        }
+        d.CurrentFolder = s.DialogFolder;
+        d.CurrentFile = s.DialogFile;
+        s.DialogExtension = d.CurrentFile.right(4);
+        d.OpenPending = model::True;
+        model::OpenDrawing();
+        close();
+        return;
+    case 4:
+        return;
+    case 5:
+        insertPicture();
+        return;
+    default:
+        close();
+        return;
+    }
+}
+
+void FrmFile::insertPicture()
+{
+    FileDialogState& s = fileDialog();
+    model::Drawing& d = model::drawing();
+    const mainwindow::ToolState& t = mainwindow::tool();
+    // The picture is loaded before anything changes, so a file that is no
+    // picture leaves no empty entry behind and the dialog stays open.
+    QImage picture;
+    if (!app::ReportAndStop(QStringLiteral("Insert Picture"), [&] {
+            QImageReader reader(platform::resolveCase(s.DialogFolder + s.DialogFile));
+            picture = reader.read();
+            if (picture.isNull()) platform::raiseError(481, QStringLiteral("Invalid picture"));
+        }))
+        return;
+
+    if (d.PictureCount > 0) d.Pictures.resize(static_cast<std::size_t>(d.PictureCount) + 1);
+    d.PictureCount = static_cast<std::int16_t>(d.PictureCount + 1);
+    d.CurrentPicture = static_cast<std::int16_t>(d.PictureCount - 1);
+    model::fitPictureControls(d.PictureCount);
+
+    // The picture's pixels are canvas pixels: its size in canvas units, and
+    // its place the top left corner of the visible part of the canvas.
+    model::PictureItem& p = model::at(d.Pictures, d.CurrentPicture);
+    const platform::Surface* canvas = render::canvas();
+    p.X = canvas ? canvas->ScaleLeft() : 0.0f;
+    p.Y = canvas ? canvas->ScaleTop() : 0.0f;
+    p.Width = canvas ? canvas->fromDeviceX(picture.width()) - canvas->fromDeviceX(0)
+                     : static_cast<float>(picture.width()) / 96.0f / t.ZoomFactor;
+    p.Height = canvas ? canvas->fromDeviceY(picture.height()) - canvas->fromDeviceY(0)
+                      : static_cast<float>(picture.height()) / 96.0f / t.ZoomFactor;
+    p.Picture = picture;
+    p.FileName = s.DialogFile;
+    p.SourcePath = s.DialogFolder + s.DialogFile;
+    p.Selected = model::True;
+    model::windowLink().showPictureControl(d.CurrentPicture, picture, p.X, p.Y);
+    close();
+}
+
+void FrmFile::cmdSaveAs_Click()
+{
+    FileDialogState& s = fileDialog();
+    const model::Drawing& d = model::drawing();
+    s.SaveAsName = txtSaveAs->text().trimmed();
+    if (s.SaveAsName.isEmpty()) {
+        platform::MsgBox(QStringLiteral("No File Name entered."));
+        txtSaveAs->setFocus();
+        return;
+    }
+    // The preferences backup has an action of its own, and the restore
+    // must never write the drawing over a preferences copy.
+    if (s.BackupPreferencesMode || s.RestorePreferencesMode) return;
+    if (d.SaveAsPending || s.FileDialogMode == 0 || s.FileDialogMode == 1) saveDrawingAs();
+}
+
+void FrmFile::saveDrawingAs()
+{
+    FileDialogState& s = fileDialog();
+    model::Drawing& d = model::drawing();
+    const bool drawing = (*optFileType)(0)->isChecked();
+    const QString fileName = s.SaveAsName + (drawing ? QStringLiteral(".vtd") : QStringLiteral(".tpl"));
+    if (app::IsIllegalFileName(fileName)) {
+        txtSaveAs->setText(s.SaveAsName);
+        selectAllSaveAs();
+        return;
+    }
+    if (app::FileExists(s.DialogFolder, fileName)) {
+        if (platform::MsgBox(QStringLiteral("A file with that name already exists. Overwrite?"), platform::vbYesNo,
+                             QStringLiteral("Duplicate File Name")) != platform::vbYes)
+            return;
+        d.SaveAsPending = model::False;
+    }
+    d.CurrentFolder = s.DialogFolder;
+    d.CurrentFile = fileName;
+    model::SaveSchematic();
+}
+
+void FrmFile::txtSaveAs_KeyDown(int KeyCode, int)
+{
+    if (KeyCode == 13) cmdSaveAs_Click();
+}
+
+void FrmFile::cmdNewFolder_Click()
+{
+    setHeight(7380);
+    framNewFolder->show();
+    txtNewFolder->setFocus();
+}
+
+void FrmFile::mnuOptCreateNewFolder_Click() { cmdNewFolder_Click(); }
+
+void FrmFile::cmdCancelNewFolder_Click()
+{
+    setHeight(6390);
+    framNewFolder->hide();
+}
+
+void FrmFile::CreateNewFolder(const QString& name)
+{
+    if (app::IsIllegalFileName(name)) return;
+    const QString folder = fileDialog().DialogFolder;
+    if (app::FolderExists(folder, name)) {
+        platform::MsgBox(QStringLiteral("Action cancelled. A folder with that name already exists."));
+        return;
+    }
+    app::ReportAndStop(QStringLiteral("Creating New Folder"), [&] {
+        platform::makeFolder(folder + name);
+        Dir1->refresh();
+    });
+}
+
+void FrmFile::cmdSaveNewFolder_Click()
+{
+    const QString name = txtNewFolder->text().trimmed();
+    if (name.isEmpty()) {
+        platform::MsgBox(QStringLiteral("Please input a name for the folder."));
+        txtNewFolder->setFocus();
+        return;
+    }
+    if (app::IsIllegalFileName(name)) return;
+    // "." and ".." name the folder itself and the one above it: no new folder.
+    if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        platform::MsgBox(QStringLiteral("Please input a name for the folder."));
+        txtNewFolder->setFocus();
+        return;
+    }
+    app::IgnoreErrors([&] { CreateNewFolder(name); });
+    // An existing folder is entered under the name it has on disk.
+    const QString target = platform::resolveCase(fileDialog().DialogFolder + name);
+    app::ResumeNext({
+        [&] { Drive1->setDrive(target); },
+        [&] { Dir1->setPath(target); },
+        [&] { setHeight(6390); },
+        [&] { framNewFolder->hide(); },
+    });
+}
+
+}  // namespace dialogs

@@ -1,0 +1,217 @@
+// The File menu of frmVT and the two demonstration drawings of the Help
+// menu: when the save question comes, and handing the work to the drawing
+// files and the file dialog; and the canvas saved as a bitmap.
+#include "mainwindow/frm_vt.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "dialogs/frm_file.h"
+#include "mainwindow/tool_state.h"
+#include "model/drawing.h"
+#include "model/drawing_files.h"
+#include "model/new_drawing.h"
+#include "model/temp_drawing.h"
+#include "platform/desktop.h"
+#include "platform/files.h"
+#include "platform/prompts.h"
+#include "render/redraw.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QImage>
+
+namespace mainwindow {
+
+namespace {
+
+// Asks the save question for a changed drawing. True when the command may
+// go on: the drawing is unchanged now (saved, or its changes dropped). A
+// Cancel, or a Save As dialog now waiting for a name, stops the command.
+bool changesSettled()
+{
+    model::Drawing& d = model::drawing();
+    if (d.DrawingChanged) {
+        model::PromptSaveChanges();
+        // Cancel here calls off this command, not a later closing.
+        d.CloseCancelled = model::False;
+    }
+    return !d.DrawingChanged;
+}
+
+void openDemo(const QString& name)
+{
+    model::Drawing& d = model::drawing();
+    d.NewPending = model::False;
+    d.Closing = model::False;
+    if (!changesSettled()) return;
+    const QString folder = app::folders().AppFolder;
+    if (!app::FileExists(folder, name)) {
+        platform::MsgBox(QStringLiteral("Demo file not found"));
+        return;
+    }
+    d.OpenPending = model::True;
+    d.CurrentFolder = folder;
+    d.CurrentFile = name;
+    model::OpenDrawing();
+}
+
+void run(const std::function<void()>& body) { app::ReportAndStop(QStringLiteral("File Menu"), body); }
+
+// A bitmap name must name a file in the Bitmaps folder and nothing else.
+bool acceptableBitmapName(const QString& name)
+{
+    if (name.isEmpty()) return false;
+    if (app::IsIllegalFileName(name)) return false;
+    if (name == QLatin1String(".") || name == QLatin1String("..")) {
+        platform::MsgBox(QStringLiteral("Action Cancelled. Please enter a name for the image."));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void FrmVT::connectFileMenu()
+{
+    const std::pair<const char*, void (FrmVT::*)()> items[] = {
+        {"mnuFileNew", &FrmVT::mnuFileNew_Click},
+        {"mnuFileOpen", &FrmVT::mnuFileOpen_Click},
+        {"mnuFileSave", &FrmVT::mnuFileSave_Click},
+        {"mnuFileSaveAs", &FrmVT::mnuFileSaveAs_Click},
+        {"mnuFileSaveBitmap", &FrmVT::mnuFileSaveBitmap_Click},
+        {"mnuFileRestore", &FrmVT::mnuFileRestore_Click},
+        {"mnuExit", &FrmVT::mnuExit_Click},
+        {"mnuHelpDemo1", &FrmVT::mnuHelpDemo1_Click},
+        {"mnuHelpDemo2", &FrmVT::mnuHelpDemo2_Click},
+    };
+    for (const auto& [name, handler] : items)
+        connect(mnu(QString::fromLatin1(name)), &QAction::triggered, this, [this, h = handler] { run([this, h] { (this->*h)(); }); });
+}
+
+void FrmVT::mnuFileNew_Click()
+{
+    model::Drawing& d = model::drawing();
+    d.NewPending = model::True;
+    d.OpenPending = model::False;
+    d.Closing = model::False;
+    if (!changesSettled()) {
+        // A Save As now open still goes on to the new drawing; a Cancel
+        // leaves nothing pending.
+        if (!dialogs::fileDialog().FileDialogOpen) d.NewPending = model::False;
+        return;
+    }
+    model::NewDrawing();
+}
+
+void FrmVT::mnuFileOpen_Click()
+{
+    model::Drawing& d = model::drawing();
+    d.OpenPending = model::True;
+    d.NewPending = model::False;
+    d.Closing = model::False;
+    if (!changesSettled()) {
+        if (!dialogs::fileDialog().FileDialogOpen) d.OpenPending = model::False;
+        return;
+    }
+    dialogs::fileDialog().FileDialogMode = 0;
+    if (dialogs::fileDialog().FileDialogOpen) dialogs::UnloadFileDialog();
+    dialogs::ShowFileDialog();
+}
+
+void FrmVT::mnuFileSave_Click() { model::SaveSchematic(); }
+
+void FrmVT::mnuFileSaveAs_Click()
+{
+    // Closing an open dialog clears the purpose flags, so the flag comes after.
+    if (dialogs::fileDialog().FileDialogOpen) dialogs::UnloadFileDialog();
+    model::drawing().SaveAsPending = model::True;
+    dialogs::ShowFileDialog();
+}
+
+void FrmVT::mnuFileRestore_Click()
+{
+    model::Drawing& d = model::drawing();
+    d.NewPending = model::False;
+    d.Closing = model::False;
+    // The crash copy replaces the drawing: unsaved work is offered for saving first.
+    if (!changesSettled()) return;
+    model::RestoreTemporaryDrawing();
+}
+
+void FrmVT::mnuExit_Click() { close(); }
+
+void FrmVT::mnuHelpDemo1_Click() { openDemo(QStringLiteral("Demo1.vtd")); }
+void FrmVT::mnuHelpDemo2_Click() { openDemo(QStringLiteral("Demo2.vtd")); }
+
+void FrmVT::mnuFileSaveBitmap_Click()
+{
+    ToolState& t = tool();
+    const model::Drawing& d = model::drawing();
+    const model::Flag rememberedGrid = t.ShowGrid;
+    bool withGrid = rememberedGrid != 0;
+    if (withGrid) {
+        const int answer = platform::MsgBox(
+            QStringLiteral("The grid is turned on. Do you want to save the grid to the image also?"),
+            platform::vbYesNoCancel, QStringLiteral("Image Shown With Grid"));
+        if (answer == platform::vbCancel) return;
+        withGrid = answer == platform::vbYes;
+    }
+    const auto restoreCanvas = [&] {
+        t.ShowGrid = rememberedGrid;
+        render::RedrawCircuit();
+    };
+
+    picVT->Cls();
+    if (!withGrid) t.ShowGrid = model::False;
+    render::RedrawCircuit();
+    // The label controls lie over the canvas, not in its image: their
+    // captions are printed into it for the picture.
+    for (int i = 0; i < d.LabelCount; ++i) {
+        app::IgnoreErrors([&] {
+            const float size = model::at(d.LabelFontSize, i) > 0.0f ? model::at(d.LabelFontSize, i) : 8.0f;
+            const QString font = model::at(d.LabelFont, i).isEmpty() ? QStringLiteral("Arial") : model::at(d.LabelFont, i);
+            picVT->setCurrentX(model::at(d.LabelX, i));
+            picVT->setCurrentY(model::at(d.LabelY, i));
+            picVT->setFontName(font);
+            picVT->setFontSize(size * t.ZoomFactor);
+            picVT->setFontBold(model::at(d.LabelBold, i) != 0);
+            picVT->setForeColor(model::at(d.LabelColor, i));
+            picVT->Print(model::at(d.LabelCaption, i));
+        });
+    }
+
+    const QString name = platform::InputBox(QStringLiteral("Please enter a name for the image."),
+                                            QStringLiteral("Saving Bitmap"), QStringLiteral("Temporary"));
+    if (!acceptableBitmapName(name)) {
+        restoreCanvas();
+        return;
+    }
+    const QString folder = app::folders().BitmapsFolder;
+    const QString fileName = name + QStringLiteral(".bmp");
+    QString path = folder + fileName;
+    if (app::FileExists(folder, fileName)) {
+        if (platform::MsgBox(QStringLiteral("A file with that name already exists. Do you want to overwrite it?"),
+                             platform::vbYesNo, QStringLiteral("Duplicate File Name Exists")) != platform::vbYes) {
+            restoreCanvas();
+            return;
+        }
+        path = platform::resolveCase(path);
+        platform::clearAttributes(path);
+    }
+
+    // Written through a temporary file and a rename: a failed save keeps the
+    // old bitmap.
+    const bool saved = app::ReportAndStop(QStringLiteral("Save Image as Bitmap"), [&] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picVT->composited().convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"))
+            platform::raiseError(75, QStringLiteral("Path/File access error"));
+        platform::replaceFile(path, bytes);
+    });
+    restoreCanvas();
+    if (saved) app::IgnoreErrors([&] { platform::openWithDefaultProgram(path); });
+}
+
+}  // namespace mainwindow

@@ -1,0 +1,99 @@
+#include "render/file_previews.h"
+
+#include "app/error_report.h"
+#include "mainwindow/tool_state.h"
+#include "platform/files.h"
+#include "render/dispatcher.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+
+namespace render {
+
+namespace {
+
+platform::Surface*& box()
+{
+    static platform::Surface* surface = nullptr;
+    return surface;
+}
+
+std::function<void()>& fitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// Sets RedrawInProgress for its lifetime and clears it at the end in every case.
+class RedrawGuard {
+public:
+    RedrawGuard() { mainwindow::tool().RedrawInProgress = model::True; }
+    ~RedrawGuard() { mainwindow::tool().RedrawInProgress = model::False; }
+    RedrawGuard(const RedrawGuard&) = delete;
+    RedrawGuard& operator=(const RedrawGuard&) = delete;
+};
+
+QImage loadPicture(const QString& path)
+{
+    const QString real = platform::resolveCase(path);
+    if (!QFileInfo(real).isFile()) platform::raiseError(platform::err::FileNotFound);
+    QImageReader reader(real);
+    reader.setAutoTransform(true);
+    QImage picture = reader.read();
+    if (picture.isNull()) platform::raiseError(481, QStringLiteral("Invalid picture"));
+    return picture;
+}
+
+}  // namespace
+
+platform::Surface* previewBox() { return box(); }
+void setPreviewBox(platform::Surface* surface, std::function<void()> fitToPage)
+{
+    box() = surface;
+    fitHook() = surface ? std::move(fitToPage) : std::function<void()>();
+}
+
+void PreviewCircuit(model::Drawing& preview)
+{
+    platform::Surface* target = box();
+    if (!target) return;
+    if (fitHook()) fitHook()();
+    PreviewCircuit(preview, *target);
+}
+
+void PreviewCircuit(model::Drawing& preview, platform::Surface& target)
+{
+    app::SectionReporter report(QStringLiteral("Preview Circuit: "));
+    const RedrawGuard guard;
+    report.section(1, [&] { target.Cls(); });
+    report.section(2, [&] {
+        for (std::int16_t i = 0; i < preview.DeviceCount; ++i) {
+            std::int16_t index = i;
+            std::int32_t black = 0;
+            float scaleX = 0.0f;
+            float scaleY = 0.0f;
+            DrawDevice(preview, target, index, black, scaleX, scaleY);
+        }
+    });
+}
+
+void PreviewPicture(const QString& folder, const QString& fileName)
+{
+    if (platform::Surface* target = box()) PreviewPicture(*target, folder, fileName);
+}
+
+void PreviewPicture(platform::Surface& target, const QString& folder, const QString& fileName)
+{
+    app::SectionReporter report(QStringLiteral("Preview Picture: "));
+    report.section(1, [&] { target.Cls(); });
+    report.section(1, [&] {
+        const QImage picture = loadPicture(folder + fileName);
+        // At its own size: its pixels are the box's pixels.
+        const float width = target.fromDeviceX(picture.width()) - target.fromDeviceX(0);
+        const float height = target.fromDeviceY(picture.height()) - target.fromDeviceY(0);
+        target.PaintPicture(picture, target.ScaleLeft(), target.ScaleTop(), width, height);
+    });
+}
+
+}  // namespace render

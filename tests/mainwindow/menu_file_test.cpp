@@ -1,0 +1,263 @@
+#include "app/folders.h"
+#include "dialogs/frm_file.h"
+#include "mainwindow/form_fixture.h"
+#include "model/drawing_files.h"
+#include "model/temp_drawing.h"
+#include "platform/desktop.h"
+#include "support/model_helpers.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+namespace ts = testsupport;
+using model::drawing;
+using testsupport::prompts;
+
+const QByteArray Contact = QByteArray(
+    "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n");
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class MenuFileTest : public ts::FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        load();
+        platform::setDesktopOpener([this](const QString& path) {
+            opened.push_back(path);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        delete dialogs::frmFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FormTest::TearDown();
+    }
+    void trigger(const char* item)
+    {
+        form->mnu(QString::fromLatin1(item))->trigger();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // A changed drawing holding one contact.
+    static void changeDrawing() { ts::addElement(ts::device("InsertContactNO", 2, 2)); }
+
+    std::vector<QString> opened;
+};
+
+const QString SaveQuestion = QStringLiteral("The current file has been changed. Do you want to save those changes?");
+
+TEST_F(MenuFileTest, NewDrawingAsksOnlyForAChangedDrawingAndCancelKeepsIt)
+{
+    trigger("mnuFileNew");
+    EXPECT_TRUE(prompts().shown().empty());
+
+    changeDrawing();
+    prompts().answerMsgBox(platform::vbCancel);
+    trigger("mnuFileNew");
+    EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(drawing().NewPending, 0);
+    EXPECT_EQ(drawing().CloseCancelled, 0);
+
+    prompts().answerMsgBox(platform::vbNo);
+    trigger("mnuFileNew");
+    EXPECT_EQ(drawing().DeviceCount, 0);
+}
+
+TEST_F(MenuFileTest, NewDrawingOnAChangedUntitledDrawingSavesAsFirst)
+{
+    changeDrawing();
+    drawing().CurrentFolder = app::folders().DrawingsFolder;
+    prompts().answerMsgBox(platform::vbYes);
+    trigger("mnuFileNew");
+    dialogs::FrmFile* f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("File Path = ") + app::folders().DrawingsFolder);
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    f->txtSaveAs->setText(QStringLiteral("First"));
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(QFile::exists(app::folders().DrawingsFolder + "First.vtd"));
+    EXPECT_EQ(drawing().DeviceCount, 0);
+    EXPECT_EQ(drawing().CurrentFile, QString());
+}
+
+TEST_F(MenuFileTest, ANewDrawingWaitingForSaveAsIsCalledOffWithTheDialog)
+{
+    changeDrawing();
+    drawing().CurrentFolder = app::folders().DrawingsFolder;
+    prompts().answerMsgBox(platform::vbYes);
+    trigger("mnuFileNew");
+    ASSERT_NE(dialogs::frmFile(), nullptr);
+    QTest::mouseClick(dialogs::frmFile()->cmdOpenCancel, Qt::LeftButton);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(drawing().NewPending, 0);
+    // A later save keeps the drawing on the canvas.
+    drawing().CurrentFile = QStringLiteral("Kept.vtd");
+    trigger("mnuFileSave");
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+}
+
+TEST_F(MenuFileTest, OpenAnsweredCancelLeavesTheDrawingAndNoDialog)
+{
+    changeDrawing();
+    prompts().answerMsgBox(platform::vbCancel);
+    trigger("mnuFileOpen");
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(drawing().OpenPending, 0);
+
+    prompts().answerMsgBox(platform::vbNo);
+    trigger("mnuFileOpen");
+    ASSERT_NE(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(dialogs::fileDialog().FileDialogMode, 0);
+    EXPECT_EQ(drawing().OpenPending, -1);
+}
+
+TEST_F(MenuFileTest, RestoreFromCrashAsksFirstAndStopsOnCancel)
+{
+    writeFile(app::folders().AppFolder + "Temp_Drawing.vtd", Contact);
+    changeDrawing();
+    changeDrawing();
+    prompts().answerMsgBox(platform::vbCancel);
+    trigger("mnuFileRestore");
+    EXPECT_EQ(drawing().DeviceCount, 2);
+    EXPECT_TRUE(QFile::exists(app::folders().AppFolder + "Temp_Drawing.vtd"));
+
+    prompts().answerMsgBox(platform::vbNo);
+    trigger("mnuFileRestore");
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(drawing().DeviceX[0], 2.5f);
+}
+
+TEST_F(MenuFileTest, TheDemonstrationDrawingsOpenFromTheApplicationFolder)
+{
+    trigger("mnuHelpDemo2");
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Demo file not found")});
+
+    writeFile(app::folders().AppFolder + "Demo1.vtd", Contact);
+    changeDrawing();
+    changeDrawing();
+    prompts().clearShown();
+    prompts().answerMsgBox(platform::vbCancel);
+    trigger("mnuHelpDemo1");
+    EXPECT_EQ(drawing().DeviceCount, 2);
+
+    prompts().answerMsgBox(platform::vbNo);
+    trigger("mnuHelpDemo1");
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(drawing().CurrentFolder, app::folders().AppFolder);
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Demo1.vtd"));
+
+    // Changes to a demonstration drawing are never asked about.
+    changeDrawing();
+    prompts().clearShown();
+    trigger("mnuHelpDemo1");
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(drawing().DeviceCount, 1);
+}
+
+TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
+{
+    const QString bitmaps = app::folders().BitmapsFolder;
+    mainwindow::tool().ShowGrid = model::True;
+    prompts().answerMsgBox(platform::vbNo);
+    prompts().answerInputBox(QStringLiteral("Temporary"));
+    trigger("mnuFileSaveBitmap");
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Image Shown With Grid"));
+    EXPECT_EQ(prompts().shown()[1].prompt, QStringLiteral("Please enter a name for the image."));
+    EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Saving Bitmap"));
+    EXPECT_EQ(prompts().shown()[1].defaultText, QStringLiteral("Temporary"));
+    EXPECT_EQ(mainwindow::tool().ShowGrid, model::True);
+    ASSERT_EQ(opened, std::vector<QString>{bitmaps + "Temporary.bmp"});
+
+    QImage plain(bitmaps + "Temporary.bmp", "BMP");
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_TRUE(QFile(bitmaps + "Temporary.bmp").open(QIODevice::ReadOnly));
+    auto nonWhite = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) != Qt::white;
+        return n;
+    };
+    EXPECT_EQ(nonWhite(plain), 0);
+
+    prompts().answerMsgBox(platform::vbYes);
+    prompts().answerInputBox(QStringLiteral("With Grid"));
+    trigger("mnuFileSaveBitmap");
+    QImage gridded(bitmaps + "With Grid.bmp", "BMP");
+    ASSERT_FALSE(gridded.isNull());
+    EXPECT_GT(nonWhite(gridded), 0);
+}
+
+TEST_F(MenuFileTest, ABitmapNameMustNameAFileInTheBitmapsFolder)
+{
+    mainwindow::tool().ShowGrid = model::False;
+    const QString data = app::folders().DataFolder;
+    for (const char* name : {"../Escaped", "", ".", "..", "sub/dir"}) {
+        prompts().answerInputBox(QString::fromLatin1(name));
+        trigger("mnuFileSaveBitmap");
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(QDir(app::folders().BitmapsFolder).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(QFile::exists(data + "Escaped.bmp"));
+    EXPECT_FALSE(QFile::exists(data + "Bitmaps.bmp"));
+}
+
+TEST_F(MenuFileTest, AnExistingBitmapIsOverwrittenOnlyWhenTheUserAgrees)
+{
+    mainwindow::tool().ShowGrid = model::False;
+    const QString path = app::folders().BitmapsFolder + "Panel.bmp";
+    writeFile(path, "old");
+    prompts().answerInputBox(QStringLiteral("panel"));
+    prompts().answerMsgBox(platform::vbNo);
+    trigger("mnuFileSaveBitmap");
+    EXPECT_EQ(prompts().shown().back().prompt,
+              QStringLiteral("A file with that name already exists. Do you want to overwrite it?"));
+    EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Duplicate File Name Exists"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("old"));
+    f.close();
+    EXPECT_TRUE(opened.empty());
+
+    prompts().answerInputBox(QStringLiteral("panel"));
+    prompts().answerMsgBox(platform::vbYes);
+    trigger("mnuFileSaveBitmap");
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("BM"));
+    EXPECT_EQ(opened, std::vector<QString>{path});
+}
+
+TEST_F(MenuFileTest, AFailedBitmapSaveIsReportedAndNothingIsOpened)
+{
+    mainwindow::tool().ShowGrid = model::False;
+    app::folders().BitmapsFolder += QStringLiteral("missing/");
+    prompts().answerInputBox(QStringLiteral("Temporary"));
+    trigger("mnuFileSaveBitmap");
+    ASSERT_FALSE(prompts().shown().empty());
+    EXPECT_TRUE(prompts().shown().back().prompt.contains(QStringLiteral("Save Image as Bitmap")));
+    EXPECT_TRUE(opened.empty());
+}
+
+}  // namespace
