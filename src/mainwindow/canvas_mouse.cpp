@@ -72,7 +72,6 @@ void setStatusLine(FrmVT& form, const QString& text)
 {
     model::windowLink().setStatus(text);
     form.lblMessage->setText(text);
-    form.lblMessage->adjustSize();
 }
 
 float zoomFontStep(float zoom)

@@ -273,7 +273,6 @@ public:
     {
         WindowLink::setStatus(text);
         form_.lblMessage->setText(text);
-        form_.lblMessage->adjustSize();  // the longer prompts show whole
     }
 
     void setMenuEnabled(model::EditMenuItem item, bool on) override
@@ -333,7 +332,14 @@ public:
             palette::setPicture((*form_.cmdSym)(button), p.ButtonImages(variant, button));
     }
 
-    void wipeTransientDrawing() override { mainwindow::wipeTransientDrawing(form_); }
+    void wipeTransientDrawing() override
+    {
+        platform::CanvasSurface* c = form_.picVT;
+        const bool persistent = c->AutoRedraw();
+        c->setAutoRedraw(false);
+        c->Cls();
+        c->setAutoRedraw(persistent);
+    }
 
     void focusCanvas() override { form_.picVT->setFocus(); }
 

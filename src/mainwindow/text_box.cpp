@@ -92,10 +92,6 @@ void txtEdit_Change(FrmVT& form)
         if (t.NewTextPending != 0) {
             if (t.MouseIsDown == 0) {
                 t.LastFocusControl = form.txtEdit;
-                // The previous preview lies on the transient layer, where the
-                // last keystroke left the drawing: it goes first, so that the
-                // redraw lands in the drawing's own image, not over it.
-                IgnoreErrors([&] { wipeTransientDrawing(form); });
                 IgnoreErrors([] { render::RedrawCircuit(); });
                 platform::CanvasSurface& canvas = *form.picVT;
                 canvas.setAutoRedraw(false);
