@@ -3,6 +3,8 @@
 // placing click (the temporary drawing written, the device and its label
 // recorded with their snapshot), on the real main window holding 10 000
 // devices. Both must stay well under a frame (16 ms) so the pointer never lags.
+#include "bench_drawing.h"
+
 #include "app/folders.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/frm_vt.h"
@@ -19,20 +21,8 @@
 
 #include <memory>
 
-namespace {
 
-void addDevice(int i)
-{
-    QString kind = QStringLiteral("InsertContactNO");
-    float X = 0.25f + 0.25f * float(i % 32);
-    float Y = 0.25f + 0.25f * float((i / 32) % 42);
-    std::int32_t Color = 0;
-    QString Text;
-    float X2 = 0, Y2 = 0, Radius = 0, StartAngle = 0, EndAngle = 0, Aspect = 0, ScaleX = 1, ScaleY = 1;
-    std::int16_t Direction = 0, Rotation = 0, Flag = 0;
-    model::AddElement(kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect, ScaleX,
-                      ScaleY, Rotation, Flag);
-}
+namespace {
 
 // The main window with a page-sized canvas, 10 000 devices and the
 // "Normally Open Contact" tool armed on button 0.
@@ -45,7 +35,7 @@ struct Setup {
         app::folders().AppFolder = dir.path() + QLatin1Char('/');
         app::folders().TempDrawingFolder = app::folders().AppFolder;
         model::drawing() = model::Drawing();
-        for (int i = 0; i < 10000; ++i) addDevice(i);
+        for (int i = 0; i < 10000; ++i) addBenchDevice(i, QStringLiteral("InsertContactNO"));
         form = std::make_unique<mainwindow::FrmVT>();
         form->picVT->resize(816, 1056);
         form->picVT->Scale(0, 0, 8.5f, 11.0f);

@@ -3,6 +3,7 @@
 // full RedrawCircuit of 10 000 devices on a page-sized canvas with the grid.
 // Adding must stay linear in n; the redraw must stay under 200 ms.
 #include "mainwindow/tool_state.h"
+#include "bench_drawing.h"
 #include "model/add_element.h"
 #include "model/drawing.h"
 #include "platform/surface_canvas.h"
@@ -21,19 +22,8 @@ const std::array<const char*, 12> kContacts = {
     "InsertContactNO90",       "InsertContactNC90",       "InsertContactNO90Closed", "InsertContactNC90Opened",
     "InsertIECContactNOHorz",  "InsertIECContactNCHorz",  "InsertIECContactNO",      "InsertIECContactNC"};
 
-// Device i on a 0.25-inch grid over the page, never at x = 0.
-void addDevice(int i)
-{
-    QString kind = QLatin1String(kContacts[i % kContacts.size()]);
-    float X = 0.25f + 0.25f * float(i % 32);
-    float Y = 0.25f + 0.25f * float((i / 32) % 42);
-    std::int32_t Color = 0;
-    QString Text;
-    float X2 = 0, Y2 = 0, Radius = 0, StartAngle = 0, EndAngle = 0, Aspect = 0, ScaleX = 1, ScaleY = 1;
-    std::int16_t Direction = 0, Rotation = 0, Flag = 0;
-    model::AddElement(kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect, ScaleX,
-                      ScaleY, Rotation, Flag);
-}
+// Device i of the contact kinds in turn.
+void addDevice(int i) { addBenchDevice(i, QLatin1String(kContacts[i % kContacts.size()])); }
 
 void AddDevices(benchmark::State& state)
 {
