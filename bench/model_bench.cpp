@@ -2,8 +2,9 @@
 // AddElement (each with its undo snapshot, as a placement takes it), and a
 // full RedrawCircuit of 10 000 devices on a page-sized canvas with the grid.
 // Adding must stay linear in n; the redraw must stay under 200 ms.
-#include "mainwindow/tool_state.h"
 #include "bench_drawing.h"
+
+#include "mainwindow/tool_state.h"
 #include "model/add_element.h"
 #include "model/drawing.h"
 #include "platform/surface_canvas.h"
