@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMouseEvent>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -129,6 +130,16 @@ FileList::FileList(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemActivated, this, [this] {
         if (onDoubleClick) onDoubleClick();
     });
+}
+
+void FileList::mousePressEvent(QMouseEvent* event)
+{
+    // A click on the file already chosen is a click all the same: it puts
+    // the name into the Save As box again, or previews the file again.
+    const int before = currentRow();
+    QListWidget::mousePressEvent(event);
+    const QListWidgetItem* hit = itemAt(event->position().toPoint());
+    if (before >= 0 && currentRow() == before && hit && hit == currentItem() && onClick) onClick();
 }
 
 void FileList::setPath(const QString& path)

@@ -62,6 +62,9 @@ public:
     std::function<void()> onClick;
     std::function<void()> onDoubleClick;
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
     void refill();
     QString path_;

@@ -220,6 +220,10 @@ TEST_F(FrmFileTest, TheTemplateTypeListsTemplatesAndSavesOne)
     ts::FileDialogTest::clickFile(f, QStringLiteral("Motor.tpl"));
     EXPECT_EQ(f.txtSaveAs->text(), QStringLiteral("Motor"));
     EXPECT_TRUE((*f.optFileType)(1)->isChecked());
+    // A second click on the same file puts its name back over a typed one.
+    typeName(f, QStringLiteral("Other"));
+    ts::FileDialogTest::clickFile(f, QStringLiteral("Motor.tpl"));
+    EXPECT_EQ(f.txtSaveAs->text(), QStringLiteral("Motor"));
     typeName(f, QStringLiteral("Starter"));
     click(f.cmdSaveAs);
     EXPECT_FALSE(dialogOpen());
