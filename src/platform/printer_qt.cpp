@@ -17,6 +17,10 @@ QtPrinter::QtPrinter(const QString& deviceName) : PrinterSurface(deviceName)
         // A PDF file has no unprintable edge: the whole sheet is the
         // printable area, so a drawing prints there at full scale.
         printer_->setFullPage(true);
+        // Line weights count printer pixels: give the file the resolution of
+        // a common office printer, so a weight prints as it would on paper
+        // rather than as a hairline.
+        printer_->setResolution(600);
     } else {
         printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
