@@ -3,6 +3,11 @@
 #include "devtools/test_symbol.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/iec_mushroom_buttons.h"
+#include "symbols/lamps_terminals.h"
+#include "symbols/older_kinds.h"
+#include "symbols/thermal_overloads.h"
+#include "symbols/transformers.h"
 
 #include <QHash>
 
@@ -28,6 +33,26 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Mushroom heads, thermal devices, transformers, lamps, terminals and the older kinds.
+    {"InsertIECMHPBVert", InsertIECMHPBVert},
+    {"InsertIECMHPBHorz", InsertIECMHPBHorz},
+    {"InsertThermalOverload", InsertThermalOverload},
+    {"InsertThermalOverload90", InsertThermalOverload90},
+    {"InsertThermalSwitchNC", InsertThermalSwitchNC},
+    {"InsertThermalSwitchNO", InsertThermalSwitchNO},
+    {"InsertTransformer", InsertTransformer},
+    {"InsertControlTransformer", InsertControlTransformer},
+    {"InsertTransformerCoil", InsertTransformerCoil},
+    {"InsertSmallTransformerCoil", InsertSmallTransformerCoil},
+    {"InsertIncadescentLamp", InsertIncadescentLamp},
+    {"InsertSimpleLamp", InsertSimpleLamp},
+    {"InsertScrewTerminal", InsertScrewTerminal},
+    {"InsertElectronicSwitchNO", InsertElectronicSwitchNO},
+    {"InsertElectronicSwitchNC", InsertElectronicSwitchNC},
+    {"Insert480Transformer", Insert480Transformer},
+    {"InsertCoilWithSuppressor", InsertCoilWithSuppressor},
+    {"InsertCoilWithDiodeRight", InsertCoilWithDiodeRight},
+    {"InsertCoilWithDiodeLeft", InsertCoilWithDiodeLeft},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
