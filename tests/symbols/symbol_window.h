@@ -27,16 +27,16 @@ protected:
         mainwindow::tool().SymbolOrientation.at(static_cast<std::size_t>(i)) = variant;
         (*form->cmdSym)(i)->click();
     }
-    // Pixels of the drawing colour (black) within two pixels of a page point
-    // on the canvas's persistent image.
-    int inkAround(float x, float y) const
+    // Pixels of a colour (black unless given) within two pixels of a page
+    // point on the canvas's persistent image.
+    int inkAround(float x, float y, QRgb colour = qRgb(0, 0, 0)) const
     {
         const QImage shown = form->picVT->image();
         const int cx = qRound(form->picVT->toDeviceX(x)), cy = qRound(form->picVT->toDeviceY(y));
         int n = 0;
         for (int py = cy - 2; py <= cy + 2; ++py)
             for (int px = cx - 2; px <= cx + 2; ++px)
-                if (shown.valid(px, py) && shown.pixel(px, py) == qRgb(0, 0, 0)) ++n;
+                if (shown.valid(px, py) && shown.pixel(px, py) == colour) ++n;
         return n;
     }
 };
