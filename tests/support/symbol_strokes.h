@@ -2,7 +2,9 @@
 // Expected strokes of a device symbol, written as offsets in inches from the
 // insertion point, and a check of the calls a routine made on a
 // RecordingSurface against them at a given point and scale.
+#include "model/drawing.h"
 #include "platform/surface_recording.h"
+#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 
 #include <gtest/gtest.h>
@@ -68,5 +70,19 @@ inline void expectStrokes(const std::vector<platform::SurfaceCall>& drawn, std::
         }
     }
 }
+
+// A canvas that records, and labels centred exactly on their point (texts
+// measure nothing), for tests of device routines.
+class SymbolTest : public ::testing::Test {
+protected:
+    SymbolTest()
+    {
+        labels.fixedTextWidth = 0.0f;
+        labels.fixedTextHeight = 0.0f;
+    }
+    FakeLabelControls labels;
+    platform::RecordingSurface canvas;
+    model::Drawing& d = model::drawing();
+};
 
 }  // namespace testsupport

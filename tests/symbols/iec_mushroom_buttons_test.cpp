@@ -3,7 +3,6 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
-#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/symbol_strokes.h"
 #include "symbols/symbol_window.h"
@@ -64,17 +63,7 @@ const VariantCase kVariants[] = {
       L(0.05, -0.25, 0.2, -0.25)}},
 };
 
-class IecMushroomButtons : public ::testing::Test {
-protected:
-    IecMushroomButtons()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-    model::Drawing& d = drawing();
-};
+class IecMushroomButtons : public SymbolTest {};
 
 TEST_F(IecMushroomButtons, EachVariantDrawsItsFigureWithTheHeadRadiusFollowingX)
 {

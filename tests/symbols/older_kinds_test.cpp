@@ -1,10 +1,11 @@
 #include "symbols/older_kinds.h"
 
+#include "symbols/transformers.h"
+
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_file_fixture.h"
 #include "platform/surface_recording.h"
-#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "support/symbol_strokes.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 using namespace symbols;
@@ -19,28 +21,6 @@ using namespace testsupport;
 using model::drawing;
 
 namespace {
-
-constexpr float HalfTurn = 3.141593f, FullTurn = 6.283185f;
-constexpr double R = 0.0625;
-
-// The step-down transformer without its dots: the control transformer.
-std::vector<Stroke> stepDownFigure()
-{
-    std::vector<Stroke> s;
-    for (double u : {0.0625, 0.1875, 0.3125, 0.4375, 0.8125, 0.9375, 1.0625, 1.1875})
-        s.push_back(A(u, 0.3125, R, HalfTurn, FullTurn));
-    for (double u : {0.4375, 0.5625, 0.6875, 0.8125}) s.push_back(A(u, 0.6875, R, FullTurn, HalfTurn));
-    s.push_back(L(0, 0, 0, 0.3125));
-    for (double u : {0.125, 0.25, 0.375, 0.5, 0.875, 1.0, 1.125}) s.push_back(L(u, 0.25, u, 0.3125));
-    for (const Stroke& l : {L(1.25, 0, 1.25, 0.3125), L(0.75, 0, 0.5, 0.25), L(0.5, 0, 0.75, 0.25),
-                            L(0.75, 0.25, 0.75, 0.3125)})
-        s.push_back(l);
-    for (double u : {0.375, 0.5, 0.625, 0.75, 0.875}) s.push_back(L(u, 0.6875, u, 0.75));
-    for (const Stroke& l : {L(0.375, 0.75, 0.25, 0.875), L(0.25, 0.875, 0.25, 1), L(0.875, 0.75, 1, 0.875),
-                            L(1, 0.875, 1, 1), L(0, 0.4625, 1.25, 0.4625), L(0, 0.5375, 1.25, 0.5375)})
-        s.push_back(l);
-    return s;
-}
 
 std::vector<Stroke> fixedStrokes(std::initializer_list<Stroke> strokes)
 {
@@ -79,17 +59,7 @@ const std::vector<CoilCase>& coils()
     return cases;
 }
 
-class OlderKinds : public ::testing::Test {
-protected:
-    OlderKinds()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-    model::Drawing& d = drawing();
-};
+class OlderKinds : public SymbolTest {};
 
 // The coils keep their size at any scale and rotation.
 TEST_F(OlderKinds, TheCoilsDrawTheirFixedFigures)
@@ -110,20 +80,32 @@ TEST_F(OlderKinds, TheCoilsDrawTheirFixedFigures)
     }
 }
 
-// Scaled strokes, then six solid dots of a fixed 0.025 inch radius at scaled
-// points; the fill comes back transparent with the colour it had.
+// The control transformer's strokes, scaled, then six solid dots of a fixed
+// 0.025 inch radius at scaled points; the fill comes back transparent with
+// the colour it had.
 TEST_F(OlderKinds, TheStepDownTransformerIsTheControlTransformerWithSixDots)
 {
     mainwindow::tool().RedrawInProgress = mainwindow::True;
-    canvas.setFillStyle(platform::FillSolid);
-    canvas.setFillColor(255);
     RoutineCall call;
     call.scaleX = 2.0f;
     call.rotation = 3;
+    platform::RecordingSurface control;
+    run(InsertControlTransformer, control, call);
+    const auto figure = control.drawing();
+    ASSERT_EQ(figure.size(), 35u);
+    canvas.setFillStyle(platform::FillSolid);
+    canvas.setFillColor(255);
     run(Insert480Transformer, canvas, call);
     const auto drawn = canvas.drawing();
     ASSERT_EQ(drawn.size(), 41u);
-    expectStrokes({drawn.begin(), drawn.begin() + 35}, stepDownFigure(), call, "figure");
+    for (std::size_t i = 0; i < figure.size(); ++i) {
+        EXPECT_EQ(drawn[i].op, figure[i].op) << i;
+        EXPECT_EQ(std::tie(drawn[i].x1, drawn[i].y1, drawn[i].x2, drawn[i].y2, drawn[i].radius),
+                  std::tie(figure[i].x1, figure[i].y1, figure[i].x2, figure[i].y2, figure[i].radius))
+            << i;
+        EXPECT_EQ(drawn[i].start, figure[i].start) << i;
+        EXPECT_EQ(drawn[i].end, figure[i].end) << i;
+    }
     const Point dots[] = {{0, 0}, {0.5, 0}, {0.75, 0}, {1.25, 0}, {0.25, 1}, {1, 1}};
     for (std::size_t i = 0; i < 6; ++i) {
         const platform::SurfaceCall& dot = drawn[35 + i];

@@ -3,7 +3,6 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
-#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/symbol_strokes.h"
 #include "symbols/symbol_window.h"
@@ -43,17 +42,7 @@ const ThermalCase kThermal[] = {
       L(0.175, 0.3, 0.25, 0.3), L(0.25, 0.3, 0.25, 0.3875), L(0.075, 0, 0.5, 0.125)}},
 };
 
-class ThermalDevices : public ::testing::Test {
-protected:
-    ThermalDevices()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-    model::Drawing& d = drawing();
-};
+class ThermalDevices : public SymbolTest {};
 
 // Any rotation draws the one figure; the loops keep the radius of the
 // horizontal scale.

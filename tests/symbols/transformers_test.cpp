@@ -3,7 +3,6 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
-#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/symbol_strokes.h"
 #include "symbols/symbol_window.h"
@@ -144,12 +143,7 @@ const std::vector<VariantCase>& variants()
     return cases;
 }
 
-class Transformers : public ::testing::Test {
-protected:
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-    model::Drawing& d = drawing();
-};
+class Transformers : public SymbolTest {};
 
 TEST_F(Transformers, EachVariantDrawsItsElementsInOrder)
 {
