@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         const Figure& f = all[i];
         const float left = float(i % kColumns) * kCellWidth;
         const float top = float(i / kColumns) * kCellHeight;
-        float X = left + 0.6f, Y = top + 0.65f;
+        float X = left + 0.6f, Y = top + 0.55f;
         std::int32_t colour = 0;
         QString text;
         float scaleX = kScale, scaleY = kScale;
@@ -89,7 +89,7 @@ int main(int argc, char** argv)
         QString caption = QLatin1String(f.kind->key);
         if (f.kind->variants != 0) caption += QStringLiteral(" (%1)").arg(f.variant);
         sheet.setCurrentX(left + 0.1f);
-        sheet.setCurrentY(top + kCellHeight - 0.3f);
+        sheet.setCurrentY(top + 1.65f);
         sheet.Print(caption);
     }
     if (!sheet.image().save(QString::fromLocal8Bit(argv[1]))) {
