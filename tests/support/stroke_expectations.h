@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ inline void expectStrokes(const std::vector<platform::SurfaceCall>& drawn, const
         EXPECT_EQ(c.fillStyle, 1) << where << ": no fill requested";
     }
 }
+
+// One variant of a kind and the strokes its table gives, in drawing order.
+struct VariantCase {
+    symbols::DeviceSymbolRoutine routine;
+    const char* key;
+    std::int16_t rotation;
+    std::vector<Stroke> strokes;
+};
 
 // A recording canvas on which one drawing call, the failAt-th line, box or
 // circle, fails with error 5 instead of drawing.
@@ -113,6 +122,15 @@ protected:
         run(routine, canvas, call);
         mainwindow::tool().RedrawInProgress = mainwindow::False;
         return canvas.drawing();
+    }
+
+    // Each case drawn at (1, 2) with the scales 2 and 0.5, against its table.
+    void expectEachVariant(std::span<const VariantCase> cases)
+    {
+        const Placement at{1, 2, 2, 0.5};
+        for (const VariantCase& c : cases)
+            expectStrokes(drawn(c.routine, c.rotation, at), c.strokes, at, 16711680,
+                          std::string(c.key) + " rotation " + std::to_string(c.rotation));
     }
 
     FakeLabelControls labels;

@@ -13,14 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-struct TransistorCase {
-    DeviceSymbolRoutine routine;
-    const char* key;
-    std::int16_t rotation;
-    std::vector<Stroke> strokes;
-};
-
-const TransistorCase kCases[] = {
+const VariantCase kCases[] = {
     {InsertNPNTransistor, "InsertNPNTransistor", 0,
      {C(0.25, 0, 0.25), L(0, 0, 0.2, 0), L(0.2, -0.125, 0.2, 0.125), L(0.2, -0.075, 0.4375, -0.1625),
       L(0.4375, -0.25, 0.4375, -0.1625), L(0.2, 0.075, 0.325, 0.125), L(0.35, 0.075, 0.3125, 0.1625),
@@ -55,16 +48,11 @@ const TransistorCase kCases[] = {
       L(0.175, -0.075, 0.3, -0.075), L(0.175, -0.075, 0.2125, -0.1625), L(0.3, 0.075, 0.0625, 0.1625)}},
 };
 
-std::string name(const TransistorCase& c) { return std::string(c.key) + " rotation " + std::to_string(c.rotation); }
-
 class BipolarTransistors : public SymbolRoutineTest {};
 
 TEST_F(BipolarTransistors, DrawEachVariantScaledInItsColour)
 {
-    for (const TransistorCase& c : kCases) {
-        const Placement at{1, 2, 2, 0.5};
-        expectStrokes(drawn(c.routine, c.rotation, at), c.strokes, at, 16711680, name(c));
-    }
+    expectEachVariant(kCases);
 }
 
 TEST_F(BipolarTransistors, MatchTheWorkedExamplesOnThePage)

@@ -26,7 +26,7 @@ std::vector<Stroke> joined(std::initializer_list<std::vector<Stroke>> parts)
     return all;
 }
 
-const std::vector<Stroke> kForms[] = {
+const std::vector<Stroke> kForms[4] = {
     joined({{C(0.25, 0, 0.25)}, kHorizontalChannel,
             {L(0, 0, 0.1375, 0), L(0.1375, -0.0625, 0.25, 0), L(0.25, 0, 0.1375, 0.05),
              L(0.1375, -0.0625, 0.1375, 0.05)}}),
@@ -45,10 +45,10 @@ class FieldEffectTransistor : public SymbolRoutineTest {};
 
 TEST_F(FieldEffectTransistor, DrawsEachFormScaledInItsColour)
 {
-    for (std::int16_t r = 0; r < 4; ++r) {
-        const Placement at{1, 2, 2, 0.5};
-        expectStrokes(drawn(InsertFET, r, at), kForms[r], at, 16711680, "rotation " + std::to_string(r));
-    }
+    expectEachVariant(std::vector<VariantCase>{{InsertFET, "InsertFET", 0, kForms[0]},
+                                               {InsertFET, "InsertFET", 1, kForms[1]},
+                                               {InsertFET, "InsertFET", 2, kForms[2]},
+                                               {InsertFET, "InsertFET", 3, kForms[3]}});
 }
 
 TEST_F(FieldEffectTransistor, MatchesTheWorkedExamplesOnThePage)

@@ -25,9 +25,8 @@ class ProximitySwitch : public SymbolRoutineTest {};
 
 TEST_F(ProximitySwitch, DrawsBothFormsScaledInItsColour)
 {
-    const Placement at{1, 2, 2, 0.5};
-    expectStrokes(drawn(InsertProximitySwitch, 0, at), kOpen, at, 16711680, "normally open");
-    expectStrokes(drawn(InsertProximitySwitch, 1, at), kClosed, at, 16711680, "normally closed");
+    expectEachVariant(std::vector<VariantCase>{{InsertProximitySwitch, "normally open", 0, kOpen},
+                                               {InsertProximitySwitch, "normally closed", 1, kClosed}});
 }
 
 TEST_F(ProximitySwitch, MatchesTheWorkedExamplesAndLabelsItselfAbove)

@@ -13,14 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-struct ThyristorCase {
-    DeviceSymbolRoutine routine;
-    const char* key;
-    std::int16_t rotation;
-    std::vector<Stroke> strokes;
-};
-
-const ThyristorCase kCases[] = {
+const VariantCase kCases[] = {
     {InsertSCR, "InsertSCR", 0,
      {C(0.25, 0, 0.25), L(0, 0, 0.2, 0), L(0.2, -0.075, 0.3, 0), L(0.3, 0, 0.2, 0.075), L(0.2, -0.075, 0.2, 0.075),
       L(0.3, -0.1, 0.3, 0.1), L(0.3, 0, 0.5, 0), L(0.3, 0.05, 0.5, 0.25)}},
@@ -54,11 +47,7 @@ class Thyristors : public SymbolRoutineTest {};
 
 TEST_F(Thyristors, DrawEachVariantScaledInItsColour)
 {
-    for (const ThyristorCase& c : kCases) {
-        const Placement at{1, 2, 2, 0.5};
-        expectStrokes(drawn(c.routine, c.rotation, at), c.strokes, at, 16711680,
-                      std::string(c.key) + " rotation " + std::to_string(c.rotation));
-    }
+    expectEachVariant(kCases);
 }
 
 TEST_F(Thyristors, MatchTheWorkedExamplesOnThePage)

@@ -12,14 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-struct FormCase {
-    DeviceSymbolRoutine routine;
-    const char* key;
-    std::int16_t rotation;
-    std::vector<Stroke> strokes;
-};
-
-const FormCase kCases[] = {
+const VariantCase kCases[] = {
     {InsertUJT, "InsertUJT", 0,
      {C(0.25, 0, 0.25), L(0.25, -0.175, 0.25, 0.1875), L(0.25, -0.125, 0.5, -0.125), L(0.5, -0.25, 0.5, -0.125),
       L(0.25, 0.125, 0.5, 0.125), L(0.5, 0.125, 0.5, 0.25), L(0, 0, 0.1375, 0.0375), L(0.1625, -0.0125, 0.25, 0.075),
@@ -43,11 +36,7 @@ class UjtDiacCrystal : public SymbolRoutineTest {};
 
 TEST_F(UjtDiacCrystal, DrawEachFormScaledInItsColour)
 {
-    for (const FormCase& c : kCases) {
-        const Placement at{1, 2, 2, 0.5};
-        expectStrokes(drawn(c.routine, c.rotation, at), c.strokes, at, 16711680,
-                      std::string(c.key) + " rotation " + std::to_string(c.rotation));
-    }
+    expectEachVariant(kCases);
 }
 
 TEST_F(UjtDiacCrystal, MatchTheWorkedExamplesOnThePage)
