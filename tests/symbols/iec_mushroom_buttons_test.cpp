@@ -4,8 +4,8 @@
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
-#include "support/symbol_strokes.h"
-#include "symbols/symbol_window.h"
+#include "support/stroke_expectations.h"
+#include "symbols/symbol_placement_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,9 @@ using model::drawing;
 
 namespace {
 
-constexpr float Left = 1.570796f, Down = 4.712389f, Right = 6.283185f, HalfTurn = 3.141593f;
+testsupport::Placement at(const RoutineCall& c) { return {c.X, c.Y, c.scaleX, c.scaleY}; }
 
-struct VariantCase {
-    DeviceSymbolRoutine routine;
-    const char* key;
-    std::int16_t rotation;
-    std::vector<Stroke> strokes;
-};
+constexpr float Left = 1.570796f, Down = 4.712389f, Right = 6.283185f, HalfTurn = 3.141593f;
 
 // Every variant as drawn, in drawing order; the horizontal figures written
 // out on their own axes.
@@ -63,7 +58,7 @@ const VariantCase kVariants[] = {
       L(0.05, -0.25, 0.2, -0.25)}},
 };
 
-class IecMushroomButtons : public SymbolTest {};
+class IecMushroomButtons : public SymbolRoutineTest {};
 
 TEST_F(IecMushroomButtons, EachVariantDrawsItsFigureWithTheHeadRadiusFollowingX)
 {
@@ -76,7 +71,7 @@ TEST_F(IecMushroomButtons, EachVariantDrawsItsFigureWithTheHeadRadiusFollowingX)
             call.scaleX = sx;
             call.scaleY = sy;
             run(v.routine, canvas, call);
-            expectStrokes(canvas.drawing(), v.strokes, call,
+            expectStrokes(canvas.drawing(), v.strokes, at(call), call.colour,
                           std::string(v.key) + " variant " + std::to_string(v.rotation) + " scale " +
                               std::to_string(sx));
         }
@@ -136,11 +131,11 @@ TEST_F(IecMushroomButtons, OnThePrinterTheyDrawAndRecordNothing)
     EXPECT_EQ(d.LabelCount, 0);
 }
 
-class IecMushroomButtonsWindow : public SymbolWindowTest {};
+class IecMushroomButtonsWindow : public SymbolPlacementTest {};
 
 TEST_F(IecMushroomButtonsWindow, TheHorizontalHeadPlacedInItsOpenNotchedVariant)
 {
-    armAs(QStringLiteral("IEC Mushroom Head Horizontal"), 2);
+    armVariant(QStringLiteral("IEC Mushroom Head Horizontal"), 2);
     EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertIECMHPBHorz"));
     const int top = d().UndoTop;
     EXPECT_EQ(inkAround(2.375f, 3.0f), 0);

@@ -4,8 +4,8 @@
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
-#include "support/symbol_strokes.h"
-#include "symbols/symbol_window.h"
+#include "support/stroke_expectations.h"
+#include "symbols/symbol_placement_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@ using namespace testsupport;
 using model::drawing;
 
 namespace {
+
+testsupport::Placement at(const RoutineCall& c) { return {c.X, c.Y, c.scaleX, c.scaleY}; }
 
 // The filament's angles as the single-precision values passed.
 constexpr float P7_6 = 3.6651917f, P11_6 = 5.7595868f, P5_3 = 5.2359877f, P1_3 = 1.0471976f, P2_3 = 2.0943952f,
@@ -51,7 +53,7 @@ const LampCase kCases[] = {
     {InsertElectronicSwitchNC, "InsertElectronicSwitchNC", switchNC()},
 };
 
-class LampsTerminals : public SymbolTest {};
+class LampsTerminals : public SymbolRoutineTest {};
 
 TEST_F(LampsTerminals, DrawTheirFiguresAtAnyRotationAndScale)
 {
@@ -65,7 +67,7 @@ TEST_F(LampsTerminals, DrawTheirFiguresAtAnyRotationAndScale)
                 call.scaleX = sx;
                 call.scaleY = sy;
                 run(l.routine, canvas, call);
-                expectStrokes(canvas.drawing(), l.strokes, call,
+                expectStrokes(canvas.drawing(), l.strokes, at(call), call.colour,
                               std::string(l.key) + " " + std::to_string(rotation) + " " + std::to_string(sy));
             }
         }
@@ -107,7 +109,7 @@ TEST_F(LampsTerminals, RecordWithoutALabel)
     }
 }
 
-class LampsTerminalsWindow : public SymbolWindowTest {};
+class LampsTerminalsWindow : public SymbolPlacementTest {};
 
 TEST_F(LampsTerminalsWindow, AnIncandescentLampPlacedFromThePalette)
 {

@@ -8,8 +8,8 @@
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
-#include "support/symbol_strokes.h"
-#include "symbols/symbol_window.h"
+#include "support/stroke_expectations.h"
+#include "symbols/symbol_placement_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +22,6 @@ using model::drawing;
 
 namespace {
 
-std::vector<Stroke> fixedStrokes(std::initializer_list<Stroke> strokes)
-{
-    std::vector<Stroke> out;
-    for (const Stroke& s : strokes) out.push_back(fixedSize(s));
-    return out;
-}
-
 struct CoilCase {
     DeviceSymbolRoutine routine;
     const char* key;
@@ -39,27 +32,28 @@ const std::vector<CoilCase>& coils()
 {
     static const std::vector<CoilCase> cases = {
         {InsertCoilWithSuppressor, "InsertCoilWithSuppressor",
-         fixedStrokes({C(0.25, 0, 0.2), L(0, 0, 0.05, 0), L(0.45, 0, 0.5, 0), L(0.5, 0, 0.5, 0.35),
-                       L(0.35, 0.35, 0.5, 0.35), L(0, 0, 0, 0.35), L(0, 0.35, 0.1625, 0.35),
-                       L(0.1625, 0.3125, 0.1625, 0.3875), L(0.1625, 0.3875, 0.3375, 0.3875),
-                       L(0.3375, 0.3125, 0.3375, 0.3875), L(0.1625, 0.3125, 0.3375, 0.3125),
-                       L(0.1375, 0.2875, 0.2125, 0.2875), L(0.2125, 0.2875, 0.275, 0.4125),
-                       L(0.275, 0.4125, 0.3625, 0.4125)})},
+         std::vector<Stroke>{C(0.25, 0, 0.2), L(0, 0, 0.05, 0), L(0.45, 0, 0.5, 0), L(0.5, 0, 0.5, 0.35),
+                             L(0.35, 0.35, 0.5, 0.35), L(0, 0, 0, 0.35), L(0, 0.35, 0.1625, 0.35),
+                             L(0.1625, 0.3125, 0.1625, 0.3875), L(0.1625, 0.3875, 0.3375, 0.3875),
+                             L(0.3375, 0.3125, 0.3375, 0.3875), L(0.1625, 0.3125, 0.3375, 0.3125),
+                             L(0.1375, 0.2875, 0.2125, 0.2875), L(0.2125, 0.2875, 0.275, 0.4125),
+                             L(0.275, 0.4125, 0.3625, 0.4125)}},
         {InsertCoilWithDiodeLeft, "InsertCoilWithDiodeLeft",
-         fixedStrokes({C(0.25, 0, 0.2), L(0, 0, 0.05, 0), L(0, 0, 0, 0.375), L(0, 0.375, 0.225, 0.375),
-                       L(0.225, 0.3125, 0.225, 0.4375), L(0.225, 0.375, 0.2875, 0.3125),
-                       L(0.2875, 0.3125, 0.2875, 0.4375), L(0.2875, 0.4375, 0.225, 0.375),
-                       L(0.2875, 0.375, 0.5, 0.375), L(0.5, 0, 0.5, 0.375), L(0.45, 0, 0.5, 0)})},
+         std::vector<Stroke>{C(0.25, 0, 0.2), L(0, 0, 0.05, 0), L(0, 0, 0, 0.375), L(0, 0.375, 0.225, 0.375),
+                             L(0.225, 0.3125, 0.225, 0.4375), L(0.225, 0.375, 0.2875, 0.3125),
+                             L(0.2875, 0.3125, 0.2875, 0.4375), L(0.2875, 0.4375, 0.225, 0.375),
+                             L(0.2875, 0.375, 0.5, 0.375), L(0.5, 0, 0.5, 0.375), L(0.45, 0, 0.5, 0)}},
         {InsertCoilWithDiodeRight, "InsertCoilWithDiodeRight",
-         fixedStrokes({C(0.2625, 0, 0.2), L(0.0125, 0, 0.0625, 0), L(0.0125, 0, 0.0125, 0.375),
-                       L(0.0125, 0.375, 0.2375, 0.375), L(0.4625, 0, 0.5125, 0), L(0.5125, 0, 0.5125, 0.375),
-                       L(0.3, 0.375, 0.5125, 0.375), L(0.2375, 0.3125, 0.2375, 0.4375),
-                       L(0.2375, 0.4375, 0.3, 0.375), L(0.3, 0.375, 0.2375, 0.3125), L(0.3, 0.3125, 0.3, 0.4375)})},
+         std::vector<Stroke>{C(0.2625, 0, 0.2), L(0.0125, 0, 0.0625, 0), L(0.0125, 0, 0.0125, 0.375),
+                             L(0.0125, 0.375, 0.2375, 0.375), L(0.4625, 0, 0.5125, 0), L(0.5125, 0, 0.5125, 0.375),
+                             L(0.3, 0.375, 0.5125, 0.375), L(0.2375, 0.3125, 0.2375, 0.4375),
+                             L(0.2375, 0.4375, 0.3, 0.375), L(0.3, 0.375, 0.2375, 0.3125),
+                             L(0.3, 0.3125, 0.3, 0.4375)}},
     };
     return cases;
 }
 
-class OlderKinds : public SymbolTest {};
+class OlderKinds : public SymbolRoutineTest {};
 
 // The coils keep their size at any scale and rotation.
 TEST_F(OlderKinds, TheCoilsDrawTheirFixedFigures)
@@ -73,7 +67,7 @@ TEST_F(OlderKinds, TheCoilsDrawTheirFixedFigures)
                 call.rotation = rotation;
                 call.scaleX = call.scaleY = scale;
                 run(k.routine, canvas, call);
-                expectStrokes(canvas.drawing(), k.strokes, call,
+                expectStrokes(canvas.drawing(), k.strokes, {call.X, call.Y, 1, 1}, call.colour,
                               std::string(k.key) + " " + std::to_string(rotation) + " " + std::to_string(scale));
             }
         }
@@ -161,13 +155,13 @@ TEST_F(OlderKinds, NothingIsRecordedOnThePrinterOrWhileButtonPicturesAreDrawn)
     EXPECT_EQ(d.LabelCount, 0);
 }
 
-class OlderKindsWindow : public SymbolWindowTest {};
+class OlderKindsWindow : public SymbolPlacementTest {};
 
 // No palette button carries the caption; a button given it places the
 // step-down transformer.
 TEST_F(OlderKindsWindow, TheStepDownTransformerCaptionPlacesIt)
 {
-    armAs(QStringLiteral("Step Down Transformer"));
+    armVariant(QStringLiteral("Step Down Transformer"), 0);
     EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("Insert480Transformer"));
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);

@@ -4,8 +4,8 @@
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
-#include "support/symbol_strokes.h"
-#include "symbols/symbol_window.h"
+#include "support/stroke_expectations.h"
+#include "symbols/symbol_placement_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,8 @@ using namespace testsupport;
 using model::drawing;
 
 namespace {
+
+testsupport::Placement at(const RoutineCall& c) { return {c.X, c.Y, c.scaleX, c.scaleY}; }
 
 constexpr float Up = 1.570796f, HalfTurn = 3.141593f, Down = 4.712389f, FullTurn = 6.283185f;
 
@@ -42,7 +44,7 @@ const ThermalCase kThermal[] = {
       L(0.175, 0.3, 0.25, 0.3), L(0.25, 0.3, 0.25, 0.3875), L(0.075, 0, 0.5, 0.125)}},
 };
 
-class ThermalDevices : public SymbolTest {};
+class ThermalDevices : public SymbolRoutineTest {};
 
 // Any rotation draws the one figure; the loops keep the radius of the
 // horizontal scale.
@@ -57,7 +59,8 @@ TEST_F(ThermalDevices, DrawTheirFiguresAtAnyRotationAndScale)
             call.scaleX = 2.0f;
             call.scaleY = 0.5f;
             run(t.routine, canvas, call);
-            expectStrokes(canvas.drawing(), t.strokes, call, std::string(t.key) + " " + std::to_string(rotation));
+            expectStrokes(canvas.drawing(), t.strokes, at(call), call.colour,
+                          std::string(t.key) + " " + std::to_string(rotation));
         }
     }
     EXPECT_EQ(d.DeviceCount, 0);
@@ -102,7 +105,7 @@ TEST_F(ThermalDevices, WithoutAttachedLabelsOrOnThePrinterNoLabel)
     EXPECT_EQ(d.LabelCount, 0);
 }
 
-class ThermalDevicesWindow : public SymbolWindowTest {};
+class ThermalDevicesWindow : public SymbolPlacementTest {};
 
 TEST_F(ThermalDevicesWindow, AThermalOverloadPlacedFromThePaletteWithItsLabel)
 {

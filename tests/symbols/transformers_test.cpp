@@ -4,8 +4,8 @@
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
-#include "support/symbol_strokes.h"
-#include "symbols/symbol_window.h"
+#include "support/stroke_expectations.h"
+#include "symbols/symbol_placement_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@ using namespace testsupport;
 using model::drawing;
 
 namespace {
+
+testsupport::Placement at(const RoutineCall& c) { return {c.X, c.Y, c.scaleX, c.scaleY}; }
 
 constexpr float Up = 1.570796f, HalfTurn = 3.141593f, Down = 4.712389f, FullTurn = 6.283185f;
 constexpr double R = 0.0625;
@@ -108,13 +110,6 @@ std::vector<Stroke> controlTransformer()
 
 constexpr const char* kCoilOrder = "L1 l0 L2 l1 L3 l2 L4 l3 l4";
 
-struct VariantCase {
-    DeviceSymbolRoutine routine;
-    const char* key;
-    std::int16_t rotation;
-    std::vector<Stroke> strokes;
-};
-
 const std::vector<VariantCase>& variants()
 {
     static const std::vector<VariantCase> cases = {
@@ -143,7 +138,7 @@ const std::vector<VariantCase>& variants()
     return cases;
 }
 
-class Transformers : public SymbolTest {};
+class Transformers : public SymbolRoutineTest {};
 
 TEST_F(Transformers, EachVariantDrawsItsElementsInOrder)
 {
@@ -156,7 +151,7 @@ TEST_F(Transformers, EachVariantDrawsItsElementsInOrder)
             call.scaleX = sx;
             call.scaleY = sy;
             run(v.routine, canvas, call);
-            expectStrokes(canvas.drawing(), v.strokes, call,
+            expectStrokes(canvas.drawing(), v.strokes, at(call), call.colour,
                           std::string(v.key) + " " + std::to_string(v.rotation) + " at " + std::to_string(sx) +
                               " by " + std::to_string(sy));
         }
@@ -236,7 +231,7 @@ TEST_F(Transformers, RecordWithoutALabelAndWithTheirRotation)
     EXPECT_EQ(d.DeviceCount, 4);
 }
 
-class TransformersWindow : public SymbolWindowTest {};
+class TransformersWindow : public SymbolPlacementTest {};
 
 TEST_F(TransformersWindow, AnUprightTransformerPlacedInItsChosenVariant)
 {
