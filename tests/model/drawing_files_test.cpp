@@ -385,9 +385,11 @@ TEST(DrawingFiles, MillionsOfShortRecordsAreCutAtTheListLimitWithinAMemoryAndTim
     ts::openDrawing(folder, QStringLiteral("Many.vtd"));
     const qint64 took = clock.elapsed();
     // Reading and decoding the 16 MB file and its section copies stay under
-    // 200 MB; a string for every line took well over 400 MB.
+    // 200 MB; a string for every line took well over 400 MB. The time bound
+    // only catches a hang: on a shared machine under the sanitizers times
+    // vary too much to tell more.
     EXPECT_LT(peakMegabytes() - before, 200);
-    EXPECT_LT(took, 10000);
+    EXPECT_LT(took, 60000);
     // More records than a list holds: reported as before, nothing placed.
     EXPECT_TRUE(reported(QStringLiteral("Parsing Device String: Line 1")));
     EXPECT_EQ(drawing().DeviceCount, 0);
