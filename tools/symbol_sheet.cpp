@@ -1,0 +1,176 @@
+// Draws every device kind that has a drawing routine onto one sheet image,
+// so that a reader can check the symbols at a glance: each kind's variants
+// side by side in a row, each with its kind key (and variant) written under
+// it. The symbols are drawn by the program's own routines at scale 1 on an
+// image surface, as the canvas would draw them, and recorded nowhere.
+//
+//   symbol_sheet [output.png]        (default: symbols-sheet.png)
+#include "mainwindow/tool_state.h"
+#include "platform/surface_image.h"
+#include "platform/surface_recording.h"
+#include "symbols/device_kind_table.h"
+#include "symbols/device_routines.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr double kDpi = 200.0;           // pixels per inch of the sheet
+constexpr double kCellWidth = 1.2;       // inches
+constexpr double kDrawingHeight = 1.0;   // inches above the caption
+constexpr double kCaptionHeight = 0.15;  // inches
+constexpr int kColumns = 8;
+constexpr std::int32_t kInk = 0;
+
+struct Cell {
+    const symbols::DeviceKind* kind;
+    symbols::DeviceSymbolRoutine routine;
+    std::int16_t rotation;
+    bool hasVariants;
+};
+
+void draw(platform::Surface& obj, const Cell& c, float X, float Y)
+{
+    std::int32_t colour = kInk;
+    QString text;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    std::int16_t rotation = c.rotation, flag = 0;
+    c.routine(obj, X, Y, colour, text, scaleX, scaleY, rotation, flag);
+}
+
+// What a routine draws, in inches around its insertion point (0, 0).
+QRectF extent(const Cell& c)
+{
+    platform::RecordingSurface probe;
+    draw(probe, c, 0.0f, 0.0f);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    const auto add = [&](double x, double y) {
+        left = empty ? x : std::min(left, x);
+        right = empty ? x : std::max(right, x);
+        top = empty ? y : std::min(top, y);
+        bottom = empty ? y : std::max(bottom, y);
+        empty = false;
+    };
+    for (const platform::SurfaceCall& call : probe.drawing()) {
+        if (call.op != QLatin1String("Circle")) {
+            add(call.x1, call.y1);
+            add(call.x2, call.y2);
+        } else if (call.start && call.end) {
+            // An arc: points along it, anticlockwise on the page.
+            const double from = *call.start;
+            double to = *call.end;
+            if (to < from) to += 2 * std::numbers::pi;
+            for (int i = 0; i <= 32; ++i) {
+                const double t = from + (to - from) * i / 32;
+                add(call.x1 + call.radius * std::cos(t), call.y1 - call.radius * std::sin(t));
+            }
+        } else {
+            add(call.x1 - call.radius, call.y1 - call.radius);
+            add(call.x1 + call.radius, call.y1 + call.radius);
+        }
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The kinds with a routine, one row per kind, its variants in turn.
+std::vector<std::vector<Cell>> rows()
+{
+    std::vector<std::vector<Cell>> out;
+    int count = 0;
+    const symbols::DeviceKind* kinds = symbols::deviceKinds(&count);
+    for (int k = 0; k < count; ++k) {
+        const symbols::DeviceKind& kind = kinds[k];
+        const symbols::DeviceSymbolRoutine routine = symbols::routineForKey(QLatin1String(kind.key));
+        if (!routine) continue;
+        std::vector<Cell> row;
+        for (int v = 0; v < 8; ++v)
+            if (kind.hasVariant(v) && kind.variants != 0) row.push_back({&kind, routine, std::int16_t(v), true});
+        if (row.empty()) row.push_back({&kind, routine, 0, false});
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("symbols-sheet.png");
+
+    // Drawn as button pictures are: nothing is recorded into a drawing.
+    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+
+    // Lay the rows out left to right, a row never split over two lines.
+    struct Placed {
+        Cell cell;
+        int column, line;
+    };
+    std::vector<Placed> placed;
+    int column = 0, line = 0;
+    for (const std::vector<Cell>& row : rows()) {
+        if (column + int(row.size()) > kColumns) {
+            column = 0;
+            ++line;
+        }
+        for (const Cell& c : row) placed.push_back({c, column++, line});
+    }
+    const int lines = placed.empty() ? 0 : line + 1;
+    const double cellHeight = kDrawingHeight + kCaptionHeight;
+    const QSize pixels(int(kColumns * kCellWidth * kDpi), int(lines * cellHeight * kDpi));
+
+    platform::ImageSurface sheet(platform::SurfaceKind::PictureBox, QStringLiteral("picSheet"), pixels, kDpi);
+    sheet.setBackColor(16777215);
+    sheet.Scale(0.0f, 0.0f, float(pixels.width() / kDpi), float(pixels.height() / kDpi));
+    sheet.setDrawWidth(2);
+    for (const Placed& p : placed) {
+        // Centre the symbol in its cell.
+        const QRectF box = extent(p.cell);
+        const double left = p.column * kCellWidth;
+        const double top = p.line * cellHeight;
+        const float X = float(left + kCellWidth / 2 - box.center().x());
+        const float Y = float(top + kDrawingHeight / 2 - box.center().y());
+        draw(sheet, p.cell, X, Y);
+    }
+
+    QImage image = sheet.image();
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const Placed& p : placed) {
+        QString caption = QLatin1String(p.cell.kind->key);
+        if (p.cell.hasVariants) caption += QStringLiteral(" (%1)").arg(p.cell.rotation);
+        const QRectF area(p.column * kCellWidth * kDpi, (p.line * cellHeight + kDrawingHeight - 0.05) * kDpi,
+                          kCellWidth * kDpi, kCaptionHeight * kDpi);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, caption);
+    }
+    // Thin rules between the rows.
+    painter.setPen(QColor(200, 200, 200));
+    for (int l = 1; l < lines; ++l) {
+        const int y = int(l * cellHeight * kDpi);
+        painter.drawLine(0, y, image.width(), y);
+    }
+    painter.end();
+
+    if (!image.save(output, "PNG")) {
+        std::fprintf(stderr, "symbol_sheet: cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    std::printf("%s: %d symbols\n", qPrintable(output), int(placed.size()));
+    return 0;
+}
