@@ -1,6 +1,7 @@
 #include "symbols/device_routines.h"
 
 #include "devtools/test_symbol.h"
+#include "symbols/bipolar_transistors.h"
 #include "symbols/bridge_rectifier.h"
 #include "symbols/capacitors.h"
 #include "symbols/circuit_breakers.h"
@@ -8,8 +9,13 @@
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
 #include "symbols/diodes.h"
+#include "symbols/field_effect_transistor.h"
 #include "symbols/fixed_size_diodes.h"
+#include "symbols/pressure_switches.h"
+#include "symbols/proximity_switch.h"
 #include "symbols/switches.h"
+#include "symbols/thyristors.h"
+#include "symbols/ujt_diac_crystal.h"
 
 #include <QHash>
 
@@ -63,6 +69,21 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECCircuitBreakerVert", InsertIECCircuitBreakerVert},
     {"InsertIECFuse", InsertIECFuse},
     {"InsertIECFuseVert", InsertIECFuseVert},
+    // Semiconductors, the proximity switch and the pressure switches.
+    {"InsertNPNTransistor", InsertNPNTransistor},
+    {"InsertPNPTransistor", InsertPNPTransistor},
+    {"InsertFET", InsertFET},
+    {"InsertUJT", InsertUJT},
+    {"InsertDiac", InsertDiac},
+    {"InsertCrystal", InsertCrystal},
+    {"InsertSCR", InsertSCR},
+    {"InsertTriac", InsertTriac},
+    {"InsertProximitySwitch", InsertProximitySwitch},
+    {"InsertPSNC", InsertPSNC},
+    {"InsertPSNO", InsertPSNO},
+    {"InsertPSNCHO", InsertPSNCHO},
+    {"InsertPSNOHC", InsertPSNOHC},
+    {"InsertIECPSNC", InsertIECPSNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

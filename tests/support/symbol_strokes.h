@@ -1,9 +1,10 @@
 #pragma once
-// Checking a device routine's drawing against its figure: the strokes it is
-// expected to make, as offsets in inches from the insertion point, compared
-// call by call with what a RecordingSurface wrote down.
+// More checks of a device routine's drawing beside the stroke expectations:
+// filled boxes, a routine call's own point and scales, the set of lines drawn
+// whatever their order, and ink on the real canvas.
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
+#include "support/stroke_expectations.h"
 
 #include <QString>
 
@@ -17,18 +18,9 @@
 
 namespace testsupport {
 
-struct Stroke {
-    enum Op { Line, FilledBox, Circle, Arc } op;
-    double a1, b1, a2 = 0, b2 = 0;  // Circle, Arc: the centre in a1, b1
-    double r = 0;
-    float start = 0, end = 0;
-};
-inline Stroke line(double a1, double b1, double a2, double b2) { return {Stroke::Line, a1, b1, a2, b2}; }
-inline Stroke filledBox(double a1, double b1, double a2, double b2) { return {Stroke::FilledBox, a1, b1, a2, b2}; }
-inline Stroke circle(double a, double b, double r) { return {Stroke::Circle, a, b, 0, 0, r}; }
-inline Stroke arc(double a, double b, double r, float start, float end)
+inline Stroke filledBox(double a1, double b1, double a2, double b2)
 {
-    return {Stroke::Arc, a, b, 0, 0, r, start, end};
+    return {"FilledBox", a1, b1, a2, b2, 0, {}, {}};
 }
 
 // A call at that point, otherwise as RoutineCall's defaults.
@@ -45,30 +37,8 @@ inline RoutineCall callAt(float x, float y)
 inline void expectStrokes(const std::vector<platform::SurfaceCall>& drawn, const std::vector<Stroke>& expected,
                           const RoutineCall& c, bool fixedSize, const std::string& what)
 {
-    const double sx = fixedSize ? 1.0 : c.scaleX;
-    const double sy = fixedSize ? 1.0 : c.scaleY;
-    ASSERT_EQ(drawn.size(), expected.size()) << what;
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const platform::SurfaceCall& d = drawn[i];
-        const Stroke& e = expected[i];
-        const std::string at = what + ", stroke " + std::to_string(i + 1);
-        static const char* const ops[] = {"Line", "FilledBox", "Circle", "Circle"};
-        EXPECT_EQ(d.op, QLatin1String(ops[e.op])) << at;
-        EXPECT_EQ(d.color, c.colour) << at;
-        EXPECT_FLOAT_EQ(d.x1, float(c.X + e.a1 * sx)) << at;
-        EXPECT_FLOAT_EQ(d.y1, float(c.Y + e.b1 * sy)) << at;
-        if (e.op == Stroke::Line || e.op == Stroke::FilledBox) {
-            EXPECT_FLOAT_EQ(d.x2, float(c.X + e.a2 * sx)) << at;
-            EXPECT_FLOAT_EQ(d.y2, float(c.Y + e.b2 * sy)) << at;
-            continue;
-        }
-        EXPECT_FLOAT_EQ(d.radius, float(e.r * sx)) << at;
-        EXPECT_EQ(d.start.has_value(), e.op == Stroke::Arc) << at;
-        if (e.op == Stroke::Arc && d.start && d.end) {
-            EXPECT_EQ(*d.start, e.start) << at;
-            EXPECT_EQ(*d.end, e.end) << at;
-        }
-    }
+    const Placement at{c.X, c.Y, fixedSize ? 1.0 : c.scaleX, fixedSize ? 1.0 : c.scaleY};
+    expectStrokes(drawn, expected, at, c.colour, what);
 }
 
 // The lines drawn, each with its ends in a fixed order and rounded to a

@@ -59,7 +59,7 @@ const std::vector<Segment> kVariant3 = {
 std::vector<Stroke> strokes(const std::vector<Segment>& lines)
 {
     std::vector<Stroke> out;
-    for (const Segment& s : lines) out.push_back(line(s.a1, s.b1, s.a2, s.b2));
+    for (const Segment& s : lines) out.push_back(L(s.a1, s.b1, s.a2, s.b2));
     return out;
 }
 

@@ -22,9 +22,9 @@ namespace {
 constexpr float kEighth = 0.7853982f, kThreeEighths = 2.356194f, kFiveEighths = 3.926991f,
                 kSevenEighths = 5.497787f;
 
-const std::vector<Stroke> kBattery = {line(0, 0, 0.0625, 0),           line(0.0625, -0.2, 0.0625, 0.2),
-                                      line(0.1875, -0.125, 0.1875, 0.125), line(0.3125, -0.2, 0.3125, 0.2),
-                                      line(0.4375, -0.125, 0.4375, 0.125), line(0.4375, 0, 0.5, 0)};
+const std::vector<Stroke> kBattery = {L(0, 0, 0.0625, 0),           L(0.0625, -0.2, 0.0625, 0.2),
+                                      L(0.1875, -0.125, 0.1875, 0.125), L(0.3125, -0.2, 0.3125, 0.2),
+                                      L(0.4375, -0.125, 0.4375, 0.125), L(0.4375, 0, 0.5, 0)};
 
 struct CapacitorCase {
     const char* key;
@@ -35,24 +35,24 @@ struct CapacitorCase {
 
 const CapacitorCase kCases[] = {
     {"InsertACCapacitor", InsertACCapacitor, 0,
-     {line(0, 0, 0.0875, 0), line(0.0875, -0.125, 0.0875, 0.125), line(0.1625, -0.125, 0.1625, 0.125),
-      line(0.1625, 0, 0.25, 0)}},
+     {L(0, 0, 0.0875, 0), L(0.0875, -0.125, 0.0875, 0.125), L(0.1625, -0.125, 0.1625, 0.125),
+      L(0.1625, 0, 0.25, 0)}},
     {"InsertACCapacitor", InsertACCapacitor, 1,
-     {line(0, 0, 0, 0.0875), line(-0.125, 0.0875, 0.125, 0.0875), line(-0.125, 0.1625, 0.125, 0.1625),
-      line(0, 0.1625, 0, 0.25)}},
+     {L(0, 0, 0, 0.0875), L(-0.125, 0.0875, 0.125, 0.0875), L(-0.125, 0.1625, 0.125, 0.1625),
+      L(0, 0.1625, 0, 0.25)}},
     {"InsertACCapacitor", InsertACCapacitor, 2, {}},
     {"InsertCapacitor", InsertCapacitor, 0,
-     {line(0, 0, 0.0875, 0), line(0.0875, -0.125, 0.0875, 0.125), line(0.1625, 0, 0.25, 0),
-      arc(0.3375, 0, 0.175, kThreeEighths, kFiveEighths)}},
+     {L(0, 0, 0.0875, 0), L(0.0875, -0.125, 0.0875, 0.125), L(0.1625, 0, 0.25, 0),
+      A(0.3375, 0, 0.175, kThreeEighths, kFiveEighths)}},
     {"InsertCapacitor", InsertCapacitor, 1,
-     {line(0, 0, 0.0875, 0), line(0.1625, -0.125, 0.1625, 0.125), line(0.1625, 0, 0.25, 0),
-      arc(-0.0875, 0, 0.175, kSevenEighths, kEighth)}},
+     {L(0, 0, 0.0875, 0), L(0.1625, -0.125, 0.1625, 0.125), L(0.1625, 0, 0.25, 0),
+      A(-0.0875, 0, 0.175, kSevenEighths, kEighth)}},
     {"InsertCapacitor", InsertCapacitor, 2,
-     {arc(0, -0.0875, 0.175, kFiveEighths, kSevenEighths), line(0, 0, 0, 0.0875),
-      line(-0.125, 0.1625, 0.125, 0.1625), line(0, 0.1625, 0, 0.25)}},
+     {A(0, -0.0875, 0.175, kFiveEighths, kSevenEighths), L(0, 0, 0, 0.0875),
+      L(-0.125, 0.1625, 0.125, 0.1625), L(0, 0.1625, 0, 0.25)}},
     {"InsertCapacitor", InsertCapacitor, 3,
-     {line(0, 0, 0, 0.0875), line(-0.125, 0.0875, 0.125, 0.0875), line(0, 0.1625, 0, 0.25),
-      arc(0, 0.3375, 0.175, kEighth, kThreeEighths)}},
+     {L(0, 0, 0, 0.0875), L(-0.125, 0.0875, 0.125, 0.0875), L(0, 0.1625, 0, 0.25),
+      A(0, 0.3375, 0.175, kEighth, kThreeEighths)}},
     {"InsertCapacitor", InsertCapacitor, 4, {}},
     {"InsertCapacitor", InsertCapacitor, -1, {}},
     {"InsertBattery", InsertBattery, 0, kBattery},

@@ -34,7 +34,7 @@ std::vector<Stroke> strokes(const std::vector<Segment>& table, bool exchanged)
 {
     std::vector<Stroke> out;
     for (const Segment& s : table)
-        out.push_back(exchanged ? line(s.b1, s.a1, s.b2, s.a2) : line(s.a1, s.b1, s.a2, s.b2));
+        out.push_back(exchanged ? L(s.b1, s.a1, s.b2, s.a2) : L(s.a1, s.b1, s.a2, s.b2));
     return out;
 }
 
@@ -48,10 +48,10 @@ struct BreakerCase {
 
 const BreakerCase kCases[] = {
     {"InsertCircuitBreaker", InsertCircuitBreaker,
-     {circle(0, 0.0375, 0.0375), circle(0, 0.4625, 0.0375), arc(-0.325, 0.25, 0.5, 5.759586f, 0.5235988f)},
+     {C(0, 0.0375, 0.0375), C(0, 0.4625, 0.0375), A(-0.325, 0.25, 0.5, 5.759586f, 0.5235988f)},
      nullptr, {}},
     {"InsertCircuitBreaker90", InsertCircuitBreaker90,
-     {circle(0.0375, 0, 0.0375), circle(0.4625, 0, 0.0375), arc(0.25, 0.3375, 0.5, 1.047198f, 2.094395f)},
+     {C(0.0375, 0, 0.0375), C(0.4625, 0, 0.0375), A(0.25, 0.3375, 0.5, 1.047198f, 2.094395f)},
      nullptr, {}},
     {"InsertIECCircuitBreaker", InsertIECCircuitBreaker, strokes(kIECBreaker, false), nullptr, {}},
     {"InsertIECCircuitBreakerVert", InsertIECCircuitBreakerVert, strokes(kIECBreaker, true), nullptr, {}},

@@ -20,24 +20,24 @@ namespace {
 
 constexpr float kQuarter = 1.570796f, kHalf = 3.141593f, kThreeQuarters = 4.712389f, kFull = 6.283185f;
 
-const std::vector<Stroke> kSocketRight = {arc(0.1375, 0, 0.0375, kThreeQuarters, kQuarter),
-                                          filledBox(0.0625, -0.0125, 0.1375, 0.0125), line(0, 0, 0.0625, 0),
-                                          line(0.175, 0, 0.25, 0)};
-const std::vector<Stroke> kSocketLeft = {arc(0.1125, 0, 0.0375, kQuarter, kThreeQuarters),
-                                         filledBox(0.1125, -0.0125, 0.1875, 0.0125), line(0, 0, 0.075, 0),
-                                         line(0.1875, 0, 0.25, 0)};
-const std::vector<Stroke> kSocketBelow = {arc(0, 0.1375, 0.0375, kHalf, kFull),
-                                          filledBox(-0.0125, 0.05, 0.0125, 0.1375), line(0, 0, 0, 0.05),
-                                          line(0, 0.175, 0, 0.25)};
-const std::vector<Stroke> kSocketAbove = {arc(0, 0.1125, 0.0375, kFull, kHalf),
-                                          filledBox(-0.0125, 0.1125, 0.0125, 0.2), line(0, 0, 0, 0.075),
-                                          line(0, 0.2, 0, 0.25)};
-const std::vector<Stroke> kRight = {line(0, 0, 0.125, 0),          line(0.075, -0.05, 0.125, 0),
-                                    line(0.125, 0, 0.075, 0.05),    line(0.1125, -0.075, 0.175, 0),
-                                    line(0.175, 0, 0.1125, 0.075),  line(0.175, 0, 0.25, 0)};
-const std::vector<Stroke> kDown = {line(0, 0, 0, 0.125),       line(-0.05, 0.075, 0, 0.125),
-                                   line(0, 0.125, 0.05, 0.075), line(0.075, 0.1, 0, 0.175),
-                                   line(0, 0.175, -0.075, 0.1), line(0, 0.175, 0, 0.25)};
+const std::vector<Stroke> kSocketRight = {A(0.1375, 0, 0.0375, kThreeQuarters, kQuarter),
+                                          filledBox(0.0625, -0.0125, 0.1375, 0.0125), L(0, 0, 0.0625, 0),
+                                          L(0.175, 0, 0.25, 0)};
+const std::vector<Stroke> kSocketLeft = {A(0.1125, 0, 0.0375, kQuarter, kThreeQuarters),
+                                         filledBox(0.1125, -0.0125, 0.1875, 0.0125), L(0, 0, 0.075, 0),
+                                         L(0.1875, 0, 0.25, 0)};
+const std::vector<Stroke> kSocketBelow = {A(0, 0.1375, 0.0375, kHalf, kFull),
+                                          filledBox(-0.0125, 0.05, 0.0125, 0.1375), L(0, 0, 0, 0.05),
+                                          L(0, 0.175, 0, 0.25)};
+const std::vector<Stroke> kSocketAbove = {A(0, 0.1125, 0.0375, kFull, kHalf),
+                                          filledBox(-0.0125, 0.1125, 0.0125, 0.2), L(0, 0, 0, 0.075),
+                                          L(0, 0.2, 0, 0.25)};
+const std::vector<Stroke> kRight = {L(0, 0, 0.125, 0),          L(0.075, -0.05, 0.125, 0),
+                                    L(0.125, 0, 0.075, 0.05),    L(0.1125, -0.075, 0.175, 0),
+                                    L(0.175, 0, 0.1125, 0.075),  L(0.175, 0, 0.25, 0)};
+const std::vector<Stroke> kDown = {L(0, 0, 0, 0.125),       L(-0.05, 0.075, 0, 0.125),
+                                   L(0, 0.125, 0.05, 0.075), L(0.075, 0.1, 0, 0.175),
+                                   L(0, 0.175, -0.075, 0.1), L(0, 0.175, 0, 0.25)};
 
 struct ConnectorCase {
     const char* key;

@@ -43,7 +43,7 @@ std::vector<Stroke> figure(const std::vector<Segment>& lines, const Transform& t
     for (const Segment& s : lines) {
         const Point p = t({s.a1, s.b1});
         const Point q = t({s.a2, s.b2});
-        out.push_back(line(p.a, p.b, q.a, q.b));
+        out.push_back(L(p.a, p.b, q.a, q.b));
     }
     return out;
 }
@@ -58,7 +58,7 @@ struct DiodeCase {
 std::vector<Stroke> ledUp()
 {
     std::vector<Stroke> s = figure(kLED, kUpMirrored);
-    s[5] = line(0, 0, 0, 0.2125);  // the lead from the insertion point reaches into the triangle
+    s[5] = L(0, 0, 0, 0.2125);  // the lead from the insertion point reaches into the triangle
     return s;
 }
 
@@ -117,8 +117,8 @@ TEST_F(Diodes, WorkedExamples)
     mainwindow::tool().RedrawInProgress = mainwindow::True;
     RoutineCall at = callAt(2.0f, 3.0f);
     expectStrokes(draw(InsertDiode, at),
-                  {line(0, 0, 0.2, 0), line(0.2, -0.075, 0.3, 0), line(0.3, 0, 0.2, 0.075),
-                   line(0.2, -0.075, 0.2, 0.075), line(0.3, -0.075, 0.3, 0.075), line(0.3, 0, 0.5, 0)},
+                  {L(0, 0, 0.2, 0), L(0.2, -0.075, 0.3, 0), L(0.3, 0, 0.2, 0.075),
+                   L(0.2, -0.075, 0.2, 0.075), L(0.3, -0.075, 0.3, 0.075), L(0.3, 0, 0.5, 0)},
                   at, false, "right");
     // Downward at scale 2 by 1: the base from (1.85, 3.2) to (2.15, 3.2), the apex at (2, 3.3).
     at.rotation = 3;
@@ -141,7 +141,7 @@ TEST_F(Diodes, WorkedExamples)
     at.rotation = 1;
     const auto zener = draw(InsertZenerDiode, at);
     expectStrokes({zener.begin() + 5, zener.end()},
-                  {line(0.25, -0.125, 0.2, -0.075), line(0.2, -0.075, 0.2, 0.075), line(0.2, 0.075, 0.15, 0.125)},
+                  {L(0.25, -0.125, 0.2, -0.075), L(0.2, -0.075, 0.2, 0.075), L(0.2, 0.075, 0.15, 0.125)},
                   at, false, "zener end for end");
 }
 

@@ -1,10 +1,12 @@
-// Draws every device kind that has a drawing routine onto one sheet image,
-// so that a reader can check the symbols at a glance: each kind's variants
-// side by side in a row, each with its kind key (and variant) written under
-// it. The symbols are drawn by the program's own routines at scale 1 on an
-// image surface, as the canvas would draw them, and recorded nowhere.
+// Draws every built-in device kind that has a drawing routine onto one sheet
+// image, so that a reader can check the symbols by eye: each kind's variants
+// side by side in a row, each centred in its cell with its kind key (and
+// variant) written under it. The symbols are drawn by the program's own
+// routines at scale 1 on an image surface, as the canvas draws them (so the
+// fixed-size kinds show their true size beside the others), and recorded
+// nowhere. The developer's test symbol is left out.
 //
-//   symbol_sheet [output.png]        (default: symbols-sheet.png)
+//   voltrane_symbols_sheet docs/symbols-sheet.png
 #include "mainwindow/tool_state.h"
 #include "platform/surface_image.h"
 #include "platform/surface_recording.h"
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -90,10 +93,14 @@ std::vector<std::vector<Cell>> rows()
     std::vector<std::vector<Cell>> out;
     int count = 0;
     const symbols::DeviceKind* kinds = symbols::deviceKinds(&count);
+    QStringList seen;
     for (int k = 0; k < count; ++k) {
         const symbols::DeviceKind& kind = kinds[k];
-        const symbols::DeviceSymbolRoutine routine = symbols::routineForKey(QLatin1String(kind.key));
+        const QString key = QLatin1String(kind.key);
+        if (key == QLatin1String("InsertTestSymbol") || seen.contains(key)) continue;
+        const symbols::DeviceSymbolRoutine routine = symbols::routineForKey(key);
         if (!routine) continue;
+        seen << key;
         std::vector<Cell> row;
         for (int v = 0; v < 8; ++v)
             if (kind.hasVariant(v) && kind.variants != 0) row.push_back({&kind, routine, std::int16_t(v), true});
@@ -109,7 +116,11 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("symbols-sheet.png");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s sheet.png\n", argv[0]);
+        return 2;
+    }
+    const QString output = QString::fromLocal8Bit(argv[1]);
 
     // Drawn as button pictures are: nothing is recorded into a drawing.
     mainwindow::tool().DrawingButtonImages = mainwindow::True;
@@ -168,7 +179,7 @@ int main(int argc, char** argv)
     painter.end();
 
     if (!image.save(output, "PNG")) {
-        std::fprintf(stderr, "symbol_sheet: cannot write %s\n", qPrintable(output));
+        std::fprintf(stderr, "could not write %s\n", qPrintable(output));
         return 1;
     }
     std::printf("%s: %d symbols\n", qPrintable(output), int(placed.size()));
