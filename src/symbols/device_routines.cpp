@@ -1,15 +1,22 @@
-#include "symbols/device_routines.h"
-
 #include "devtools/test_symbol.h"
+
 #include "symbols/bipolar_transistors.h"
+#include "symbols/bridge_rectifier.h"
+#include "symbols/capacitors.h"
+#include "symbols/circuit_breakers.h"
+#include "symbols/connectors.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/device_routines.h"
+#include "symbols/diodes.h"
 #include "symbols/field_effect_transistor.h"
+#include "symbols/fixed_size_diodes.h"
 #include "symbols/iec_mushroom_buttons.h"
 #include "symbols/lamps_terminals.h"
 #include "symbols/older_kinds.h"
 #include "symbols/pressure_switches.h"
 #include "symbols/proximity_switch.h"
+#include "symbols/switches.h"
 #include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
 #include "symbols/transformers.h"
@@ -39,6 +46,34 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Switches, connectors, bridge rectifier, capacitors, diodes, breakers and IEC fuses.
+    {"InsertGPSwitch", InsertGPSwitch},
+    {"InsertGPSwitchNC", InsertGPSwitchNC},
+    {"InsertGPSwitch2Pos", InsertGPSwitch2Pos},
+    {"InsertNormallyOpenAux", InsertNormallyOpenAux},
+    {"InsertNormallyClosedAux", InsertNormallyClosedAux},
+    {"InsertKeySwitch", InsertKeySwitch},
+    {"InsertIECConnector", InsertIECConnector},
+    {"InsertIECConnector90", InsertIECConnector90},
+    {"InsertConnectorRight", InsertConnectorRight},
+    {"InsertConnectorDown", InsertConnectorDown},
+    {"InsertBridgeRectifier", InsertBridgeRectifier},
+    {"InsertACCapacitor", InsertACCapacitor},
+    {"InsertCapacitor", InsertCapacitor},
+    {"InsertBattery", InsertBattery},
+    {"InsertDiode", InsertDiode},
+    {"InsertLED", InsertLED},
+    {"InsertZenerDiode", InsertZenerDiode},
+    {"InsertDiodeRight", InsertDiodeRight},
+    {"InsertDiodeLeft", InsertDiodeLeft},
+    {"InsertDiodeUp", InsertDiodeUp},
+    {"InsertDiodeDown", InsertDiodeDown},
+    {"InsertCircuitBreaker", InsertCircuitBreaker},
+    {"InsertCircuitBreaker90", InsertCircuitBreaker90},
+    {"InsertIECCircuitBreaker", InsertIECCircuitBreaker},
+    {"InsertIECCircuitBreakerVert", InsertIECCircuitBreakerVert},
+    {"InsertIECFuse", InsertIECFuse},
+    {"InsertIECFuseVert", InsertIECFuseVert},
     // Semiconductors, the proximity switch and the pressure switches.
     {"InsertNPNTransistor", InsertNPNTransistor},
     {"InsertPNPTransistor", InsertPNPTransistor},
