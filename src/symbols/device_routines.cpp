@@ -3,6 +3,11 @@
 #include "devtools/test_symbol.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/float_flow_foot_switches.h"
+#include "symbols/limit_switches.h"
+#include "symbols/push_buttons.h"
+#include "symbols/timer_contacts.h"
+#include "symbols/wiring_protection.h"
 
 #include <QHash>
 
@@ -28,6 +33,41 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Wiring and protection, push buttons, float, flow and foot switches, limit switches, timer contacts.
+    {"InsertDisconnect", InsertDisconnect},
+    {"InsertDisconnect90", InsertDisconnect90},
+    {"InsertFuse", InsertFuse},
+    {"InsertFuse90", InsertFuse90},
+    {"InsertEGround", InsertEGround},
+    {"InsertGround", InsertGround},
+    {"InsertJumper", InsertJumper},
+    {"InsertJumper90", InsertJumper90},
+    {"InsertLamp", InsertLamp},
+    {"InsertEStop", InsertEStop},
+    {"InsertPBNC", InsertPBNC},
+    {"InsertPBNCDown", InsertPBNCDown},
+    {"InsertPBNO", InsertPBNO},
+    {"InsertPBNODown", InsertPBNODown},
+    {"InsertFloatSwitchNC", InsertFloatSwitchNC},
+    {"InsertFloatSwitchNO", InsertFloatSwitchNO},
+    {"InsertFloatSwitchNCHO", InsertFloatSwitchNCHO},
+    {"InsertFloatSwitchNOHC", InsertFloatSwitchNOHC},
+    {"InsertFlowSwitchNO", InsertFlowSwitchNO},
+    {"InsertFlowSwitchNC", InsertFlowSwitchNC},
+    {"InsertFootSwitchNC", InsertFootSwitchNC},
+    {"InsertFootSwitchNO", InsertFootSwitchNO},
+    {"InsertLSNC", InsertLSNC},
+    {"InsertLSNCHO", InsertLSNCHO},
+    {"InsertLSNO", InsertLSNO},
+    {"InsertLSNOHC", InsertLSNOHC},
+    {"InsertOnDelayNO", InsertOnDelayNO},
+    {"InsertOnDelayNC", InsertOnDelayNC},
+    {"InsertOffDelayNO", InsertOffDelayNO},
+    {"InsertOffDelayNC", InsertOffDelayNC},
+    {"InsertIECOnDelayNO", InsertIECOnDelayNO},
+    {"InsertIECOnDelayNC", InsertIECOnDelayNC},
+    {"InsertIECOffDelayNO", InsertIECOffDelayNO},
+    {"InsertIECOffDelayNC", InsertIECOffDelayNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
