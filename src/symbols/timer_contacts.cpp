@@ -66,15 +66,7 @@ constexpr Stroke kIECOnDelayNO[] = {
     S::line(-0.25, 0.175, -0.0375, 0.175),               // linkage, lower line
     S::arc(-0.15, 0.15, 0.1, kOnDelayFrom, kOnDelayTo),  // delay arc
 };
-constexpr Stroke kIECOnDelayNC[] = {
-    S::line(0.0006, -0.0017, 0.0006, 0.0608),                // upper terminal
-    S::line(0.0006, 0.2483, 0.0006, 0.4983),                 // lower terminal
-    S::line(0.0006, 0.0608, 0.1381, 0.0608),                 // seat
-    S::line(0.1256, -0.0017, 0.0006, 0.2483),                // blade, closed
-    S::line(-0.1244, 0.1233, 0.0631, 0.1233),                // linkage, upper line
-    S::line(-0.1244, 0.1733, 0.0381, 0.1733),                // linkage, lower line
-    S::arc(-0.0307, 0.1483, 0.1, kOnDelayFrom, kOnDelayTo),  // delay arc
-};
+
 constexpr Stroke kIECOffDelayNO[] = {
     S::line(0, 0, 0, 0.0625),                                 // upper terminal
     S::line(0, 0.25, 0, 0.5),                                 // lower terminal
@@ -83,15 +75,19 @@ constexpr Stroke kIECOffDelayNO[] = {
     S::arc(-0.321, 0.1529, 0.1, kOffDelayFrom, kOffDelayTo),  // delay arc
     S::line(-0.125, 0, 0, 0.25),                              // blade, open
 };
-constexpr Stroke kIECOffDelayNC[] = {
-    S::line(0.0006, -0.0017, 0.0006, 0.0608),                  // upper terminal
-    S::line(0.0006, 0.2483, 0.0006, 0.4983),                   // lower terminal
-    S::line(0.0006, 0.0608, 0.1381, 0.0608),                   // seat
-    S::line(0.1256, -0.0017, 0.0006, 0.2483),                  // blade, closed
-    S::line(-0.1244, 0.1233, 0.0631, 0.1233),                  // linkage, upper line
-    S::line(-0.1244, 0.1733, 0.0381, 0.1733),                  // linkage, lower line
-    S::arc(-0.2204, 0.1512, 0.1, kOffDelayFrom, kOffDelayTo),  // delay arc
+
+// The normally closed forms share their contact and linkage; only the arc
+// tells the delay.
+constexpr Stroke kIECClosedContact[] = {
+    S::line(0.0006, -0.0017, 0.0006, 0.0608),  // upper terminal
+    S::line(0.0006, 0.2483, 0.0006, 0.4983),   // lower terminal
+    S::line(0.0006, 0.0608, 0.1381, 0.0608),   // seat
+    S::line(0.1256, -0.0017, 0.0006, 0.2483),  // blade, closed
+    S::line(-0.1244, 0.1233, 0.0631, 0.1233),  // linkage, upper line
+    S::line(-0.1244, 0.1733, 0.0381, 0.1733),  // linkage, lower line
 };
+constexpr ArcStroke kIECOnDelayNCArc{-0.0307, 0.1483, 0.1, kOnDelayFrom, kOnDelayTo};
+constexpr ArcStroke kIECOffDelayNCArc{-0.2204, 0.1512, 0.1, kOffDelayFrom, kOffDelayTo};
 
 constexpr Point kNemaLabel{0.25, -0.175};  // scaled
 constexpr Point kIECLabel{-0.375, 0.125};  // plain inches
@@ -101,6 +97,14 @@ void drawIEC(const char* key, std::span<const Stroke> table, VOLTRANE_DEVICE_PAR
     StrokeSymbol symbol{key, table, kIECLabel};
     symbol.labelFixed = true;
     drawStrokeSymbol(symbol, VOLTRANE_DEVICE_ARGS);
+}
+
+void drawIECClosed(const char* key, const ArcStroke& delay, VOLTRANE_DEVICE_PARAMS)
+{
+    DeviceFrame f(key, ErrorMode::NoTrap, VOLTRANE_DEVICE_ARGS);
+    f.strokes(kIECClosedContact);
+    f.arc(delay);
+    f.record(kIECLabel.a, kIECLabel.b, true);
 }
 
 }  // namespace
@@ -122,8 +126,14 @@ VOLTRANE_DEVICE_ROUTINE(InsertOffDelayNC)
     drawStrokeSymbol({"InsertOffDelayNC", kOffDelayNC, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECOnDelayNO) { drawIEC("InsertIECOnDelayNO", kIECOnDelayNO, VOLTRANE_DEVICE_ARGS); }
-VOLTRANE_DEVICE_ROUTINE(InsertIECOnDelayNC) { drawIEC("InsertIECOnDelayNC", kIECOnDelayNC, VOLTRANE_DEVICE_ARGS); }
+VOLTRANE_DEVICE_ROUTINE(InsertIECOnDelayNC)
+{
+    drawIECClosed("InsertIECOnDelayNC", kIECOnDelayNCArc, VOLTRANE_DEVICE_ARGS);
+}
 VOLTRANE_DEVICE_ROUTINE(InsertIECOffDelayNO) { drawIEC("InsertIECOffDelayNO", kIECOffDelayNO, VOLTRANE_DEVICE_ARGS); }
-VOLTRANE_DEVICE_ROUTINE(InsertIECOffDelayNC) { drawIEC("InsertIECOffDelayNC", kIECOffDelayNC, VOLTRANE_DEVICE_ARGS); }
+VOLTRANE_DEVICE_ROUTINE(InsertIECOffDelayNC)
+{
+    drawIECClosed("InsertIECOffDelayNC", kIECOffDelayNCArc, VOLTRANE_DEVICE_ARGS);
+}
 
 }  // namespace symbols
