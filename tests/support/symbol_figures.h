@@ -28,6 +28,10 @@ struct Prim {
     float start = 0.0f, end = 0.0f;
 };
 
+// The terminal pair of the horizontal NEMA switches.
+inline const Prim kLeftTerminalCircle{Prim::C, 0.0375, 0, 0.0375, 0};
+inline const Prim kRightTerminalCircle{Prim::C, 0.4625, 0, 0.0375, 0};
+
 // Expects exactly the primitives of want, in order and in colour, drawn for
 // the insertion point (X, Y) with the scales sx and sy (x offsets and radii
 // by sx, y offsets by sy).

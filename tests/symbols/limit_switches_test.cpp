@@ -11,8 +11,8 @@ using enum testsupport::Prim::Kind;
 
 namespace {
 
-const testsupport::Prim kLeft{C, 0.0375, 0, 0.0375, 0};
-const testsupport::Prim kRight{C, 0.4625, 0, 0.0375, 0};
+const testsupport::Prim& kLeft = testsupport::kLeftTerminalCircle;
+const testsupport::Prim& kRight = testsupport::kRightTerminalCircle;
 constexpr Point kLS{0.25, -0.175};
 
 const testsupport::SymbolCase kLimits[] = {

@@ -13,8 +13,8 @@ using enum testsupport::Prim::Kind;
 
 namespace {
 
-const testsupport::Prim kLeft{C, 0.0375, 0, 0.0375, 0};
-const testsupport::Prim kRight{C, 0.4625, 0, 0.0375, 0};
+const testsupport::Prim& kLeft = testsupport::kLeftTerminalCircle;
+const testsupport::Prim& kRight = testsupport::kRightTerminalCircle;
 
 const testsupport::SymbolCase kButtons[] = {
     {"InsertEStop", InsertEStop, "E-Stop", {0.25, -0.4375}, Size::Scaled,

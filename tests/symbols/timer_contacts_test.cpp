@@ -14,8 +14,8 @@ using enum testsupport::Prim::Kind;
 
 namespace {
 
-const testsupport::Prim kLeft{C, 0.0375, 0, 0.0375, 0};
-const testsupport::Prim kRight{C, 0.4625, 0, 0.0375, 0};
+const testsupport::Prim& kLeft = testsupport::kLeftTerminalCircle;
+const testsupport::Prim& kRight = testsupport::kRightTerminalCircle;
 constexpr float kOnFrom = 2.094395f, kOnTo = 4.18879f;
 constexpr float kOffFrom = 5.235988f, kOffTo = 1.047198f;
 constexpr Point kTR{0.25, -0.175};  // scaled
