@@ -120,28 +120,28 @@ void DeviceFrame::dots(std::span<const Point> points)
     statement([&] { obj_.setFillStyle(platform::FillTransparent); });
 }
 
-void DeviceFrame::stroke(const Stroke& s, bool fixed)
+void DeviceFrame::primitive(const Primitive& s, bool fixed)
 {
     statement([&] {
         const auto x = [&](double a) { return fixed ? toSingle(X_ + a) : sx(a); };
         const auto y = [&](double b) { return fixed ? toSingle(Y_ + b) : sy(b); };
         const auto r = [&](double v) { return fixed ? toSingle(v) : sr(v); };
         switch (s.kind) {
-        case Stroke::Kind::Line: obj_.Line(x(s.a1), y(s.b1), x(s.a2), y(s.b2), colour_); break;
-        case Stroke::Kind::Circle: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_); break;
-        case Stroke::Kind::Arc: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_, s.start, s.end); break;
+        case Primitive::Kind::Line: obj_.Line(x(s.a1), y(s.b1), x(s.a2), y(s.b2), colour_); break;
+        case Primitive::Kind::Circle: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_); break;
+        case Primitive::Kind::Arc: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_, s.start, s.end); break;
         }
     });
 }
 
-void DeviceFrame::strokes(std::span<const Stroke> table)
+void DeviceFrame::primitives(std::span<const Primitive> table)
 {
-    for (const Stroke& s : table) stroke(s, false);
+    for (const Primitive& s : table) primitive(s, false);
 }
 
-void DeviceFrame::strokesFixed(std::span<const Stroke> table)
+void DeviceFrame::primitivesFixed(std::span<const Primitive> table)
 {
-    for (const Stroke& s : table) stroke(s, true);
+    for (const Primitive& s : table) primitive(s, true);
 }
 
 bool DeviceFrame::recordingClosed() const
@@ -185,11 +185,11 @@ bool DeviceFrame::recordDevice(bool labelled, double labelA, double labelB, bool
     return true;
 }
 
-void drawStrokeSymbol(const StrokeSymbol& symbol, VOLTRANE_DEVICE_PARAMS)
+void drawTableSymbol(const TableSymbol& symbol, VOLTRANE_DEVICE_PARAMS)
 {
     DeviceFrame f(symbol.key, ErrorMode::NoTrap, VOLTRANE_DEVICE_ARGS);
-    if (symbol.fixedSize) f.strokesFixed(symbol.strokes);
-    else f.strokes(symbol.strokes);
+    if (symbol.fixedSize) f.primitivesFixed(symbol.primitives);
+    else f.primitives(symbol.primitives);
     f.record(symbol.label.a, symbol.label.b, symbol.fixedSize || symbol.labelFixed);
 }
 

@@ -59,19 +59,22 @@ struct ArcStroke {
 };
 // One row of a table that mixes lines, circles and arcs, for symbols whose
 // drawing order interleaves them.
-struct Stroke {
+struct Primitive {
     enum class Kind : std::uint8_t { Line, Circle, Arc };
     Kind kind;
     double a1, b1;  // a line's first end; a circle's or an arc's centre
     double a2, b2;  // a line's second end; a2: a circle's or an arc's radius
     float start, end;
 
-    static constexpr Stroke line(double a1, double b1, double a2, double b2)
+    static constexpr Primitive line(double a1, double b1, double a2, double b2)
     {
         return {Kind::Line, a1, b1, a2, b2, 0.0f, 0.0f};
     }
-    static constexpr Stroke circle(double a, double b, double r) { return {Kind::Circle, a, b, r, 0.0, 0.0f, 0.0f}; }
-    static constexpr Stroke arc(double a, double b, double r, float start, float end)
+    static constexpr Primitive circle(double a, double b, double r)
+    {
+        return {Kind::Circle, a, b, r, 0.0, 0.0f, 0.0f};
+    }
+    static constexpr Primitive arc(double a, double b, double r, float start, float end)
     {
         return {Kind::Arc, a, b, r, 0.0, start, end};
     }
@@ -106,8 +109,8 @@ public:
     // and the fill style left transparent.
     void dots(std::span<const Point> points);
     // A mixed table in its order, scaled or at fixed size.
-    void strokes(std::span<const Stroke> table);
-    void strokesFixed(std::span<const Stroke> table);
+    void primitives(std::span<const Primitive> table);
+    void primitivesFixed(std::span<const Primitive> table);
 
     // Any other drawing statement of a routine, under its error mode.
     void statement(const std::function<void()>& body);
@@ -125,7 +128,7 @@ public:
     std::int16_t rotation() const { return rotation_; }
 
 private:
-    void stroke(const Stroke& s, bool fixed);
+    void primitive(const Primitive& s, bool fixed);
     bool recordingClosed() const;
     bool recordDevice(bool labelled, double labelA, double labelB, bool labelFixed);
 
@@ -146,13 +149,13 @@ private:
 // A symbol given whole by one table, without an error trap: its strokes,
 // then the gate and the record step with the kind's attached label, if any,
 // at the label point (offsets from the insertion point).
-struct StrokeSymbol {
+struct TableSymbol {
     const char* key;
-    std::span<const Stroke> strokes;
+    std::span<const Primitive> primitives;
     Point label{0.0, 0.0};
     bool fixedSize = false;   // strokes and label point in plain inches, whatever the scales
     bool labelFixed = false;  // only the label point in plain inches
 };
-void drawStrokeSymbol(const StrokeSymbol& symbol, VOLTRANE_DEVICE_PARAMS);
+void drawTableSymbol(const TableSymbol& symbol, VOLTRANE_DEVICE_PARAMS);
 
 }  // namespace symbols

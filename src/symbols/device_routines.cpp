@@ -1,12 +1,18 @@
 #include "symbols/device_routines.h"
 
 #include "devtools/test_symbol.h"
+#include "symbols/bipolar_transistors.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/field_effect_transistor.h"
 #include "symbols/float_flow_foot_switches.h"
 #include "symbols/limit_switches.h"
+#include "symbols/pressure_switches.h"
+#include "symbols/proximity_switch.h"
 #include "symbols/push_buttons.h"
+#include "symbols/thyristors.h"
 #include "symbols/timer_contacts.h"
+#include "symbols/ujt_diac_crystal.h"
 #include "symbols/wiring_protection.h"
 
 #include <QHash>
@@ -33,6 +39,21 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Semiconductors, the proximity switch and the pressure switches.
+    {"InsertNPNTransistor", InsertNPNTransistor},
+    {"InsertPNPTransistor", InsertPNPTransistor},
+    {"InsertFET", InsertFET},
+    {"InsertUJT", InsertUJT},
+    {"InsertDiac", InsertDiac},
+    {"InsertCrystal", InsertCrystal},
+    {"InsertSCR", InsertSCR},
+    {"InsertTriac", InsertTriac},
+    {"InsertProximitySwitch", InsertProximitySwitch},
+    {"InsertPSNC", InsertPSNC},
+    {"InsertPSNO", InsertPSNO},
+    {"InsertPSNCHO", InsertPSNCHO},
+    {"InsertPSNOHC", InsertPSNOHC},
+    {"InsertIECPSNC", InsertIECPSNC},
     // Wiring and protection, push buttons, float, flow and foot switches, limit switches, timer contacts.
     {"InsertDisconnect", InsertDisconnect},
     {"InsertDisconnect90", InsertDisconnect90},

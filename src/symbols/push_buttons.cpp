@@ -5,7 +5,7 @@
 namespace symbols {
 namespace {
 
-using S = Stroke;
+using P = Primitive;
 
 // Every button: the terminal pair, a plunger 0.25 long ending on the middle
 // of the contact bar, and the bar across the whole width. Where the bar
@@ -15,36 +15,36 @@ using S = Stroke;
 
 // The stop's dome: the upper quarter of a circle whose top, at equal
 // scales, is the plunger's upper end.
-constexpr Stroke kEStop[] = {
+constexpr Primitive kEStop[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0, 0.0375, 0.5, 0.0375),                      // contact bar
-    S::line(0.25, -0.2125, 0.25, 0.0375),                 // plunger
-    S::arc(0.25, -0.0375, 0.175, 0.7853982f, 2.356194f),  // mushroom head
+    P::line(0, 0.0375, 0.5, 0.0375),                      // contact bar
+    P::line(0.25, -0.2125, 0.25, 0.0375),                 // plunger
+    P::arc(0.25, -0.0375, 0.175, 0.7853982f, 2.356194f),  // mushroom head
 };
-constexpr Stroke kPBNC[] = {
+constexpr Primitive kPBNC[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, -0.2125, 0.25, 0.0375),  // plunger
-    S::line(0, 0.0375, 0.5, 0.0375),       // contact bar
+    P::line(0.25, -0.2125, 0.25, 0.0375),  // plunger
+    P::line(0, 0.0375, 0.5, 0.0375),       // contact bar
 };
-constexpr Stroke kPBNCDown[] = {
+constexpr Primitive kPBNCDown[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, -0.125, 0.25, 0.125),  // plunger
-    S::line(0, 0.125, 0.5, 0.125),       // contact bar
+    P::line(0.25, -0.125, 0.25, 0.125),  // plunger
+    P::line(0, 0.125, 0.5, 0.125),       // contact bar
 };
-constexpr Stroke kPBNO[] = {
+constexpr Primitive kPBNO[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, -0.375, 0.25, -0.125),  // plunger
-    S::line(0, -0.125, 0.5, -0.125),      // contact bar
+    P::line(0.25, -0.375, 0.25, -0.125),  // plunger
+    P::line(0, -0.125, 0.5, -0.125),      // contact bar
 };
-constexpr Stroke kPBNODown[] = {
+constexpr Primitive kPBNODown[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, -0.2875, 0.25, -0.0375),  // plunger
-    S::line(0, -0.0375, 0.5, -0.0375),      // contact bar
+    P::line(0.25, -0.2875, 0.25, -0.0375),  // plunger
+    P::line(0, -0.0375, 0.5, -0.0375),      // contact bar
 };
 
 }  // namespace
@@ -52,17 +52,17 @@ constexpr Stroke kPBNODown[] = {
 // The labels stand above the plunger, each at a height of its own.
 VOLTRANE_DEVICE_ROUTINE(InsertEStop)
 {
-    drawStrokeSymbol({"InsertEStop", kEStop, {0.25, -0.4375}}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertEStop", kEStop, {0.25, -0.4375}}, VOLTRANE_DEVICE_ARGS);
 }
-VOLTRANE_DEVICE_ROUTINE(InsertPBNC) { drawStrokeSymbol({"InsertPBNC", kPBNC, {0.25, -0.375}}, VOLTRANE_DEVICE_ARGS); }
+VOLTRANE_DEVICE_ROUTINE(InsertPBNC) { drawTableSymbol({"InsertPBNC", kPBNC, {0.25, -0.375}}, VOLTRANE_DEVICE_ARGS); }
 VOLTRANE_DEVICE_ROUTINE(InsertPBNCDown)
 {
-    drawStrokeSymbol({"InsertPBNCDown", kPBNCDown, {0.25, -0.25}}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertPBNCDown", kPBNCDown, {0.25, -0.25}}, VOLTRANE_DEVICE_ARGS);
 }
-VOLTRANE_DEVICE_ROUTINE(InsertPBNO) { drawStrokeSymbol({"InsertPBNO", kPBNO, {0.25, -0.5}}, VOLTRANE_DEVICE_ARGS); }
+VOLTRANE_DEVICE_ROUTINE(InsertPBNO) { drawTableSymbol({"InsertPBNO", kPBNO, {0.25, -0.5}}, VOLTRANE_DEVICE_ARGS); }
 VOLTRANE_DEVICE_ROUTINE(InsertPBNODown)
 {
-    drawStrokeSymbol({"InsertPBNODown", kPBNODown, {0.25, -0.4375}}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertPBNODown", kPBNODown, {0.25, -0.4375}}, VOLTRANE_DEVICE_ARGS);
 }
 
 }  // namespace symbols

@@ -7,7 +7,7 @@
 
 namespace symbols {
 
-inline constexpr Stroke kLeftTerminal = Stroke::circle(0.0375, 0, 0.0375);
-inline constexpr Stroke kRightTerminal = Stroke::circle(0.4625, 0, 0.0375);
+inline constexpr Primitive kLeftTerminal = Primitive::circle(0.0375, 0, 0.0375);
+inline constexpr Primitive kRightTerminal = Primitive::circle(0.4625, 0, 0.0375);
 
 }  // namespace symbols

@@ -5,7 +5,7 @@
 namespace symbols {
 namespace {
 
-using S = Stroke;
+using P = Primitive;
 
 // NEMA forms: the terminal pair, the blade from the left terminal's right
 // edge (open: down clear of the right terminal; closed: up across it), and
@@ -13,37 +13,37 @@ using S = Stroke;
 // arrow tells the delay: on-delay points up at the blade, off-delay points
 // down away from it. The stem's upper end is a constant of its own, a hair
 // off the blade's line.
-constexpr Stroke kOnDelayNO[] = {
+constexpr Primitive kOnDelayNO[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, 0.05, 0.25, 0.2875),     // stem
-    S::line(0.1625, 0.375, 0.25, 0.2875),  // arrowhead, left arm up to the apex
-    S::line(0.075, 0, 0.5, 0.125),         // blade, open
-    S::line(0.25, 0.2875, 0.3375, 0.375),  // arrowhead, right arm down from the apex
+    P::line(0.25, 0.05, 0.25, 0.2875),     // stem
+    P::line(0.1625, 0.375, 0.25, 0.2875),  // arrowhead, left arm up to the apex
+    P::line(0.075, 0, 0.5, 0.125),         // blade, open
+    P::line(0.25, 0.2875, 0.3375, 0.375),  // arrowhead, right arm down from the apex
 };
-constexpr Stroke kOnDelayNC[] = {
+constexpr Primitive kOnDelayNC[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, -0.0125, 0.25, 0.225),   // stem
-    S::line(0.1625, 0.3125, 0.25, 0.225),  // arrowhead, left arm up to the apex
-    S::line(0.25, 0.225, 0.3375, 0.3125),  // arrowhead, right arm down from the apex
-    S::line(0.075, 0, 0.5, -0.0375),       // blade, closed
+    P::line(0.25, -0.0125, 0.25, 0.225),   // stem
+    P::line(0.1625, 0.3125, 0.25, 0.225),  // arrowhead, left arm up to the apex
+    P::line(0.25, 0.225, 0.3375, 0.3125),  // arrowhead, right arm down from the apex
+    P::line(0.075, 0, 0.5, -0.0375),       // blade, closed
 };
-constexpr Stroke kOffDelayNO[] = {
+constexpr Primitive kOffDelayNO[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.25, 0.05, 0.25, 0.3125),     // stem
-    S::line(0.175, 0.2125, 0.25, 0.3125),  // arrowhead, left arm down to the tip
-    S::line(0.25, 0.3125, 0.325, 0.2125),  // arrowhead, right arm up from the tip
-    S::line(0.075, 0, 0.5, 0.125),         // blade, open
+    P::line(0.25, 0.05, 0.25, 0.3125),     // stem
+    P::line(0.175, 0.2125, 0.25, 0.3125),  // arrowhead, left arm down to the tip
+    P::line(0.25, 0.3125, 0.325, 0.2125),  // arrowhead, right arm up from the tip
+    P::line(0.075, 0, 0.5, 0.125),         // blade, open
 };
-constexpr Stroke kOffDelayNC[] = {
+constexpr Primitive kOffDelayNC[] = {
     kLeftTerminal,
     kRightTerminal,
-    S::line(0.075, 0, 0.5, -0.0375),     // blade, closed
-    S::line(0.25, -0.0125, 0.25, 0.25),  // stem
-    S::line(0.175, 0.15, 0.25, 0.25),    // arrowhead, left arm down to the tip
-    S::line(0.25, 0.25, 0.325, 0.15),    // arrowhead, right arm up from the tip
+    P::line(0.075, 0, 0.5, -0.0375),     // blade, closed
+    P::line(0.25, -0.0125, 0.25, 0.25),  // stem
+    P::line(0.175, 0.15, 0.25, 0.25),    // arrowhead, left arm down to the tip
+    P::line(0.25, 0.25, 0.325, 0.15),    // arrowhead, right arm up from the tip
 };
 
 // IEC forms: line terminals on x = 0, the blade from its free end at the
@@ -58,33 +58,33 @@ constexpr float kOnDelayTo = 4.18879f;
 constexpr float kOffDelayFrom = 5.235988f;
 constexpr float kOffDelayTo = 1.047198f;
 
-constexpr Stroke kIECOnDelayNO[] = {
-    S::line(0, 0, 0, 0.0625),                            // upper terminal
-    S::line(-0.125, 0, 0, 0.25),                         // blade, open
-    S::line(0, 0.25, 0, 0.5),                            // lower terminal
-    S::line(-0.25, 0.125, -0.0625, 0.125),               // linkage, upper line
-    S::line(-0.25, 0.175, -0.0375, 0.175),               // linkage, lower line
-    S::arc(-0.15, 0.15, 0.1, kOnDelayFrom, kOnDelayTo),  // delay arc
+constexpr Primitive kIECOnDelayNO[] = {
+    P::line(0, 0, 0, 0.0625),                            // upper terminal
+    P::line(-0.125, 0, 0, 0.25),                         // blade, open
+    P::line(0, 0.25, 0, 0.5),                            // lower terminal
+    P::line(-0.25, 0.125, -0.0625, 0.125),               // linkage, upper line
+    P::line(-0.25, 0.175, -0.0375, 0.175),               // linkage, lower line
+    P::arc(-0.15, 0.15, 0.1, kOnDelayFrom, kOnDelayTo),  // delay arc
 };
 
-constexpr Stroke kIECOffDelayNO[] = {
-    S::line(0, 0, 0, 0.0625),                                 // upper terminal
-    S::line(0, 0.25, 0, 0.5),                                 // lower terminal
-    S::line(-0.225, 0.125, -0.0625, 0.125),                   // linkage, upper line
-    S::line(-0.225, 0.175, -0.0375, 0.175),                   // linkage, lower line
-    S::arc(-0.321, 0.1529, 0.1, kOffDelayFrom, kOffDelayTo),  // delay arc
-    S::line(-0.125, 0, 0, 0.25),                              // blade, open
+constexpr Primitive kIECOffDelayNO[] = {
+    P::line(0, 0, 0, 0.0625),                                 // upper terminal
+    P::line(0, 0.25, 0, 0.5),                                 // lower terminal
+    P::line(-0.225, 0.125, -0.0625, 0.125),                   // linkage, upper line
+    P::line(-0.225, 0.175, -0.0375, 0.175),                   // linkage, lower line
+    P::arc(-0.321, 0.1529, 0.1, kOffDelayFrom, kOffDelayTo),  // delay arc
+    P::line(-0.125, 0, 0, 0.25),                              // blade, open
 };
 
 // The normally closed forms share their contact and linkage; only the arc
 // tells the delay.
-constexpr Stroke kIECClosedContact[] = {
-    S::line(0.0006, -0.0017, 0.0006, 0.0608),  // upper terminal
-    S::line(0.0006, 0.2483, 0.0006, 0.4983),   // lower terminal
-    S::line(0.0006, 0.0608, 0.1381, 0.0608),   // seat
-    S::line(0.1256, -0.0017, 0.0006, 0.2483),  // blade, closed
-    S::line(-0.1244, 0.1233, 0.0631, 0.1233),  // linkage, upper line
-    S::line(-0.1244, 0.1733, 0.0381, 0.1733),  // linkage, lower line
+constexpr Primitive kIECClosedContact[] = {
+    P::line(0.0006, -0.0017, 0.0006, 0.0608),  // upper terminal
+    P::line(0.0006, 0.2483, 0.0006, 0.4983),   // lower terminal
+    P::line(0.0006, 0.0608, 0.1381, 0.0608),   // seat
+    P::line(0.1256, -0.0017, 0.0006, 0.2483),  // blade, closed
+    P::line(-0.1244, 0.1233, 0.0631, 0.1233),  // linkage, upper line
+    P::line(-0.1244, 0.1733, 0.0381, 0.1733),  // linkage, lower line
 };
 constexpr ArcStroke kIECOnDelayNCArc{-0.0307, 0.1483, 0.1, kOnDelayFrom, kOnDelayTo};
 constexpr ArcStroke kIECOffDelayNCArc{-0.2204, 0.1512, 0.1, kOffDelayFrom, kOffDelayTo};
@@ -92,17 +92,17 @@ constexpr ArcStroke kIECOffDelayNCArc{-0.2204, 0.1512, 0.1, kOffDelayFrom, kOffD
 constexpr Point kNemaLabel{0.25, -0.175};  // scaled
 constexpr Point kIECLabel{-0.375, 0.125};  // plain inches
 
-void drawIEC(const char* key, std::span<const Stroke> table, VOLTRANE_DEVICE_PARAMS)
+void drawIEC(const char* key, std::span<const Primitive> table, VOLTRANE_DEVICE_PARAMS)
 {
-    StrokeSymbol symbol{key, table, kIECLabel};
+    TableSymbol symbol{key, table, kIECLabel};
     symbol.labelFixed = true;
-    drawStrokeSymbol(symbol, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol(symbol, VOLTRANE_DEVICE_ARGS);
 }
 
 void drawIECClosed(const char* key, const ArcStroke& delay, VOLTRANE_DEVICE_PARAMS)
 {
     DeviceFrame f(key, ErrorMode::NoTrap, VOLTRANE_DEVICE_ARGS);
-    f.strokes(kIECClosedContact);
+    f.primitives(kIECClosedContact);
     f.arc(delay);
     f.record(kIECLabel.a, kIECLabel.b, true);
 }
@@ -111,19 +111,19 @@ void drawIECClosed(const char* key, const ArcStroke& delay, VOLTRANE_DEVICE_PARA
 
 VOLTRANE_DEVICE_ROUTINE(InsertOnDelayNO)
 {
-    drawStrokeSymbol({"InsertOnDelayNO", kOnDelayNO, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertOnDelayNO", kOnDelayNO, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertOnDelayNC)
 {
-    drawStrokeSymbol({"InsertOnDelayNC", kOnDelayNC, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertOnDelayNC", kOnDelayNC, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertOffDelayNO)
 {
-    drawStrokeSymbol({"InsertOffDelayNO", kOffDelayNO, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertOffDelayNO", kOffDelayNO, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertOffDelayNC)
 {
-    drawStrokeSymbol({"InsertOffDelayNC", kOffDelayNC, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol({"InsertOffDelayNC", kOffDelayNC, kNemaLabel}, VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECOnDelayNO) { drawIEC("InsertIECOnDelayNO", kIECOnDelayNO, VOLTRANE_DEVICE_ARGS); }
 VOLTRANE_DEVICE_ROUTINE(InsertIECOnDelayNC)

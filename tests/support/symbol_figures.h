@@ -1,70 +1,22 @@
 #pragma once
-// Checking device routines against their figures, given as tables of
-// primitives in inches from the insertion point, call by call; and each kind
-// the way its callers use it: drawn again, placed, placed without labels.
-#include "mainwindow/tool_state.h"
-#include "model/drawing.h"
-#include "platform/surface_recording.h"
-#include "support/fake_label_controls.h"
-#include "support/model_helpers.h"
-#include "symbols/device_frame.h"
+// A device kind checked the way its callers use it: drawn again, placed with
+// its label, placed without labels; and placed through the real window.
+#include "support/stroke_expectations.h"
+#include "symbols/symbol_placement_fixture.h"
 
 #include <QImage>
 #include <QString>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-struct Prim {
-    enum Kind { L, C, A };  // line, circle, arc
-    Kind kind;
-    double a1, b1;  // a line's first end; a circle's or an arc's centre
-    double a2, b2;  // a line's second end; a2: the radius
-    float start = 0.0f, end = 0.0f;
-};
-
 // The terminal pair of the horizontal NEMA switches.
-inline const Prim kLeftTerminalCircle{Prim::C, 0.0375, 0, 0.0375, 0};
-inline const Prim kRightTerminalCircle{Prim::C, 0.4625, 0, 0.0375, 0};
-
-// Expects exactly the primitives of want, in order and in colour, drawn for
-// the insertion point (X, Y) with the scales sx and sy (x offsets and radii
-// by sx, y offsets by sy).
-inline void expectFigure(const std::vector<platform::SurfaceCall>& drawn, const std::vector<Prim>& want, double X,
-                         double Y, double sx, double sy, std::int32_t colour, const std::string& what)
-{
-    ASSERT_EQ(drawn.size(), want.size()) << what;
-    for (std::size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(what + " primitive " + std::to_string(i + 1));
-        const Prim& p = want[i];
-        const platform::SurfaceCall& c = drawn[i];
-        EXPECT_EQ(c.color, colour);
-        EXPECT_FLOAT_EQ(c.x1, float(X + sx * p.a1));
-        EXPECT_FLOAT_EQ(c.y1, float(Y + sy * p.b1));
-        if (p.kind == Prim::L) {
-            EXPECT_EQ(c.op, QStringLiteral("Line"));
-            EXPECT_FLOAT_EQ(c.x2, float(X + sx * p.a2));
-            EXPECT_FLOAT_EQ(c.y2, float(Y + sy * p.b2));
-            continue;
-        }
-        EXPECT_EQ(c.op, QStringLiteral("Circle"));
-        EXPECT_FLOAT_EQ(c.radius, float(sx * p.a2));
-        EXPECT_FLOAT_EQ(c.aspect, 1.0f);
-        if (p.kind == Prim::C) {
-            EXPECT_FALSE(c.start.has_value());
-            EXPECT_FALSE(c.end.has_value());
-        } else {
-            ASSERT_TRUE(c.start.has_value() && c.end.has_value());
-            EXPECT_EQ(*c.start, p.start);
-            EXPECT_EQ(*c.end, p.end);
-        }
-    }
-}
+inline const Stroke kLeftTerminalCircle = C(0.0375, 0, 0.0375);
+inline const Stroke kRightTerminalCircle = C(0.4625, 0, 0.0375);
 
 // How a kind's drawing and label point follow the scales.
 enum class Size {
@@ -73,66 +25,49 @@ enum class Size {
     Fixed,       // neither scales
 };
 
-// One kind as its table gives it.
+// One kind of one figure as its table gives it.
 struct SymbolCase {
     const char* key;
     symbols::DeviceSymbolRoutine routine;
     const char* label;  // nullptr: the kind has none
     symbols::Point labelPoint;
     Size size;
-    std::vector<Prim> figure;
+    std::vector<Stroke> strokes;
 };
 
-// Device routines on a recording canvas, with label texts that measure
-// nothing, so that a label is centred exactly on its point.
-class SymbolTest : public ::testing::Test {
+class SymbolTest : public SymbolRoutineTest {
 protected:
-    SymbolTest()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-
-    // What a routine draws at (X, Y), blue, as a redraw does: nothing recorded.
-    std::vector<platform::SurfaceCall> shown(symbols::DeviceSymbolRoutine routine, float X = 0.0f, float Y = 0.0f,
-                                             float sx = 1.0f, float sy = 1.0f)
-    {
-        canvas.clearLog();
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
-        RoutineCall call;
-        call.X = X, call.Y = Y, call.scaleX = sx, call.scaleY = sy;
-        run(routine, canvas, call);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
-        return canvas.drawing();
-    }
-    // What a routine draws when it places at (X, Y), blue, as a click does.
-    std::vector<platform::SurfaceCall> placed(symbols::DeviceSymbolRoutine routine, float X, float Y,
-                                              float sx = 1.0f, float sy = 1.0f)
+    // What a routine draws when it places at `at`, blue, as a click does.
+    std::vector<platform::SurfaceCall> placed(symbols::DeviceSymbolRoutine routine, const Placement& at)
     {
         canvas.clearLog();
         d.LabelFollows = model::False;
         RoutineCall call;
-        call.X = X, call.Y = Y, call.scaleX = sx, call.scaleY = sy;
+        call.X = float(at.X), call.Y = float(at.Y), call.scaleX = float(at.scaleX), call.scaleY = float(at.scaleY);
         run(routine, canvas, call);
-        EXPECT_EQ(call.X, X) << "the caller's point stays";
-        EXPECT_EQ(call.Y, Y) << "the caller's point stays";
+        EXPECT_EQ(call.X, float(at.X)) << "the caller's point stays";
+        EXPECT_EQ(call.Y, float(at.Y)) << "the caller's point stays";
         return canvas.drawing();
     }
 
     // Checks a kind as each caller uses it, at (1, 2): drawn again with the
-    // scales 2 and 0.5 (every x offset and radius doubles, every y offset
-    // halves, nothing is recorded); placed with the scales 1 and 2 and the
-    // rotation 3 (the same figure so scaled, the device recorded with the
-    // values given, its label at its point: one undo step); placed with
-    // attached labels off (the device alone, with its own snapshot).
+    // scales 2 and 0.5, whatever the rotation (every x offset and radius
+    // doubles, every y offset halves, nothing is recorded); placed with the
+    // scales 1 and 2 and the rotation 3 (the same figure so scaled, the
+    // device recorded with the values given, its label at its point: one
+    // undo step); placed with attached labels off (the device alone, with
+    // its own snapshot).
     void expectSymbol(const SymbolCase& s)
     {
         SCOPED_TRACE(s.key);
         const bool fixed = s.size == Size::Fixed;
         const int n = d.DeviceCount;
         const int labelsBefore = d.LabelCount;
-        expectFigure(shown(s.routine, 1.0f, 2.0f, 2.0f, 0.5f), s.figure, 1, 2, fixed ? 1 : 2, fixed ? 1 : 0.5,
-                     16711680, s.key);
+        const Placement redraw{1, 2, 2, 0.5};
+        const Placement asDrawn = fixed ? Placement{1, 2, 1, 1} : redraw;
+        for (std::int16_t rotation : {0, 1, 3, -1})
+            expectStrokes(drawn(s.routine, rotation, redraw), s.strokes, asDrawn, 16711680,
+                          std::string(s.key) + " rotation " + std::to_string(rotation));
         ASSERT_EQ(d.DeviceCount, n);
 
         canvas.clearLog();
@@ -142,7 +77,7 @@ protected:
         place.rotation = 3;  // no variants: recorded as given, drawn the same
         place.scaleY = 2.0f;
         run(s.routine, canvas, place);
-        expectFigure(canvas.drawing(), s.figure, 1, 2, 1, fixed ? 1 : 2, 16711680, s.key);
+        expectStrokes(canvas.drawing(), s.strokes, {1, 2, 1, fixed ? 1.0 : 2}, 16711680, s.key);
         ASSERT_EQ(d.DeviceCount, n + 1);
         EXPECT_EQ(bars(d.DeviceRecord[n]), QLatin1String(s.key) + QStringLiteral("|1|2|16711680||1|2|3|False"));
         EXPECT_EQ(d.UndoTop, top + 1);
@@ -168,23 +103,51 @@ protected:
         EXPECT_EQ(d.LabelFollows, model::False);
         EXPECT_EQ(d.UndoTop, top + 1);
     }
-
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-    model::Drawing& d = model::drawing();
 };
 
-// Whether the picture holds a pixel of that colour within a pixel of p: a
-// thin stroke lands on one side or the other of a rounded point.
-inline bool inkNear(const QImage& picture, QPointF p, QRgb colour = qRgb(0, 0, 0))
-{
-    const QPoint c = p.toPoint();
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-            const QPoint q = c + QPoint(dx, dy);
-            if (picture.valid(q) && picture.pixel(q) == colour) return true;
-        }
-    return false;
-}
+struct WindowPlacement {
+    const char* caption;  // of the palette button
+    const char* key;
+    const char* label;
+    QPointF click;  // page inches, near the grid point snap
+    QPointF snap;
+    QPointF ink;  // a point of the symbol off the grid, blank before
+};
+
+class SymbolWindowTest : public SymbolPlacementTest {
+protected:
+    // Whether the canvas image holds black within a pixel of a page point:
+    // a thin stroke lands on one side or the other of a rounded point.
+    bool inkNear(QPointF page) const
+    {
+        const QImage image = form->picVT->image();
+        const QPoint c = at(float(page.x()), float(page.y())).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q = c + QPoint(dx, dy);
+                if (image.valid(q) && image.pixel(q) == qRgb(0, 0, 0)) return true;
+            }
+        return false;
+    }
+
+    // Places one symbol: recorded at the snap point with its label as one
+    // undo step, and drawn on the canvas in the drawing colour (black).
+    void expectPlaced(const WindowPlacement& p)
+    {
+        ASSERT_FALSE(inkNear(p.ink));
+        const int before = d().UndoTop;
+        armVariant(QLatin1String(p.caption), 0);
+        EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QLatin1String(p.key));
+        clickAt(float(p.click.x()), float(p.click.y()));
+        ASSERT_EQ(d().DeviceCount, 1);
+        EXPECT_EQ(d().DeviceKind[0], QLatin1String(p.key));
+        EXPECT_FLOAT_EQ(d().DeviceX[0], float(p.snap.x()));
+        EXPECT_FLOAT_EQ(d().DeviceY[0], float(p.snap.y()));
+        ASSERT_EQ(d().LabelCount, 1);
+        EXPECT_EQ(d().LabelCaption[0], QLatin1String(p.label));
+        EXPECT_EQ(d().UndoTop, before + 1);
+        EXPECT_TRUE(inkNear(p.ink));
+    }
+};
 
 }  // namespace testsupport

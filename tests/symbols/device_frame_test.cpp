@@ -197,18 +197,18 @@ TEST(TestSymbol, DrawsSeventeenStrokesAndAnUnscaledLabel)
 
 // A symbol of one mixed table, at fixed size: strokes and label point in
 // plain inches whatever the scales; a failing stroke ends it unrecorded.
-constexpr Stroke kMixed[] = {
-    Stroke::circle(0.25, 0, 0.1),
-    Stroke::line(0, 0, 0.5, 0),
-    Stroke::arc(0.25, 0, 0.2, 4.712389f, 1.570796f),
+constexpr Primitive kMixed[] = {
+    Primitive::circle(0.25, 0, 0.1),
+    Primitive::line(0, 0, 0.5, 0),
+    Primitive::arc(0.25, 0, 0.2, 4.712389f, 1.570796f),
 };
 bool g_fixed = true;
 
 VOLTRANE_DEVICE_ROUTINE(MixedRoutine)
 {
-    StrokeSymbol symbol{"InsertLamp", kMixed, {0.25, -0.25}};
+    TableSymbol symbol{"InsertLamp", kMixed, {0.25, -0.25}};
     symbol.fixedSize = g_fixed;
-    drawStrokeSymbol(symbol, VOLTRANE_DEVICE_ARGS);
+    drawTableSymbol(symbol, VOLTRANE_DEVICE_ARGS);
 }
 
 TEST_F(Frame, AMixedTableDrawsInItsOrderAtFixedSizeOrScaled)

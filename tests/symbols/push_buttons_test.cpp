@@ -1,6 +1,5 @@
 #include "symbols/push_buttons.h"
 
-#include "symbols/symbol_window_fixture.h"
 #include "support/symbol_figures.h"
 
 #include <gtest/gtest.h>
@@ -8,29 +7,28 @@
 #include <cmath>
 
 using namespace symbols;
-using testsupport::Size;
-using enum testsupport::Prim::Kind;
+using namespace testsupport;
 
 namespace {
 
-const testsupport::Prim& kLeft = testsupport::kLeftTerminalCircle;
-const testsupport::Prim& kRight = testsupport::kRightTerminalCircle;
+const Stroke& kLeft = kLeftTerminalCircle;
+const Stroke& kRight = kRightTerminalCircle;
 
-const testsupport::SymbolCase kButtons[] = {
+const SymbolCase kButtons[] = {
     {"InsertEStop", InsertEStop, "E-Stop", {0.25, -0.4375}, Size::Scaled,
-     {kLeft, kRight, {L, 0, 0.0375, 0.5, 0.0375}, {L, 0.25, -0.2125, 0.25, 0.0375},
-      {A, 0.25, -0.0375, 0.175, 0, 0.7853982f, 2.356194f}}},
+     {kLeft, kRight, L(0, 0.0375, 0.5, 0.0375), L(0.25, -0.2125, 0.25, 0.0375),
+      A(0.25, -0.0375, 0.175, 0.7853982f, 2.356194f)}},
     {"InsertPBNC", InsertPBNC, "PB", {0.25, -0.375}, Size::Scaled,
-     {kLeft, kRight, {L, 0.25, -0.2125, 0.25, 0.0375}, {L, 0, 0.0375, 0.5, 0.0375}}},
+     {kLeft, kRight, L(0.25, -0.2125, 0.25, 0.0375), L(0, 0.0375, 0.5, 0.0375)}},
     {"InsertPBNCDown", InsertPBNCDown, "PB", {0.25, -0.25}, Size::Scaled,
-     {kLeft, kRight, {L, 0.25, -0.125, 0.25, 0.125}, {L, 0, 0.125, 0.5, 0.125}}},
+     {kLeft, kRight, L(0.25, -0.125, 0.25, 0.125), L(0, 0.125, 0.5, 0.125)}},
     {"InsertPBNO", InsertPBNO, "PB", {0.25, -0.5}, Size::Scaled,
-     {kLeft, kRight, {L, 0.25, -0.375, 0.25, -0.125}, {L, 0, -0.125, 0.5, -0.125}}},
+     {kLeft, kRight, L(0.25, -0.375, 0.25, -0.125), L(0, -0.125, 0.5, -0.125)}},
     {"InsertPBNODown", InsertPBNODown, "PB", {0.25, -0.4375}, Size::Scaled,
-     {kLeft, kRight, {L, 0.25, -0.2875, 0.25, -0.0375}, {L, 0, -0.0375, 0.5, -0.0375}}},
+     {kLeft, kRight, L(0.25, -0.2875, 0.25, -0.0375), L(0, -0.0375, 0.5, -0.0375)}},
 };
 
-class PushButtons : public testsupport::SymbolTest {};
+class PushButtons : public SymbolTest {};
 
 TEST_F(PushButtons, DrawTheirFiguresAndRecordThemselvesWithTheirLabels)
 {
@@ -39,15 +37,15 @@ TEST_F(PushButtons, DrawTheirFiguresAndRecordThemselvesWithTheirLabels)
 
 TEST_F(PushButtons, ANormallyOpenButtonAtTwoThree)
 {
-    const auto drawn = placed(InsertPBNO, 2.0f, 3.0f);
-    ASSERT_EQ(drawn.size(), 4u);
-    EXPECT_FLOAT_EQ(drawn[0].x1, 2.0375f);
-    EXPECT_FLOAT_EQ(drawn[1].x1, 2.4625f);
-    EXPECT_FLOAT_EQ(drawn[2].y1, 2.625f);  // plunger
-    EXPECT_FLOAT_EQ(drawn[2].y2, 2.875f);
-    EXPECT_FLOAT_EQ(drawn[3].x1, 2.0f);  // bar
-    EXPECT_FLOAT_EQ(drawn[3].x2, 2.5f);
-    EXPECT_FLOAT_EQ(drawn[3].y1, 2.875f);
+    const auto calls = placed(InsertPBNO, {2.0, 3.0, 1, 1});
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_FLOAT_EQ(calls[0].x1, 2.0375f);
+    EXPECT_FLOAT_EQ(calls[1].x1, 2.4625f);
+    EXPECT_FLOAT_EQ(calls[2].y1, 2.625f);  // plunger
+    EXPECT_FLOAT_EQ(calls[2].y2, 2.875f);
+    EXPECT_FLOAT_EQ(calls[3].x1, 2.0f);  // bar
+    EXPECT_FLOAT_EQ(calls[3].x2, 2.5f);
+    EXPECT_FLOAT_EQ(calls[3].y1, 2.875f);
     EXPECT_FLOAT_EQ(d.LabelX[0], 2.25f);
     EXPECT_FLOAT_EQ(d.LabelY[0], 2.5f);
 }
@@ -55,12 +53,12 @@ TEST_F(PushButtons, ANormallyOpenButtonAtTwoThree)
 TEST_F(PushButtons, AtDoubleWidthTheTerminalsGrowAndTheBarKeepsItsHeight)
 {
     for (const auto& b : kButtons) {
-        const auto drawn = shown(b.routine, 2.0f, 3.0f, 2.0f, 1.0f);
-        EXPECT_FLOAT_EQ(drawn[0].radius, 0.075f) << b.key;
-        EXPECT_FLOAT_EQ(drawn[0].x1, 2.075f) << b.key;
-        EXPECT_FLOAT_EQ(drawn[1].x1, 2.925f) << b.key;
+        const auto calls = drawn(b.routine, 0, {2.0, 3.0, 2.0, 1.0});
+        EXPECT_FLOAT_EQ(calls[0].radius, 0.075f) << b.key;
+        EXPECT_FLOAT_EQ(calls[0].x1, 2.075f) << b.key;
+        EXPECT_FLOAT_EQ(calls[1].x1, 2.925f) << b.key;
     }
-    const auto bar = shown(InsertPBNCDown, 2.0f, 3.0f, 2.0f, 1.0f)[3];
+    const auto bar = drawn(InsertPBNCDown, 0, {2.0, 3.0, 2.0, 1.0})[3];
     EXPECT_FLOAT_EQ(bar.x1, 2.0f);
     EXPECT_FLOAT_EQ(bar.x2, 3.0f);
     EXPECT_FLOAT_EQ(bar.y1, 3.125f);
@@ -69,16 +67,16 @@ TEST_F(PushButtons, AtDoubleWidthTheTerminalsGrowAndTheBarKeepsItsHeight)
 TEST_F(PushButtons, TheMushroomHeadMeetsThePlungerOnlyAtEqualScales)
 {
     for (float scaleY : {1.0f, 2.0f}) {
-        const auto drawn = shown(InsertEStop, 0.0f, 0.0f, 1.0f, scaleY);
-        const platform::SurfaceCall& plunger = drawn[3];
-        const platform::SurfaceCall& dome = drawn[4];
+        const auto calls = drawn(InsertEStop, 0, {0.0, 0.0, 1.0, scaleY});
+        const platform::SurfaceCall& plunger = calls[3];
+        const platform::SurfaceCall& dome = calls[4];
         const float top = dome.y1 - dome.radius;  // the dome's highest point
         if (scaleY == 1.0f) EXPECT_FLOAT_EQ(top, plunger.y1);
         else EXPECT_GT(std::abs(top - plunger.y1), 0.1f);
     }
 }
 
-class PushButtonWindow : public testsupport::SymbolWindowTest {};
+class PushButtonWindow : public SymbolWindowTest {};
 
 TEST_F(PushButtonWindow, AStopButtonLandsOnTheSnapPointWithItsLabelAndShows)
 {

@@ -1,45 +1,43 @@
 #include "symbols/wiring_protection.h"
 
-#include "symbols/symbol_window_fixture.h"
 #include "support/symbol_figures.h"
 
 #include <gtest/gtest.h>
 
 using namespace symbols;
-using testsupport::Size;
-using enum testsupport::Prim::Kind;
+using namespace testsupport;
 
 namespace {
 
-const testsupport::SymbolCase kWiring[] = {
+const SymbolCase kWiring[] = {
     {"InsertDisconnect", InsertDisconnect, nullptr, {}, Size::Scaled,
-     {{L, 0, 0, 0, 0.1}, {L, 0.125, 0, 0, 0.375}, {L, 0, 0.375, 0, 0.5}}},
+     {L(0, 0, 0, 0.1), L(0.125, 0, 0, 0.375), L(0, 0.375, 0, 0.5)}},
     {"InsertDisconnect90", InsertDisconnect90, nullptr, {}, Size::Scaled,
-     {{L, 0, 0, 0.1, 0}, {L, 0, -0.125, 0.375, 0}, {L, 0.375, 0, 0.5, 0}}},
+     {L(0, 0, 0.1, 0), L(0, -0.125, 0.375, 0), L(0.375, 0, 0.5, 0)}},
     {"InsertFuse", InsertFuse, "FU", {0.25, -0.25}, Size::Scaled,
-     {{L, 0, 0, 0.05, 0}, {L, 0.45, 0, 0.5, 0}, {L, 0.05, -0.075, 0.45, -0.075}, {L, 0.45, -0.075, 0.45, 0.075},
-      {L, 0.05, 0.075, 0.45, 0.075}, {L, 0.05, -0.075, 0.05, 0.075}, {L, 0.15, -0.075, 0.15, 0.075},
-      {L, 0.35, -0.075, 0.35, 0.075}}},
+     {L(0, 0, 0.05, 0), L(0.45, 0, 0.5, 0), L(0.05, -0.075, 0.45, -0.075), L(0.45, -0.075, 0.45, 0.075),
+      L(0.05, 0.075, 0.45, 0.075), L(0.05, -0.075, 0.05, 0.075), L(0.15, -0.075, 0.15, 0.075),
+      L(0.35, -0.075, 0.35, 0.075)}},
     {"InsertFuse90", InsertFuse90, "FU", {0.25, 0.25}, Size::Scaled,
-     {{L, 0, 0, 0, 0.05}, {L, 0, 0.45, 0, 0.5}, {L, -0.075, 0.05, 0.075, 0.05}, {L, 0.075, 0.05, 0.075, 0.45},
-      {L, -0.075, 0.45, 0.075, 0.45}, {L, -0.075, 0.05, -0.075, 0.45}, {L, -0.075, 0.15, 0.075, 0.15},
-      {L, -0.075, 0.35, 0.075, 0.35}}},
+     {L(0, 0, 0, 0.05), L(0, 0.45, 0, 0.5), L(-0.075, 0.05, 0.075, 0.05), L(0.075, 0.05, 0.075, 0.45),
+      L(-0.075, 0.45, 0.075, 0.45), L(-0.075, 0.05, -0.075, 0.45), L(-0.075, 0.15, 0.075, 0.15),
+      L(-0.075, 0.35, 0.075, 0.35)}},
     {"InsertEGround", InsertEGround, nullptr, {}, Size::Scaled,
-     {{L, 0, 0, 0, 0.125}, {L, 0, 0.125, -0.0625, 0.25}, {L, -0.25, 0.25, -0.1875, 0.125},
-      {L, -0.1875, 0.125, 0.1875, 0.125}, {L, 0.1875, 0.125, 0.125, 0.25}}},
+     {L(0, 0, 0, 0.125), L(0, 0.125, -0.0625, 0.25), L(-0.25, 0.25, -0.1875, 0.125),
+      L(-0.1875, 0.125, 0.1875, 0.125), L(0.1875, 0.125, 0.125, 0.25)}},
     {"InsertGround", InsertGround, nullptr, {}, Size::Scaled,
-     {{L, 0, 0, 0, 0.175}, {L, -0.15, 0.175, 0.15, 0.175}, {L, -0.1, 0.275, 0.1, 0.275},
-      {L, -0.05, 0.375, 0.05, 0.375}}},
+     {L(0, 0, 0, 0.175), L(-0.15, 0.175, 0.15, 0.175), L(-0.1, 0.275, 0.1, 0.275),
+      L(-0.05, 0.375, 0.05, 0.375)}},
     {"InsertJumper", InsertJumper, nullptr, {}, Size::Scaled,
-     {{L, 0, 0, 0, 0.125}, {L, 0, 0.375, 0, 0.5}, {A, 0, 0.25, 0.125, 0, 4.712389f, 1.570796f}}},
+     {L(0, 0, 0, 0.125), L(0, 0.375, 0, 0.5), A(0, 0.25, 0.125, 4.712389f, 1.570796f)}},
     {"InsertJumper90", InsertJumper90, nullptr, {}, Size::Scaled,
-     {{L, 0, 0, 0.125, 0}, {L, 0.375, 0, 0.5, 0}, {A, 0.25, 0, 0.125, 0, 6.283185f, 3.141593f}}},
+     {L(0, 0, 0.125, 0), L(0.375, 0, 0.5, 0), A(0.25, 0, 0.125, 6.283185f, 3.141593f)}},
     {"InsertLamp", InsertLamp, "PL", {0.25, 0}, Size::Scaled,
-     {{C, 0.25, 0, 0.175, 0}, {L, 0, 0, 0.075, 0}, {L, 0.425, 0, 0.5, 0}, {L, 0, -0.25, 0.075, -0.175},
-      {L, 0.5, -0.25, 0.425, -0.175}, {L, 0.425, 0.175, 0.5, 0.25}, {L, 0.075, 0.175, 0, 0.25}}},
+     {C(0.25, 0, 0.175), L(0, 0, 0.075, 0), L(0.425, 0, 0.5, 0), L(0, -0.25, 0.075, -0.175),
+      L(0.5, -0.25, 0.425, -0.175), L(0.425, 0.175, 0.5, 0.25), L(0.075, 0.175, 0, 0.25)}},
 };
 
-class WiringProtection : public testsupport::SymbolTest {};
+class WiringProtection : public SymbolTest {};
 
 TEST_F(WiringProtection, DrawTheirFiguresAndRecordThemselvesWithTheirLabels)
 {
@@ -48,28 +46,28 @@ TEST_F(WiringProtection, DrawTheirFiguresAndRecordThemselvesWithTheirLabels)
 
 TEST_F(WiringProtection, TheFusesAtOneTwoLabelAboveAndBesideTheirBodies)
 {
-    auto drawn = placed(InsertFuse, 1.0f, 2.0f);
-    EXPECT_FLOAT_EQ(drawn[2].x1, 1.05f);  // body, upper side
-    EXPECT_FLOAT_EQ(drawn[2].y1, 1.925f);
-    EXPECT_FLOAT_EQ(drawn[4].x2, 1.45f);  // body, lower side
-    EXPECT_FLOAT_EQ(drawn[4].y2, 2.075f);
-    EXPECT_FLOAT_EQ(drawn[6].x1, 1.15f);
-    EXPECT_FLOAT_EQ(drawn[7].x1, 1.35f);
+    auto calls = placed(InsertFuse, {1.0, 2.0, 1, 1});
+    EXPECT_FLOAT_EQ(calls[2].x1, 1.05f);  // body, upper side
+    EXPECT_FLOAT_EQ(calls[2].y1, 1.925f);
+    EXPECT_FLOAT_EQ(calls[4].x2, 1.45f);  // body, lower side
+    EXPECT_FLOAT_EQ(calls[4].y2, 2.075f);
+    EXPECT_FLOAT_EQ(calls[6].x1, 1.15f);
+    EXPECT_FLOAT_EQ(calls[7].x1, 1.35f);
     EXPECT_FLOAT_EQ(d.LabelX[0], 1.25f);
     EXPECT_FLOAT_EQ(d.LabelY[0], 1.75f);
 
-    drawn = placed(InsertFuse90, 1.0f, 2.0f);
-    EXPECT_FLOAT_EQ(drawn[2].x1, 0.925f);  // body, upper end
-    EXPECT_FLOAT_EQ(drawn[2].y1, 2.05f);
-    EXPECT_FLOAT_EQ(drawn[4].x2, 1.075f);  // body, lower end
-    EXPECT_FLOAT_EQ(drawn[4].y2, 2.45f);
+    calls = placed(InsertFuse90, {1.0, 2.0, 1, 1});
+    EXPECT_FLOAT_EQ(calls[2].x1, 0.925f);  // body, upper end
+    EXPECT_FLOAT_EQ(calls[2].y1, 2.05f);
+    EXPECT_FLOAT_EQ(calls[4].x2, 1.075f);  // body, lower end
+    EXPECT_FLOAT_EQ(calls[4].y2, 2.45f);
     EXPECT_FLOAT_EQ(d.LabelX[1], 1.25f);
     EXPECT_FLOAT_EQ(d.LabelY[1], 2.25f);
 }
 
 TEST_F(WiringProtection, JumperHopsFollowTheHorizontalScaleAlone)
 {
-    const auto jumper = shown(InsertJumper, 1.0f, 2.0f, 2.0f, 1.0f);
+    const auto jumper = drawn(InsertJumper, 0, {1.0, 2.0, 2.0, 1.0});
     const platform::SurfaceCall hop = jumper[2];
     EXPECT_FLOAT_EQ(hop.radius, 0.25f);
     EXPECT_FLOAT_EQ(hop.x1, 1.0f);
@@ -79,12 +77,12 @@ TEST_F(WiringProtection, JumperHopsFollowTheHorizontalScaleAlone)
     EXPECT_FLOAT_EQ(jumper[0].y2, 2.125f);
     EXPECT_FLOAT_EQ(jumper[1].y1, 2.375f);
 
-    const platform::SurfaceCall up = shown(InsertJumper90, 0.0f, 1.0f)[2];
+    const platform::SurfaceCall up = drawn(InsertJumper90, 0, {0.0, 1.0, 1, 1})[2];
     EXPECT_FLOAT_EQ(up.x1, 0.25f);
     EXPECT_FLOAT_EQ(up.y1 - up.radius, 0.875f);  // the hop's highest point
 }
 
-class WiringWindow : public testsupport::SymbolWindowTest {};
+class WiringWindow : public SymbolWindowTest {};
 
 TEST_F(WiringWindow, ALampLabelledOnItsBulbLeavesTheSnapPointForTheNextClick)
 {
