@@ -6,12 +6,17 @@
 #include "symbols/device_kind_table.h"
 #include "symbols/field_effect_transistor.h"
 #include "symbols/float_flow_foot_switches.h"
+#include "symbols/iec_mushroom_buttons.h"
+#include "symbols/lamps_terminals.h"
 #include "symbols/limit_switches.h"
+#include "symbols/older_kinds.h"
 #include "symbols/pressure_switches.h"
 #include "symbols/proximity_switch.h"
 #include "symbols/push_buttons.h"
+#include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
 #include "symbols/timer_contacts.h"
+#include "symbols/transformers.h"
 #include "symbols/ujt_diac_crystal.h"
 #include "symbols/wiring_protection.h"
 
@@ -54,6 +59,26 @@ const NamedRoutine kRoutines[] = {
     {"InsertPSNCHO", InsertPSNCHO},
     {"InsertPSNOHC", InsertPSNOHC},
     {"InsertIECPSNC", InsertIECPSNC},
+    // Mushroom heads, thermal devices, transformers, lamps, terminals and the older kinds.
+    {"InsertIECMHPBVert", InsertIECMHPBVert},
+    {"InsertIECMHPBHorz", InsertIECMHPBHorz},
+    {"InsertThermalOverload", InsertThermalOverload},
+    {"InsertThermalOverload90", InsertThermalOverload90},
+    {"InsertThermalSwitchNC", InsertThermalSwitchNC},
+    {"InsertThermalSwitchNO", InsertThermalSwitchNO},
+    {"InsertTransformer", InsertTransformer},
+    {"InsertControlTransformer", InsertControlTransformer},
+    {"InsertTransformerCoil", InsertTransformerCoil},
+    {"InsertSmallTransformerCoil", InsertSmallTransformerCoil},
+    {"InsertIncadescentLamp", InsertIncadescentLamp},
+    {"InsertSimpleLamp", InsertSimpleLamp},
+    {"InsertScrewTerminal", InsertScrewTerminal},
+    {"InsertElectronicSwitchNO", InsertElectronicSwitchNO},
+    {"InsertElectronicSwitchNC", InsertElectronicSwitchNC},
+    {"Insert480Transformer", Insert480Transformer},
+    {"InsertCoilWithSuppressor", InsertCoilWithSuppressor},
+    {"InsertCoilWithDiodeRight", InsertCoilWithDiodeRight},
+    {"InsertCoilWithDiodeLeft", InsertCoilWithDiodeLeft},
     // Wiring and protection, push buttons, float, flow and foot switches, limit switches, timer contacts.
     {"InsertDisconnect", InsertDisconnect},
     {"InsertDisconnect90", InsertDisconnect90},
