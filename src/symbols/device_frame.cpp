@@ -120,6 +120,30 @@ void DeviceFrame::dots(std::span<const Point> points)
     statement([&] { obj_.setFillStyle(platform::FillTransparent); });
 }
 
+void DeviceFrame::primitive(const Primitive& s, bool fixed)
+{
+    statement([&] {
+        const auto x = [&](double a) { return fixed ? toSingle(X_ + a) : sx(a); };
+        const auto y = [&](double b) { return fixed ? toSingle(Y_ + b) : sy(b); };
+        const auto r = [&](double v) { return fixed ? toSingle(v) : sr(v); };
+        switch (s.kind) {
+        case Primitive::Kind::Line: obj_.Line(x(s.a1), y(s.b1), x(s.a2), y(s.b2), colour_); break;
+        case Primitive::Kind::Circle: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_); break;
+        case Primitive::Kind::Arc: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_, s.start, s.end); break;
+        }
+    });
+}
+
+void DeviceFrame::primitives(std::span<const Primitive> table)
+{
+    for (const Primitive& s : table) primitive(s, false);
+}
+
+void DeviceFrame::primitivesFixed(std::span<const Primitive> table)
+{
+    for (const Primitive& s : table) primitive(s, true);
+}
+
 bool DeviceFrame::recordingClosed() const
 {
     const mainwindow::ToolState& t = mainwindow::tool();
@@ -159,6 +183,14 @@ bool DeviceFrame::recordDevice(bool labelled, double labelA, double labelB, bool
     std::int32_t black = 0;
     model::AddTextLabel(text, x, y, black, model::True);
     return true;
+}
+
+void drawTableSymbol(const TableSymbol& symbol, VOLTRANE_DEVICE_PARAMS)
+{
+    DeviceFrame f(symbol.key, ErrorMode::NoTrap, VOLTRANE_DEVICE_ARGS);
+    if (symbol.fixedSize) f.primitivesFixed(symbol.primitives);
+    else f.primitives(symbol.primitives);
+    f.record(symbol.label.a, symbol.label.b, symbol.fixedSize || symbol.labelFixed);
 }
 
 }  // namespace symbols

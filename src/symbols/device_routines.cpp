@@ -11,16 +11,21 @@
 #include "symbols/diodes.h"
 #include "symbols/field_effect_transistor.h"
 #include "symbols/fixed_size_diodes.h"
+#include "symbols/float_flow_foot_switches.h"
 #include "symbols/iec_mushroom_buttons.h"
 #include "symbols/lamps_terminals.h"
+#include "symbols/limit_switches.h"
 #include "symbols/older_kinds.h"
 #include "symbols/pressure_switches.h"
 #include "symbols/proximity_switch.h"
+#include "symbols/push_buttons.h"
 #include "symbols/switches.h"
 #include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
+#include "symbols/timer_contacts.h"
 #include "symbols/transformers.h"
 #include "symbols/ujt_diac_crystal.h"
+#include "symbols/wiring_protection.h"
 
 #include <QHash>
 
@@ -109,6 +114,41 @@ const NamedRoutine kRoutines[] = {
     {"InsertCoilWithSuppressor", InsertCoilWithSuppressor},
     {"InsertCoilWithDiodeRight", InsertCoilWithDiodeRight},
     {"InsertCoilWithDiodeLeft", InsertCoilWithDiodeLeft},
+    // Wiring and protection, push buttons, float, flow and foot switches, limit switches, timer contacts.
+    {"InsertDisconnect", InsertDisconnect},
+    {"InsertDisconnect90", InsertDisconnect90},
+    {"InsertFuse", InsertFuse},
+    {"InsertFuse90", InsertFuse90},
+    {"InsertEGround", InsertEGround},
+    {"InsertGround", InsertGround},
+    {"InsertJumper", InsertJumper},
+    {"InsertJumper90", InsertJumper90},
+    {"InsertLamp", InsertLamp},
+    {"InsertEStop", InsertEStop},
+    {"InsertPBNC", InsertPBNC},
+    {"InsertPBNCDown", InsertPBNCDown},
+    {"InsertPBNO", InsertPBNO},
+    {"InsertPBNODown", InsertPBNODown},
+    {"InsertFloatSwitchNC", InsertFloatSwitchNC},
+    {"InsertFloatSwitchNO", InsertFloatSwitchNO},
+    {"InsertFloatSwitchNCHO", InsertFloatSwitchNCHO},
+    {"InsertFloatSwitchNOHC", InsertFloatSwitchNOHC},
+    {"InsertFlowSwitchNO", InsertFlowSwitchNO},
+    {"InsertFlowSwitchNC", InsertFlowSwitchNC},
+    {"InsertFootSwitchNC", InsertFootSwitchNC},
+    {"InsertFootSwitchNO", InsertFootSwitchNO},
+    {"InsertLSNC", InsertLSNC},
+    {"InsertLSNCHO", InsertLSNCHO},
+    {"InsertLSNO", InsertLSNO},
+    {"InsertLSNOHC", InsertLSNOHC},
+    {"InsertOnDelayNO", InsertOnDelayNO},
+    {"InsertOnDelayNC", InsertOnDelayNC},
+    {"InsertOffDelayNO", InsertOffDelayNO},
+    {"InsertOffDelayNC", InsertOffDelayNC},
+    {"InsertIECOnDelayNO", InsertIECOnDelayNO},
+    {"InsertIECOnDelayNC", InsertIECOnDelayNC},
+    {"InsertIECOffDelayNO", InsertIECOffDelayNO},
+    {"InsertIECOffDelayNC", InsertIECOffDelayNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
