@@ -1,6 +1,7 @@
 #include "symbols/device_routines.h"
 
 #include "devtools/test_symbol.h"
+#include "symbols/coils.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
 
@@ -28,6 +29,13 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Coils, resistors, references, amplifiers, solenoids, selector and IEC switches.
+    {"InsertRelayCoil", InsertRelayCoil},
+    {"InsertIECRelayCoil", InsertIECRelayCoil},
+    {"InsertIECSpecialRelayCoil", InsertIECSpecialRelayCoil},
+    {"InsertIECOnDelayCoil", InsertIECOnDelayCoil},
+    {"InsertIECOffDelayCoil", InsertIECOffDelayCoil},
+    {"InsertIECSolenoid", InsertIECSolenoid},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
