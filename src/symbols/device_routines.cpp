@@ -4,6 +4,7 @@
 #include "symbols/coils.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/resistors.h"
 
 #include <QHash>
 
@@ -36,6 +37,10 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECOnDelayCoil", InsertIECOnDelayCoil},
     {"InsertIECOffDelayCoil", InsertIECOffDelayCoil},
     {"InsertIECSolenoid", InsertIECSolenoid},
+    {"InsertResistor", InsertResistor},
+    {"InsertResistor90", InsertResistor90},
+    {"InsertVaristor", InsertVaristor},
+    {"InsertVaristor90", InsertVaristor90},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
