@@ -5,6 +5,7 @@
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
 #include "symbols/resistors.h"
+#include "symbols/special_coil.h"
 
 #include <QHash>
 
@@ -41,6 +42,7 @@ const NamedRoutine kRoutines[] = {
     {"InsertResistor90", InsertResistor90},
     {"InsertVaristor", InsertVaristor},
     {"InsertVaristor90", InsertVaristor90},
+    {"InsertSpecialCoil", InsertSpecialCoil},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

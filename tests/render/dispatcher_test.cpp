@@ -49,8 +49,8 @@ const char* const kWithoutRoutine[] = {
     "InsertIECPSVert", "InsertIECPSNC", "InsertIECPSNO", "InsertIECProxNO", "InsertIECProxNC",
     "InsertIECProxNOHorz", "InsertIECProxNCHorz", "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO",
     "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert",
-    "InsertIECFlowNC", "InsertIECFlowNO", "InsertSpecialCoil", "InsertCoilWithSuppressor",
-    "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
+    "InsertIECFlowNC", "InsertIECFlowNO", "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight",
+    "InsertCoilWithDiodeLeft",
 };
 
 class Dispatcher : public ::testing::Test {
