@@ -4,6 +4,7 @@
 #include "symbols/coils.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/legacy_coils.h"
 #include "symbols/resistors.h"
 #include "symbols/special_coil.h"
 
@@ -43,6 +44,9 @@ const NamedRoutine kRoutines[] = {
     {"InsertVaristor", InsertVaristor},
     {"InsertVaristor90", InsertVaristor90},
     {"InsertSpecialCoil", InsertSpecialCoil},
+    {"InsertCoilSuppressor", InsertCoilSuppressor},
+    {"InsertCoilDiodeRight", InsertCoilDiodeRight},
+    {"InsertCoilDiodeLeft", InsertCoilDiodeLeft},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
