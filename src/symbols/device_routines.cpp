@@ -5,6 +5,7 @@
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
 #include "symbols/legacy_coils.h"
+#include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
 #include "symbols/special_coil.h"
 
@@ -47,6 +48,12 @@ const NamedRoutine kRoutines[] = {
     {"InsertCoilSuppressor", InsertCoilSuppressor},
     {"InsertCoilDiodeRight", InsertCoilDiodeRight},
     {"InsertCoilDiodeLeft", InsertCoilDiodeLeft},
+    {"InsertReferenceSmall", InsertReferenceSmall},
+    {"InsertReferenceLarge", InsertReferenceLarge},
+    {"InsertAmplifier", InsertAmplifier},
+    {"InsertOpAmp", InsertOpAmp},
+    {"InsertCircularReference", InsertCircularReference},
+    {"InsertReferencePoint", InsertReferencePoint},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
