@@ -7,6 +7,7 @@
 #include "symbols/legacy_coils.h"
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
+#include "symbols/solenoids_selectors.h"
 #include "symbols/special_coil.h"
 
 #include <QHash>
@@ -54,6 +55,10 @@ const NamedRoutine kRoutines[] = {
     {"InsertOpAmp", InsertOpAmp},
     {"InsertCircularReference", InsertCircularReference},
     {"InsertReferencePoint", InsertReferencePoint},
+    {"InsertSolenoid", InsertSolenoid},
+    {"InsertSolenoid90", InsertSolenoid90},
+    {"InsertSS2Pos", InsertSS2Pos},
+    {"InsertSS3Pos", InsertSS3Pos},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
