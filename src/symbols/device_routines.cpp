@@ -4,6 +4,7 @@
 #include "symbols/coils.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/iec_flow_twist.h"
 #include "symbols/legacy_coils.h"
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
@@ -59,6 +60,10 @@ const NamedRoutine kRoutines[] = {
     {"InsertSolenoid90", InsertSolenoid90},
     {"InsertSS2Pos", InsertSS2Pos},
     {"InsertSS3Pos", InsertSS3Pos},
+    {"InsertIECFlowNC", InsertIECFlowNC},
+    {"InsertIECFlowNO", InsertIECFlowNO},
+    {"InsertIECTwistNC", InsertIECTwistNC},
+    {"InsertIECTwistNO", InsertIECTwistNO},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

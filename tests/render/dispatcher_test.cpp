@@ -42,12 +42,11 @@ const char* const kWithoutRoutine[] = {
     "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMHPBVert", "InsertIECMHPBHorz", "InsertIECMicroNO",
     "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO", "InsertIECPBNC",
     "InsertIECPBNO", "InsertIECKeyNC", "InsertIECKeyNO", "InsertIECOnDelayNO", "InsertIECOnDelayNC",
-    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECTwistNO", "InsertIECTwistNC", "InsertIECPSHorz",
-    "InsertIECPSVert", "InsertIECPSNC", "InsertIECPSNO", "InsertIECProxNO", "InsertIECProxNC",
-    "InsertIECProxNOHorz", "InsertIECProxNCHorz", "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO",
-    "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert",
-    "InsertIECFlowNC", "InsertIECFlowNO", "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight",
-    "InsertCoilWithDiodeLeft",
+    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSHorz", "InsertIECPSVert", "InsertIECPSNC",
+    "InsertIECPSNO", "InsertIECProxNO", "InsertIECProxNC", "InsertIECProxNOHorz", "InsertIECProxNCHorz",
+    "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO", "InsertIECCircuitBreaker",
+    "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert", "InsertCoilWithSuppressor",
+    "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
 };
 
 class Dispatcher : public ::testing::Test {
