@@ -5,6 +5,7 @@
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
 #include "symbols/iec_flow_twist.h"
+#include "symbols/iec_pressure_switches.h"
 #include "symbols/legacy_coils.h"
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
@@ -64,6 +65,9 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECFlowNO", InsertIECFlowNO},
     {"InsertIECTwistNC", InsertIECTwistNC},
     {"InsertIECTwistNO", InsertIECTwistNO},
+    {"InsertIECPSVert", InsertIECPSVert},
+    {"InsertIECPSHorz", InsertIECPSHorz},
+    {"InsertIECPSNO", InsertIECPSNO},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

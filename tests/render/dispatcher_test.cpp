@@ -42,11 +42,10 @@ const char* const kWithoutRoutine[] = {
     "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMHPBVert", "InsertIECMHPBHorz", "InsertIECMicroNO",
     "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO", "InsertIECPBNC",
     "InsertIECPBNO", "InsertIECKeyNC", "InsertIECKeyNO", "InsertIECOnDelayNO", "InsertIECOnDelayNC",
-    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSHorz", "InsertIECPSVert", "InsertIECPSNC",
-    "InsertIECPSNO", "InsertIECProxNO", "InsertIECProxNC", "InsertIECProxNOHorz", "InsertIECProxNCHorz",
-    "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO", "InsertIECCircuitBreaker",
-    "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert", "InsertCoilWithSuppressor",
-    "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
+    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSNC", "InsertIECProxNO", "InsertIECProxNC",
+    "InsertIECProxNOHorz", "InsertIECProxNCHorz", "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO",
+    "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert",
+    "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
 };
 
 class Dispatcher : public ::testing::Test {
