@@ -6,6 +6,7 @@
 #include "symbols/device_kind_table.h"
 #include "symbols/iec_flow_twist.h"
 #include "symbols/iec_pressure_switches.h"
+#include "symbols/iec_proximity_thermal.h"
 #include "symbols/legacy_coils.h"
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
@@ -68,6 +69,12 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECPSVert", InsertIECPSVert},
     {"InsertIECPSHorz", InsertIECPSHorz},
     {"InsertIECPSNO", InsertIECPSNO},
+    {"InsertIECProxNC", InsertIECProxNC},
+    {"InsertIECProxNCHorz", InsertIECProxNCHorz},
+    {"InsertIECProxNO", InsertIECProxNO},
+    {"InsertIECProxNOHorz", InsertIECProxNOHorz},
+    {"InsertIECTSNC", InsertIECTSNC},
+    {"InsertIECTSNO", InsertIECTSNO},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

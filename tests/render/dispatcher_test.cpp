@@ -42,8 +42,7 @@ const char* const kWithoutRoutine[] = {
     "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMHPBVert", "InsertIECMHPBHorz", "InsertIECMicroNO",
     "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO", "InsertIECPBNC",
     "InsertIECPBNO", "InsertIECKeyNC", "InsertIECKeyNO", "InsertIECOnDelayNO", "InsertIECOnDelayNC",
-    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSNC", "InsertIECProxNO", "InsertIECProxNC",
-    "InsertIECProxNOHorz", "InsertIECProxNCHorz", "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO",
+    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSNC", "InsertIECFootSwitchNO",
     "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert",
     "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
 };
