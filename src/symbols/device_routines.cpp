@@ -7,6 +7,7 @@
 #include "symbols/iec_flow_twist.h"
 #include "symbols/iec_pressure_switches.h"
 #include "symbols/iec_proximity_thermal.h"
+#include "symbols/iec_push_foot_key.h"
 #include "symbols/legacy_coils.h"
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
@@ -75,6 +76,11 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECProxNOHorz", InsertIECProxNOHorz},
     {"InsertIECTSNC", InsertIECTSNC},
     {"InsertIECTSNO", InsertIECTSNO},
+    {"InsertIECPBNO", InsertIECPBNO},
+    {"InsertIECPBNC", InsertIECPBNC},
+    {"InsertIECFootSwitchNO", InsertIECFootSwitchNO},
+    {"InsertIECKeyNC", InsertIECKeyNC},
+    {"InsertIECKeyNO", InsertIECKeyNO},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

@@ -40,9 +40,8 @@ const char* const kWithoutRoutine[] = {
     "InsertBridgeRectifier", "InsertIncadescentLamp", "InsertScrewTerminal", "InsertSimpleLamp",
     "InsertElectronicSwitchNO", "InsertElectronicSwitchNC", "InsertIECConnector", "InsertIECConnector90",
     "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMHPBVert", "InsertIECMHPBHorz", "InsertIECMicroNO",
-    "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO", "InsertIECPBNC",
-    "InsertIECPBNO", "InsertIECKeyNC", "InsertIECKeyNO", "InsertIECOnDelayNO", "InsertIECOnDelayNC",
-    "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSNC", "InsertIECFootSwitchNO",
+    "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO",
+    "InsertIECOnDelayNO", "InsertIECOnDelayNC", "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSNC",
     "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert",
     "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
 };
