@@ -5,6 +5,7 @@
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
 #include "symbols/iec_flow_twist.h"
+#include "symbols/iec_general_switches.h"
 #include "symbols/iec_pressure_switches.h"
 #include "symbols/iec_proximity_thermal.h"
 #include "symbols/iec_push_foot_key.h"
@@ -81,6 +82,14 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECFootSwitchNO", InsertIECFootSwitchNO},
     {"InsertIECKeyNC", InsertIECKeyNC},
     {"InsertIECKeyNO", InsertIECKeyNO},
+    {"InsertIECGPNC", InsertIECGPNC},
+    {"InsertIECGPNO", InsertIECGPNO},
+    {"InsertIECMicroNC", InsertIECMicroNC},
+    {"InsertIECMicroNO", InsertIECMicroNO},
+    {"InsertIECPullNC", InsertIECPullNC},
+    {"InsertIECPullNO", InsertIECPullNO},
+    {"InsertIECFloatNO", InsertIECFloatNO},
+    {"InsertIECFloatNC", InsertIECFloatNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

@@ -39,11 +39,10 @@ const char* const kWithoutRoutine[] = {
     "InsertUJT", "InsertTriac", "InsertDiodeLeft", "InsertDiodeRight", "InsertDiodeUp", "InsertDiodeDown",
     "InsertBridgeRectifier", "InsertIncadescentLamp", "InsertScrewTerminal", "InsertSimpleLamp",
     "InsertElectronicSwitchNO", "InsertElectronicSwitchNC", "InsertIECConnector", "InsertIECConnector90",
-    "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMHPBVert", "InsertIECMHPBHorz", "InsertIECMicroNO",
-    "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO",
-    "InsertIECOnDelayNO", "InsertIECOnDelayNC", "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECPSNC",
-    "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert",
-    "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight", "InsertCoilWithDiodeLeft",
+    "InsertIECMHPBVert", "InsertIECMHPBHorz", "InsertIECOnDelayNO", "InsertIECOnDelayNC", "InsertIECOffDelayNO",
+    "InsertIECOffDelayNC", "InsertIECPSNC", "InsertIECCircuitBreaker", "InsertIECCircuitBreakerVert",
+    "InsertIECFuse", "InsertIECFuseVert", "InsertCoilWithSuppressor", "InsertCoilWithDiodeRight",
+    "InsertCoilWithDiodeLeft",
 };
 
 class Dispatcher : public ::testing::Test {
