@@ -3,6 +3,8 @@
 namespace symbols {
 namespace {
 
+constexpr double kRingRadius = 0.0375;
+
 // A square with a flag: its top edge runs 0.05 beyond its right side.
 constexpr Segment kFlowNC[] = {
     {-0.25, 0.0625, -0.075, 0.0625},
@@ -39,7 +41,9 @@ void drawIecSwitch(const IecSwitch& s, VOLTRANE_DEVICE_PARAMS)
 {
     DeviceFrame f(s.key, s.mode, VOLTRANE_DEVICE_ARGS);
     drawIecSwitchBody(f, s.form);
+    if (s.ring) f.circle(s.ring->a, s.ring->b, kRingRadius);
     f.lines(s.mark);
+    if (s.mode == ErrorMode::IgnoreLater) f.ignoreErrorsFromHere();
     f.record(s.label.a, s.label.b);
 }
 

@@ -7,6 +7,8 @@
 // (-0.125, 0.125) in the closed form.
 #include "symbols/device_frame.h"
 
+#include <optional>
+
 namespace symbols {
 
 // Open: upper lead, blade rising to the left clear of the upper lead, lower
@@ -58,14 +60,17 @@ enum class IecContact { Open, Closed };
 // The body of an upright IEC switch, through the routine's frame.
 void drawIecSwitchBody(DeviceFrame& f, IecContact form);
 
-// An upright IEC switch: the body, then its mark, then the record with the
-// label at (-0.25, 0.375) unless another point is given.
+// An upright IEC switch: the body, then its mark (a ring of radius 0.0375
+// first, where it has one, then its lines), then the record with the label
+// at (-0.25, 0.375) unless another point is given. Under
+// ErrorMode::IgnoreLater errors are passed over from the end of the figure.
 struct IecSwitch {
     const char* key;
     ErrorMode mode;
     IecContact form;
     std::span<const Segment> mark;
     Point label{-0.25, 0.375};
+    std::optional<Point> ring{};
 };
 void drawIecSwitch(const IecSwitch& s, VOLTRANE_DEVICE_PARAMS);
 

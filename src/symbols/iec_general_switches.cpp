@@ -12,7 +12,7 @@ constexpr Segment kPullNC[] = {kStemNC[0], {-0.175, 0.0625, -0.125, 0.0625}, {-0
 constexpr Segment kPullNO[] = {kStemNO[0], {-0.3, 0.0625, -0.25, 0.0625}, {-0.3, 0.1875, -0.25, 0.1875}};
 
 // The roller covers the first 0.025 of the link's first dash.
-constexpr double kRollerRadius = 0.0375;
+constexpr Point kLabel{-0.25, 0.375};
 
 // A float 0.1 by 0.075 with half-circle ends whose right end touches the
 // link's outer end, and a rod rising from its top. The angles are the
@@ -56,19 +56,14 @@ VOLTRANE_DEVICE_ROUTINE(InsertIECGPNO)
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECMicroNC)
 {
-    DeviceFrame f("InsertIECMicroNC", ErrorMode::IgnoreErrors, VOLTRANE_DEVICE_ARGS);
-    drawIecSwitchBody(f, IecContact::Closed);
-    f.circle(-0.1375, 0.125, kRollerRadius);
-    f.record(-0.25, 0.375);
+    drawIecSwitch({"InsertIECMicroNC", ErrorMode::IgnoreErrors, IecContact::Closed, {}, kLabel, Point{-0.1375, 0.125}},
+                  VOLTRANE_DEVICE_ARGS);
 }
 // A failure in its figure ends it; from the record step on, one is passed over.
 VOLTRANE_DEVICE_ROUTINE(InsertIECMicroNO)
 {
-    DeviceFrame f("InsertIECMicroNO", ErrorMode::IgnoreLater, VOLTRANE_DEVICE_ARGS);
-    drawIecSwitchBody(f, IecContact::Open);
-    f.circle(-0.2625, 0.125, kRollerRadius);
-    f.ignoreErrorsFromHere();
-    f.record(-0.25, 0.375);
+    drawIecSwitch({"InsertIECMicroNO", ErrorMode::IgnoreLater, IecContact::Open, {}, kLabel, Point{-0.2625, 0.125}},
+                  VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECPullNC)
 {
@@ -80,7 +75,7 @@ VOLTRANE_DEVICE_ROUTINE(InsertIECPullNO)
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECFloatNO)
 {
-    drawFloat("InsertIECFloatNO", IecContact::Open, kFloatNO, {-0.25, 0.375}, VOLTRANE_DEVICE_ARGS);
+    drawFloat("InsertIECFloatNO", IecContact::Open, kFloatNO, kLabel, VOLTRANE_DEVICE_ARGS);
 }
 // Its label stands 0.1875 left of the insertion point, not 0.25.
 VOLTRANE_DEVICE_ROUTINE(InsertIECFloatNC)

@@ -15,20 +15,11 @@ constexpr Segment kPedal[] = {{-0.2125, 0.0625, -0.3, 0.1875}, {-0.3, 0.1875, -0
 
 // A key: a ring touching the link's outer end and a trapezoid, open at the
 // top, hanging from the ring's lowest level.
-constexpr double kKeyRing = 0.0375;
 constexpr Segment kKeyNCBit[] = {
     {-0.175, 0.1625, -0.2, 0.225}, {-0.15, 0.1625, -0.125, 0.225}, {-0.2, 0.225, -0.125, 0.225}};
 constexpr Segment kKeyNOBit[] = {
     {-0.3, 0.1625, -0.325, 0.225}, {-0.325, 0.225, -0.25, 0.225}, {-0.25, 0.225, -0.275, 0.1625}};
-
-void drawKey(const char* key, IecContact form, Point ring, std::span<const Segment> bit, VOLTRANE_DEVICE_PARAMS)
-{
-    DeviceFrame f(key, ErrorMode::IgnoreErrors, VOLTRANE_DEVICE_ARGS);
-    drawIecSwitchBody(f, form);
-    f.circle(ring.a, ring.b, kKeyRing);
-    f.lines(bit);
-    f.record(-0.25, 0.375);
-}
+constexpr Point kLabel{-0.25, 0.375};
 
 }  // namespace
 
@@ -46,11 +37,15 @@ VOLTRANE_DEVICE_ROUTINE(InsertIECFootSwitchNO)
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECKeyNC)
 {
-    drawKey("InsertIECKeyNC", IecContact::Closed, {-0.1625, 0.125}, kKeyNCBit, VOLTRANE_DEVICE_ARGS);
+    drawIecSwitch(
+        {"InsertIECKeyNC", ErrorMode::IgnoreErrors, IecContact::Closed, kKeyNCBit, kLabel, Point{-0.1625, 0.125}},
+        VOLTRANE_DEVICE_ARGS);
 }
 VOLTRANE_DEVICE_ROUTINE(InsertIECKeyNO)
 {
-    drawKey("InsertIECKeyNO", IecContact::Open, {-0.2875, 0.125}, kKeyNOBit, VOLTRANE_DEVICE_ARGS);
+    drawIecSwitch(
+        {"InsertIECKeyNO", ErrorMode::IgnoreErrors, IecContact::Open, kKeyNOBit, kLabel, Point{-0.2875, 0.125}},
+        VOLTRANE_DEVICE_ARGS);
 }
 
 }  // namespace symbols

@@ -7,6 +7,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
+#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "symbols/device_frame.h"
 
@@ -188,6 +189,38 @@ inline void expectErrorHandling(symbols::DeviceSymbolRoutine routine, bool passe
     }
     mainwindow::tool().AttachLabels = mainwindow::True;
 }
+
+// A palette button picture: the routine drawn in black on the unit box at
+// (x, y) and the palette's scale, as the palette loaders do while they draw
+// button pictures (nothing may be recorded).
+inline std::vector<platform::SurfaceCall> drawButtonPicture(symbols::DeviceSymbolRoutine routine, float x, float y,
+                                                           float scale, std::int16_t variant)
+{
+    platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
+    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    RoutineCall call;
+    call.X = x;
+    call.Y = y;
+    call.colour = 0;
+    call.scaleX = call.scaleY = scale;
+    call.rotation = variant;
+    run(routine, box, call);
+    mainwindow::tool().DrawingButtonImages = mainwindow::False;
+    return box.drawing();
+}
+
+// A canvas to record on, and labels that measure nothing, so that a label
+// is centred exactly on its point.
+class SymbolTest : public ::testing::Test {
+protected:
+    SymbolTest()
+    {
+        labels.fixedTextWidth = 0.0f;
+        labels.fixedTextHeight = 0.0f;
+    }
+    FakeLabelControls labels;
+    platform::RecordingSurface canvas;
+};
 
 inline void expectKinds(const std::vector<KindCase>& cases, platform::RecordingSurface& canvas)
 {

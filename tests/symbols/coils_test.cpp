@@ -1,6 +1,5 @@
 #include "symbols/coils.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/placement_fixture.h"
 
@@ -11,16 +10,7 @@ using namespace testsupport;
 
 namespace {
 
-class Coils : public ::testing::Test {
-protected:
-    Coils()
-    {
-        labels.fixedTextWidth = 0.0f;  // labels centred on their point exactly
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class Coils : public SymbolTest {};
 
 // The IEC coil body, as drawn side by side.
 const Stroke kUp = L(0, 0, 0, 0.15), kDown = L(0, 0.35, 0, 0.5);
@@ -68,13 +58,7 @@ class CoilPlacement : public PlacementTest {};
 TEST_F(CoilPlacement, AnIecSolenoidIsPlacedWithItsLabelAsOneUndoStep)
 {
     place(QStringLiteral("IEC Solenoid"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertIECSolenoid"));
-    EXPECT_FLOAT_EQ(d().DeviceX[0], 2.0f);
-    EXPECT_FLOAT_EQ(d().DeviceY[0], 3.0f);
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("Y"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertIECSolenoid", "Y");
 }
 
 }  // namespace

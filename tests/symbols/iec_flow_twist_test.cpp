@@ -1,6 +1,5 @@
 #include "symbols/iec_flow_twist.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/iec_body_strokes.h"
 #include "symbols/placement_fixture.h"
@@ -12,16 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecFlowTwist : public ::testing::Test {
-protected:
-    IecFlowTwist()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class IecFlowTwist : public SymbolTest {};
 
 
 TEST_F(IecFlowTwist, DrawTheBodyAndTheirMarkRecordAndLabel)
@@ -53,11 +43,7 @@ class IecFlowTwistPlacement : public PlacementTest {};
 TEST_F(IecFlowTwistPlacement, AnIecFlowSwitchIsPlacedWithItsLabel)
 {
     place(QStringLiteral("IEC Flow Switch, Normally Open"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertIECFlowNO"));
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[labelsBefore], QStringLiteral("FLW"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertIECFlowNO", "FLW");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "symbols/iec_general_switches.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/iec_body_strokes.h"
 #include "symbols/placement_fixture.h"
@@ -12,16 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecGeneralSwitches : public ::testing::Test {
-protected:
-    IecGeneralSwitches()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class IecGeneralSwitches : public SymbolTest {};
 
 TEST_F(IecGeneralSwitches, DrawTheBodyAndTheirMarkRecordAndLabel)
 {
@@ -62,11 +52,7 @@ class IecGeneralPlacement : public PlacementTest {};
 TEST_F(IecGeneralPlacement, APullSwitchIsPlacedWithItsLabel)
 {
     place(QStringLiteral("Pull Switch, Normally Closed"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertIECPullNC"));
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[labelsBefore], QStringLiteral("PB"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertIECPullNC", "PB");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "symbols/iec_pressure_switches.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/iec_body_strokes.h"
 #include "symbols/placement_fixture.h"
@@ -12,16 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecPressureSwitches : public ::testing::Test {
-protected:
-    IecPressureSwitches()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class IecPressureSwitches : public SymbolTest {};
 
 std::vector<Stroke> letter(double stem, double top, double right, double bowlA, double bowlB)
 {
@@ -72,8 +62,6 @@ TEST_F(IecPressureSwitches, DrawTheirVariantsRecordAndLabel)
 // the routines at 1.5 times their size: each lies inside the unit box.
 TEST_F(IecPressureSwitches, TheButtonPicturesFitTheUnitBoxAndRecordNothing)
 {
-    platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
     struct Picture {
         DeviceSymbolRoutine routine;
         std::int16_t variant;
@@ -81,17 +69,10 @@ TEST_F(IecPressureSwitches, TheButtonPicturesFitTheUnitBoxAndRecordNothing)
     };
     for (const Picture& p : {Picture{InsertIECPSHorz, 0, 0.125f, 0.625f}, Picture{InsertIECPSHorz, 1, 0.125f, 0.75f},
                              Picture{InsertIECPSVert, 0, 0.5f, 0.125f}, Picture{InsertIECPSVert, 1, 0.75f, 0.125f}}) {
-        box.clearLog();
-        RoutineCall call;
-        call.X = p.x;
-        call.Y = p.y;
-        call.colour = 0;
-        call.scaleX = call.scaleY = 1.5f;
-        call.rotation = p.variant;
-        run(p.routine, box, call);
-        ASSERT_FALSE(box.drawing().empty());
-        for (const platform::SurfaceCall& c : box.drawing()) {
-            for (float v : {c.x1, c.y1}) {
+        const std::vector<platform::SurfaceCall> drawn = drawButtonPicture(p.routine, p.x, p.y, 1.5f, p.variant);
+        ASSERT_FALSE(drawn.empty());
+        for (const platform::SurfaceCall& c : drawn) {
+            for (float v : {c.x1, c.y1, c.x2, c.y2}) {
                 EXPECT_GE(v, 0.0f) << p.x << "," << p.y;
                 EXPECT_LE(v, 1.0f) << p.x << "," << p.y;
             }
@@ -103,17 +84,10 @@ TEST_F(IecPressureSwitches, TheButtonPicturesFitTheUnitBoxAndRecordNothing)
 
 class IecPressurePlacement : public PlacementTest {};
 
-TEST_F(IecPressurePlacement, TheChosenVariantIsPlacedWithItsLabelAboveTheSquare)
+TEST_F(IecPressurePlacement, TheChosenVariantIsPlacedWithItsLabel)
 {
-    const QString caption = QStringLiteral("IEC Pressure Switch Horizontal");
-    armCaption(caption);
-    mainwindow::tool().SymbolOrientation[static_cast<std::size_t>(indexOf(caption))] = 1;
-    clickAt(2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, 1);
-    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertIECPSHorz"));
-    EXPECT_EQ(d().DeviceRotation[0], 1);
-    ASSERT_EQ(d().LabelCount, 1);
-    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("PS"));
+    place(QStringLiteral("IEC Pressure Switch Horizontal"), 2.0f, 3.0f, 1);
+    expectPlaced("InsertIECPSHorz", "PS", 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "symbols/iec_proximity_thermal.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/iec_body_strokes.h"
 #include "symbols/placement_fixture.h"
@@ -12,16 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecProximityThermal : public ::testing::Test {
-protected:
-    IecProximityThermal()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class IecProximityThermal : public SymbolTest {};
 
 
 TEST_F(IecProximityThermal, DrawTheBodyAndTheirMarkRecordAndLabel)
@@ -30,7 +20,8 @@ TEST_F(IecProximityThermal, DrawTheBodyAndTheirMarkRecordAndLabel)
     expectKinds(
         {
             {InsertIECProxNC, "InsertIECProxNC", 0, "PRX", upright, false,
-             kIecClosed + Poly({{-0.125, 0.125}, {-0.2125, 0.0375}, {-0.3, 0.125}, {-0.2125, 0.2125}, {-0.125, 0.125}}) +
+             kIecClosed +
+                 Poly({{-0.125, 0.125}, {-0.2125, 0.0375}, {-0.3, 0.125}, {-0.2125, 0.2125}, {-0.125, 0.125}}) +
                  std::vector<Stroke>{L(-0.2437, 0.0687, -0.2437, 0.1813), L(-0.1812, 0.0688, -0.1812, 0.1813)}},
             {InsertIECProxNO, "InsertIECProxNO", 0, "PRX", upright, false,
              kIecOpen +
@@ -59,11 +50,7 @@ class IecProximityPlacement : public PlacementTest {};
 TEST_F(IecProximityPlacement, AHorizontalProximitySwitchIsPlacedWithItsLabel)
 {
     place(QStringLiteral("IEC Proximity Horizontal, Normally Open"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertIECProxNOHorz"));
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[labelsBefore], QStringLiteral("PRX"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertIECProxNOHorz", "PRX");
 }
 
 }  // namespace

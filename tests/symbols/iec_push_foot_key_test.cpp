@@ -1,6 +1,5 @@
 #include "symbols/iec_push_foot_key.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/iec_body_strokes.h"
 #include "symbols/placement_fixture.h"
@@ -12,16 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecPushFootKey : public ::testing::Test {
-protected:
-    IecPushFootKey()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class IecPushFootKey : public SymbolTest {};
 
 TEST_F(IecPushFootKey, DrawTheBodyAndTheirMarkRecordAndLabel)
 {
@@ -57,11 +47,7 @@ class IecPushFootKeyPlacement : public PlacementTest {};
 TEST_F(IecPushFootKeyPlacement, AnIecFootSwitchIsPlacedWithItsLabel)
 {
     place(QStringLiteral("IEC Foot Switch, Normally Open"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertIECFootSwitchNO"));
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[labelsBefore], QStringLiteral("F"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertIECFootSwitchNO", "F");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "model/drawing_file_fixture.h"
 #include "model/file_state.h"
 #include "render/primitives.h"
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "support/scripted_prompts.h"
 #include "symbols/placement_fixture.h"
@@ -16,13 +15,8 @@ using namespace testsupport;
 
 namespace {
 
-class LegacyCoils : public ::testing::Test {
+class LegacyCoils : public SymbolTest {
 protected:
-    LegacyCoils()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
     // What the routine draws during a redraw.
     std::vector<platform::SurfaceCall> drawn(DeviceSymbolRoutine routine, std::int16_t rotation)
     {
@@ -36,8 +30,6 @@ protected:
         mainwindow::tool().RedrawInProgress = mainwindow::False;
         return canvas.calls();
     }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
 };
 
 struct Legacy {
@@ -114,10 +106,7 @@ TEST_F(LegacyCoilPlacement, TheDiodeLeftButtonPreviewsTheOlderKindAndPlacesTheSp
     for (float x : {1.0f, 1.5f, 2.0f}) move(x, 3.0f);
     EXPECT_EQ(d().DeviceCount, 0);
     place(QStringLiteral("Coil With Diode Left"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, 1);
-    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertSpecialCoil"));
-    EXPECT_EQ(d().DeviceRotation[0], 2);
-    EXPECT_EQ(d().LabelCount, 1);
+    expectPlaced("InsertSpecialCoil", "CR", 2);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "symbols/reference_amplifiers.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/placement_fixture.h"
 
@@ -11,16 +10,7 @@ using namespace testsupport;
 
 namespace {
 
-class References : public ::testing::Test {
-protected:
-    References()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class References : public SymbolTest {};
 
 TEST_F(References, DrawAtTheirOwnSizeRecordAndLabel)
 {
@@ -55,11 +45,7 @@ class ReferencePlacement : public PlacementTest {};
 TEST_F(ReferencePlacement, ALargeReferenceIsPlacedWithTheLabelOne)
 {
     place(QStringLiteral("Large Reference"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertReferenceLarge"));
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[labelsBefore], QStringLiteral("1"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertReferenceLarge", "1");
 }
 
 }  // namespace

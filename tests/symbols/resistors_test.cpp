@@ -1,6 +1,5 @@
 #include "symbols/resistors.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/placement_fixture.h"
 
@@ -16,11 +15,7 @@ using namespace testsupport;
 
 namespace {
 
-class Resistors : public ::testing::Test {
-protected:
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class Resistors : public SymbolTest {};
 
 TEST_F(Resistors, DrawAndRecordWithoutALabelWhateverTheRotation)
 {
@@ -80,10 +75,7 @@ class ResistorPlacement : public PlacementTest {};
 TEST_F(ResistorPlacement, AResistorIsPlacedWithoutALabelEvenWithLabelsAttached)
 {
     place(QStringLiteral("Resistor, Vertical"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertResistor90"));
-    EXPECT_EQ(d().LabelCount, labelsBefore);
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertResistor90", nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "symbols/solenoids_selectors.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/placement_fixture.h"
 
@@ -13,16 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-class SolenoidsSelectors : public ::testing::Test {
-protected:
-    SolenoidsSelectors()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class SolenoidsSelectors : public SymbolTest {};
 
 TEST_F(SolenoidsSelectors, DrawTheirVariantsRecordAndLabel)
 {
@@ -62,27 +52,17 @@ TEST_F(SolenoidsSelectors, DrawTheirVariantsRecordAndLabel)
 // at 1.25 times their size across the middle of the unit box.
 TEST_F(SolenoidsSelectors, TheButtonPicturesCrossTheUnitBoxAndRecordNothing)
 {
-    platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
-    const auto extent = [&](DeviceSymbolRoutine routine, float x, float y, std::int16_t variant) {
-        box.clearLog();
-        RoutineCall call;
-        call.X = x;
-        call.Y = y;
-        call.colour = 0;
-        call.scaleX = call.scaleY = 1.25f;
-        call.rotation = variant;
-        run(routine, box, call);
+    // The extent of the lines along x (across) or y.
+    const auto extent = [](DeviceSymbolRoutine routine, float x, float y, bool across) {
         float lo = 1e9f, hi = -1e9f;
-        for (const platform::SurfaceCall& c : box.of(QStringLiteral("Line"))) {
-            const bool across = routine == InsertSolenoid;
+        for (const platform::SurfaceCall& c : drawButtonPicture(routine, x, y, 1.25f, 0)) {
             lo = std::min({lo, across ? c.x1 : c.y1, across ? c.x2 : c.y2});
             hi = std::max({hi, across ? c.x1 : c.y1, across ? c.x2 : c.y2});
         }
         return std::pair{lo, hi};
     };
-    EXPECT_EQ(extent(InsertSolenoid, 0.125f, 0.5f, 0), (std::pair{0.125f, 0.75f}));
-    const auto down = extent(InsertSolenoid90, 0.5f, 0.175f, 0);
+    EXPECT_EQ(extent(InsertSolenoid, 0.125f, 0.5f, true), (std::pair{0.125f, 0.75f}));
+    const auto down = extent(InsertSolenoid90, 0.5f, 0.175f, false);
     EXPECT_FLOAT_EQ(down.first, 0.175f);
     EXPECT_FLOAT_EQ(down.second, 0.8f);
     EXPECT_EQ(model::drawing().DeviceCount, 0);
@@ -92,15 +72,8 @@ class SolenoidPlacement : public PlacementTest {};
 
 TEST_F(SolenoidPlacement, TheChosenVariantIsPlacedAsTheRotation)
 {
-    const QString caption = QStringLiteral("Solenoid/Magnetic Overload");
-    armCaption(caption);
-    mainwindow::tool().SymbolOrientation[static_cast<std::size_t>(indexOf(caption))] = 1;
-    clickAt(2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, 1);
-    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertSolenoid"));
-    EXPECT_EQ(d().DeviceRotation[0], 1);
-    ASSERT_EQ(d().LabelCount, 1);
-    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("SOL"));
+    place(QStringLiteral("Solenoid/Magnetic Overload"), 2.0f, 3.0f, 1);
+    expectPlaced("InsertSolenoid", "SOL", 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "symbols/special_coil.h"
 
-#include "support/fake_label_controls.h"
 #include "support/figure_check.h"
 #include "symbols/placement_fixture.h"
 
@@ -11,16 +10,7 @@ using namespace testsupport;
 
 namespace {
 
-class SpecialCoil : public ::testing::Test {
-protected:
-    SpecialCoil()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
+class SpecialCoil : public SymbolTest {};
 
 const std::vector<Stroke> kDots = {Dot(-0.125, 0), Dot(0.625, 0)};
 
@@ -98,12 +88,7 @@ class SpecialCoilPlacement : public PlacementTest {};
 TEST_F(SpecialCoilPlacement, TheSuppressorButtonPlacesTheSpecialCoilWithAccessoryZero)
 {
     place(QStringLiteral("Coil With Suppressor"), 2.0f, 3.0f);
-    ASSERT_EQ(d().DeviceCount, devicesBefore + 1);
-    EXPECT_EQ(d().DeviceKind[devicesBefore], QStringLiteral("InsertSpecialCoil"));
-    EXPECT_EQ(d().DeviceRotation[devicesBefore], 0);
-    ASSERT_EQ(d().LabelCount, labelsBefore + 1);
-    EXPECT_EQ(d().LabelCaption[labelsBefore], QStringLiteral("CR"));
-    EXPECT_EQ(d().UndoTop, undoBefore + 1);
+    expectPlaced("InsertSpecialCoil", "CR", 0);
 }
 
 }  // namespace
