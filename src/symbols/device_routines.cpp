@@ -1,19 +1,25 @@
 #include "symbols/device_routines.h"
 
 #include "devtools/test_symbol.h"
+#include "symbols/bipolar_transistors.h"
 #include "symbols/coils.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/field_effect_transistor.h"
 #include "symbols/iec_flow_twist.h"
 #include "symbols/iec_general_switches.h"
 #include "symbols/iec_pressure_switches.h"
 #include "symbols/iec_proximity_thermal.h"
 #include "symbols/iec_push_foot_key.h"
 #include "symbols/legacy_coils.h"
+#include "symbols/pressure_switches.h"
+#include "symbols/proximity_switch.h"
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
 #include "symbols/solenoids_selectors.h"
 #include "symbols/special_coil.h"
+#include "symbols/thyristors.h"
+#include "symbols/ujt_diac_crystal.h"
 
 #include <QHash>
 
@@ -90,6 +96,21 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECPullNO", InsertIECPullNO},
     {"InsertIECFloatNO", InsertIECFloatNO},
     {"InsertIECFloatNC", InsertIECFloatNC},
+    // Semiconductors, the proximity switch and the pressure switches.
+    {"InsertNPNTransistor", InsertNPNTransistor},
+    {"InsertPNPTransistor", InsertPNPTransistor},
+    {"InsertFET", InsertFET},
+    {"InsertUJT", InsertUJT},
+    {"InsertDiac", InsertDiac},
+    {"InsertCrystal", InsertCrystal},
+    {"InsertSCR", InsertSCR},
+    {"InsertTriac", InsertTriac},
+    {"InsertProximitySwitch", InsertProximitySwitch},
+    {"InsertPSNC", InsertPSNC},
+    {"InsertPSNO", InsertPSNO},
+    {"InsertPSNCHO", InsertPSNCHO},
+    {"InsertPSNOHC", InsertPSNOHC},
+    {"InsertIECPSNC", InsertIECPSNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
