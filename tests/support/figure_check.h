@@ -1,48 +1,22 @@
 #pragma once
-// Checks a device routine's figure, record and label against a table written
-// out in inches relative to the insertion point: the figure drawn during a
-// redraw at scale 2 by 0.5 (so that a scaled and a fixed term, and a radius
-// that wrongly took the vertical scale, all show), then a placement on the
-// canvas with "Attach Labels for Popular Devices" on.
+// Checks a device routine against its table of strokes
+// (support/stroke_expectations.h) and its record and label: the figure drawn
+// during a redraw at scale 2 by 0.5 (so that a scaled and a fixed term, and a
+// radius that wrongly took the vertical scale, all show), then a placement on
+// the canvas with "Attach Labels for Popular Devices" on.
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
-#include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
+#include "support/stroke_expectations.h"
 #include "symbols/device_frame.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace testsupport {
-
-// One primitive as the routine must draw it.
-struct Stroke {
-    enum Op { Line, FilledBox, Circle, Arc, Dot } op;
-    double a1 = 0, b1 = 0, a2 = 0, b2 = 0;  // Circle, Arc, Dot: the centre in a1, b1
-    double r = 0;
-    float start = 0, end = 0;
-    bool fixed = false;  // offsets and radius in inches whatever the scale
-};
-
-inline Stroke L(double a1, double b1, double a2, double b2) { return {Stroke::Line, a1, b1, a2, b2}; }
-inline Stroke LF(double a1, double b1, double a2, double b2)
-{
-    return {Stroke::Line, a1, b1, a2, b2, 0, 0, 0, true};
-}
-inline Stroke FB(double a1, double b1, double a2, double b2) { return {Stroke::FilledBox, a1, b1, a2, b2}; }
-inline Stroke C(double a, double b, double r) { return {Stroke::Circle, a, b, 0, 0, r}; }
-inline Stroke CF(double a, double b, double r) { return {Stroke::Circle, a, b, 0, 0, r, 0, 0, true}; }
-inline Stroke A(double a, double b, double r, float s, float e) { return {Stroke::Arc, a, b, 0, 0, r, s, e}; }
-inline Stroke AF(double a, double b, double r, float s, float e)
-{
-    return {Stroke::Arc, a, b, 0, 0, r, s, e, true};
-}
-// A terminal dot: scaled centre, radius 0.025 inch, filled solid in the stroke colour.
-inline Stroke Dot(double a, double b) { return {Stroke::Dot, a, b, 0, 0, 0.025}; }
 
 // A polyline as its single lines.
 inline std::vector<Stroke> Poly(std::initializer_list<symbols::Point> points, bool fixed = false)
@@ -50,7 +24,7 @@ inline std::vector<Stroke> Poly(std::initializer_list<symbols::Point> points, bo
     std::vector<Stroke> out;
     const symbols::Point* prev = nullptr;
     for (const symbols::Point& p : points) {
-        if (prev) out.push_back({Stroke::Line, prev->a, prev->b, p.a, p.b, 0, 0, 0, fixed});
+        if (prev) out.push_back(fixed ? LF(prev->a, prev->b, p.a, p.b) : L(prev->a, prev->b, p.a, p.b));
         prev = &p;
     }
     return out;
@@ -76,36 +50,6 @@ struct KindCase {
 constexpr double kSX = 2.0;
 constexpr double kSY = 0.5;
 
-inline void expectStroke(const platform::SurfaceCall& got, const Stroke& want, const std::string& where)
-{
-    const double sx = want.fixed ? 1.0 : kSX;
-    const double sy = want.fixed ? 1.0 : kSY;
-    const auto x = [&](double a) { return float(1.0 + a * sx); };
-    const auto y = [&](double b) { return float(2.0 + b * sy); };
-    static const char* const ops[] = {"Line", "FilledBox", "Circle", "Circle", "Circle"};
-    EXPECT_EQ(got.op, QLatin1String(ops[want.op])) << where;
-    EXPECT_EQ(got.color, 16711680) << where;
-    EXPECT_FLOAT_EQ(got.x1, x(want.a1)) << where;
-    EXPECT_FLOAT_EQ(got.y1, y(want.b1)) << where;
-    if (want.op == Stroke::Line || want.op == Stroke::FilledBox) {
-        EXPECT_FLOAT_EQ(got.x2, x(want.a2)) << where;
-        EXPECT_FLOAT_EQ(got.y2, y(want.b2)) << where;
-        return;
-    }
-    EXPECT_FLOAT_EQ(got.radius, want.op == Stroke::Dot ? float(want.r) : float(want.r * sx)) << where;
-    EXPECT_EQ(got.aspect, 1.0f) << where;
-    if (want.op == Stroke::Arc) {
-        EXPECT_EQ(got.start, std::optional<float>(want.start)) << where;
-        EXPECT_EQ(got.end, std::optional<float>(want.end)) << where;
-    } else {
-        EXPECT_FALSE(got.start.has_value()) << where;
-    }
-    if (want.op == Stroke::Dot) {
-        EXPECT_EQ(got.fillStyle, platform::FillSolid) << where;
-        EXPECT_EQ(got.fillColor, 16711680) << where;
-    }
-}
-
 // Draws the case during a redraw at (1, 2), scale 2 by 0.5, and compares
 // every primitive in order; nothing may be recorded.
 inline void expectFigure(const KindCase& c, platform::RecordingSurface& canvas)
@@ -120,10 +64,7 @@ inline void expectFigure(const KindCase& c, platform::RecordingSurface& canvas)
     call.rotation = c.rotation;
     run(c.routine, canvas, call);
     mainwindow::tool().RedrawInProgress = mainwindow::False;
-    const std::vector<platform::SurfaceCall> drawn = canvas.drawing();
-    ASSERT_EQ(drawn.size(), c.figure.size()) << name;
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        expectStroke(drawn[i], c.figure[i], name + " primitive " + std::to_string(i + 1));
+    expectStrokes(canvas.drawing(), c.figure, Placement{1, 2, kSX, kSY}, 16711680, name);
     EXPECT_EQ(model::drawing().DeviceCount, devices) << name;
 }
 
@@ -208,19 +149,6 @@ inline std::vector<platform::SurfaceCall> drawButtonPicture(symbols::DeviceSymbo
     mainwindow::tool().DrawingButtonImages = mainwindow::False;
     return box.drawing();
 }
-
-// A canvas to record on, and labels that measure nothing, so that a label
-// is centred exactly on its point.
-class SymbolTest : public ::testing::Test {
-protected:
-    SymbolTest()
-    {
-        labels.fixedTextWidth = 0.0f;
-        labels.fixedTextHeight = 0.0f;
-    }
-    FakeLabelControls labels;
-    platform::RecordingSurface canvas;
-};
 
 inline void expectKinds(const std::vector<KindCase>& cases, platform::RecordingSurface& canvas)
 {

@@ -10,7 +10,7 @@ using namespace testsupport;
 
 namespace {
 
-class Coils : public SymbolTest {};
+class Coils : public SymbolRoutineTest {};
 
 // The IEC coil body, as drawn side by side.
 const Stroke kUp = L(0, 0, 0, 0.15), kDown = L(0, 0.35, 0, 0.5);

@@ -11,7 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecFlowTwist : public SymbolTest {};
+class IecFlowTwist : public SymbolRoutineTest {};
 
 
 TEST_F(IecFlowTwist, DrawTheBodyAndTheirMarkRecordAndLabel)

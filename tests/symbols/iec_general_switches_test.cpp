@@ -11,7 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecGeneralSwitches : public SymbolTest {};
+class IecGeneralSwitches : public SymbolRoutineTest {};
 
 TEST_F(IecGeneralSwitches, DrawTheBodyAndTheirMarkRecordAndLabel)
 {

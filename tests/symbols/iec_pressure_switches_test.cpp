@@ -11,7 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecPressureSwitches : public SymbolTest {};
+class IecPressureSwitches : public SymbolRoutineTest {};
 
 std::vector<Stroke> letter(double stem, double top, double right, double bowlA, double bowlB)
 {

@@ -11,7 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecProximityThermal : public SymbolTest {};
+class IecProximityThermal : public SymbolRoutineTest {};
 
 
 TEST_F(IecProximityThermal, DrawTheBodyAndTheirMarkRecordAndLabel)

@@ -11,7 +11,7 @@ using namespace testsupport;
 
 namespace {
 
-class IecPushFootKey : public SymbolTest {};
+class IecPushFootKey : public SymbolRoutineTest {};
 
 TEST_F(IecPushFootKey, DrawTheBodyAndTheirMarkRecordAndLabel)
 {

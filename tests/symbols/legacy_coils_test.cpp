@@ -15,10 +15,10 @@ using namespace testsupport;
 
 namespace {
 
-class LegacyCoils : public SymbolTest {
+class LegacyCoils : public SymbolRoutineTest {
 protected:
-    // What the routine draws during a redraw.
-    std::vector<platform::SurfaceCall> drawn(DeviceSymbolRoutine routine, std::int16_t rotation)
+    // Every call the routine makes during a redraw, fill settings included.
+    std::vector<platform::SurfaceCall> everyCall(DeviceSymbolRoutine routine, std::int16_t rotation)
     {
         canvas.clearLog();
         mainwindow::tool().RedrawInProgress = mainwindow::True;
@@ -47,8 +47,8 @@ const Legacy kLegacy[] = {{InsertCoilSuppressor, "InsertCoilSuppressor", 0},
 TEST_F(LegacyCoils, EachIsTheSpecialCoilsAccessoryAtRotationZeroAndDotsOtherwise)
 {
     for (const Legacy& k : kLegacy) {
-        const auto legacy = drawn(k.routine, 0);
-        const auto special = drawn(InsertSpecialCoil, k.accessory);
+        const auto legacy = everyCall(k.routine, 0);
+        const auto special = everyCall(InsertSpecialCoil, k.accessory);
         ASSERT_EQ(legacy.size(), special.size()) << k.key;
         ASSERT_GT(legacy.size(), 10u) << k.key;
         for (std::size_t i = 0; i < legacy.size(); ++i) {
@@ -79,7 +79,6 @@ TEST_F(LegacyCoils, AnOlderDrawingOpensDrawsAndSavesUnchanged)
     prompts().clearShown();
     openDrawing(folder, file);
     EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('\n')).toStdString();
-    model::Drawing& d = model::drawing();
     ASSERT_EQ(d.DeviceCount, 5);
     EXPECT_EQ(d.LabelCount, 1);
     EXPECT_EQ(d.DeviceKind[2], QStringLiteral("InsertCoilDiodeLeft"));
@@ -101,7 +100,7 @@ class LegacyCoilPlacement : public PlacementTest {};
 // nothing; the click places the special coil.
 TEST_F(LegacyCoilPlacement, TheDiodeLeftButtonPreviewsTheOlderKindAndPlacesTheSpecialCoil)
 {
-    armCaption(QStringLiteral("Coil With Diode Left"));
+    armVariant(QStringLiteral("Coil With Diode Left"), 0);
     EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertCoilDiodeLeft"));
     for (float x : {1.0f, 1.5f, 2.0f}) move(x, 3.0f);
     EXPECT_EQ(d().DeviceCount, 0);

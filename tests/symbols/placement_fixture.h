@@ -1,28 +1,19 @@
 #pragma once
-// The real main window placing built-in device kinds by palette caption. The
-// IEC library is not on the palette yet, so a kind of it is armed by giving
-// one NEMA Electrical button its caption, as the IEC palette will.
-#include "mainwindow/canvas_fixture.h"
-#include "palette/device_buttons.h"
+// The real main window placing a built-in device kind by its caption and
+// checking what one click recorded.
+#include "symbols/symbol_placement_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
-class PlacementTest : public CanvasTest {
+class PlacementTest : public SymbolPlacementTest {
 protected:
-    // Arms the caption: its own button, else the first button re-tagged.
-    void armCaption(const QString& caption)
-    {
-        if (indexOf(caption) < 0) palette::setTag((*form->cmdSym)(0), caption);
-        arm(caption);
-    }
     // Arms the caption with that variant chosen and clicks at the snap point
     // (x, y) with labels attached, remembering the counts before the click.
     void place(const QString& caption, float x, float y, std::int16_t variant = 0)
     {
-        armCaption(caption);
-        mainwindow::tool().SymbolOrientation[static_cast<std::size_t>(indexOf(caption))] = variant;
+        armVariant(caption, variant);
         mainwindow::tool().AttachLabels = mainwindow::True;
         devicesBefore = d().DeviceCount;
         labelsBefore = d().LabelCount;

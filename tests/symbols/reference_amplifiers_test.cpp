@@ -10,7 +10,7 @@ using namespace testsupport;
 
 namespace {
 
-class References : public SymbolTest {};
+class References : public SymbolRoutineTest {};
 
 TEST_F(References, DrawAtTheirOwnSizeRecordAndLabel)
 {

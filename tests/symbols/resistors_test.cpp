@@ -15,7 +15,7 @@ using namespace testsupport;
 
 namespace {
 
-class Resistors : public SymbolTest {};
+class Resistors : public SymbolRoutineTest {};
 
 TEST_F(Resistors, DrawAndRecordWithoutALabelWhateverTheRotation)
 {

@@ -12,7 +12,7 @@ using namespace testsupport;
 
 namespace {
 
-class SolenoidsSelectors : public SymbolTest {};
+class SolenoidsSelectors : public SymbolRoutineTest {};
 
 TEST_F(SolenoidsSelectors, DrawTheirVariantsRecordAndLabel)
 {

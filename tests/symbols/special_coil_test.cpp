@@ -10,7 +10,7 @@ using namespace testsupport;
 
 namespace {
 
-class SpecialCoil : public SymbolTest {};
+class SpecialCoil : public SymbolRoutineTest {};
 
 const std::vector<Stroke> kDots = {Dot(-0.125, 0), Dot(0.625, 0)};
 
@@ -68,7 +68,6 @@ TEST_F(SpecialCoil, LeavesTheFillTransparentWithItsOldColour)
 // failing statement is passed over and the device still recorded.
 TEST_F(SpecialCoil, ErrorsEndTheCoilButArePassedOverFromTheDotsOn)
 {
-    model::Drawing& d = model::drawing();
     RoutineCall huge;
     huge.X = 3.0e38f;  // the right lead and dot lie beyond the largest single
     huge.scaleX = 1.0e38f;
