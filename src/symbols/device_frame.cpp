@@ -108,6 +108,11 @@ void DeviceFrame::circleFixed(double a, double b, double r)
     statement([&] { obj_.Circle(toSingle(X_ + a), toSingle(Y_ + b), toSingle(r), colour_); });
 }
 
+void DeviceFrame::arcFixed(const ArcStroke& s)
+{
+    statement([&] { obj_.Circle(toSingle(X_ + s.a), toSingle(Y_ + s.b), toSingle(s.r), colour_, s.start, s.end); });
+}
+
 void DeviceFrame::dots(std::span<const Point> points)
 {
     platform::Color remembered = 0;

@@ -104,6 +104,7 @@ public:
     void lineFixed(double a1, double b1, double a2, double b2);
     void linesFixed(std::span<const Segment> table);
     void circleFixed(double a, double b, double r);
+    void arcFixed(const ArcStroke& s);
     // Solid dots of radius 0.025 inch (never scaled) at scaled points, drawn
     // with the surface's fill set to MyColor, then the fill colour restored
     // and the fill style left transparent.

@@ -4,6 +4,7 @@
 #include "symbols/bridge_rectifier.h"
 #include "symbols/capacitors.h"
 #include "symbols/circuit_breakers.h"
+#include "symbols/coils.h"
 #include "symbols/connectors.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
@@ -12,13 +13,23 @@
 #include "symbols/field_effect_transistor.h"
 #include "symbols/fixed_size_diodes.h"
 #include "symbols/float_flow_foot_switches.h"
+#include "symbols/iec_flow_twist.h"
+#include "symbols/iec_general_switches.h"
 #include "symbols/iec_mushroom_buttons.h"
+#include "symbols/iec_pressure_switches.h"
+#include "symbols/iec_proximity_thermal.h"
+#include "symbols/iec_push_foot_key.h"
 #include "symbols/lamps_terminals.h"
+#include "symbols/legacy_coils.h"
 #include "symbols/limit_switches.h"
 #include "symbols/older_kinds.h"
 #include "symbols/pressure_switches.h"
 #include "symbols/proximity_switch.h"
 #include "symbols/push_buttons.h"
+#include "symbols/reference_amplifiers.h"
+#include "symbols/resistors.h"
+#include "symbols/solenoids_selectors.h"
+#include "symbols/special_coil.h"
 #include "symbols/switches.h"
 #include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
@@ -79,6 +90,57 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECCircuitBreakerVert", InsertIECCircuitBreakerVert},
     {"InsertIECFuse", InsertIECFuse},
     {"InsertIECFuseVert", InsertIECFuseVert},
+    // Coils, resistors, references, amplifiers, solenoids, selector and IEC switches.
+    {"InsertRelayCoil", InsertRelayCoil},
+    {"InsertIECRelayCoil", InsertIECRelayCoil},
+    {"InsertIECSpecialRelayCoil", InsertIECSpecialRelayCoil},
+    {"InsertIECOnDelayCoil", InsertIECOnDelayCoil},
+    {"InsertIECOffDelayCoil", InsertIECOffDelayCoil},
+    {"InsertIECSolenoid", InsertIECSolenoid},
+    {"InsertResistor", InsertResistor},
+    {"InsertResistor90", InsertResistor90},
+    {"InsertVaristor", InsertVaristor},
+    {"InsertVaristor90", InsertVaristor90},
+    {"InsertSpecialCoil", InsertSpecialCoil},
+    {"InsertCoilSuppressor", InsertCoilSuppressor},
+    {"InsertCoilDiodeRight", InsertCoilDiodeRight},
+    {"InsertCoilDiodeLeft", InsertCoilDiodeLeft},
+    {"InsertReferenceSmall", InsertReferenceSmall},
+    {"InsertReferenceLarge", InsertReferenceLarge},
+    {"InsertAmplifier", InsertAmplifier},
+    {"InsertOpAmp", InsertOpAmp},
+    {"InsertCircularReference", InsertCircularReference},
+    {"InsertReferencePoint", InsertReferencePoint},
+    {"InsertSolenoid", InsertSolenoid},
+    {"InsertSolenoid90", InsertSolenoid90},
+    {"InsertSS2Pos", InsertSS2Pos},
+    {"InsertSS3Pos", InsertSS3Pos},
+    {"InsertIECFlowNC", InsertIECFlowNC},
+    {"InsertIECFlowNO", InsertIECFlowNO},
+    {"InsertIECTwistNC", InsertIECTwistNC},
+    {"InsertIECTwistNO", InsertIECTwistNO},
+    {"InsertIECPSVert", InsertIECPSVert},
+    {"InsertIECPSHorz", InsertIECPSHorz},
+    {"InsertIECPSNO", InsertIECPSNO},
+    {"InsertIECProxNC", InsertIECProxNC},
+    {"InsertIECProxNCHorz", InsertIECProxNCHorz},
+    {"InsertIECProxNO", InsertIECProxNO},
+    {"InsertIECProxNOHorz", InsertIECProxNOHorz},
+    {"InsertIECTSNC", InsertIECTSNC},
+    {"InsertIECTSNO", InsertIECTSNO},
+    {"InsertIECPBNO", InsertIECPBNO},
+    {"InsertIECPBNC", InsertIECPBNC},
+    {"InsertIECFootSwitchNO", InsertIECFootSwitchNO},
+    {"InsertIECKeyNC", InsertIECKeyNC},
+    {"InsertIECKeyNO", InsertIECKeyNO},
+    {"InsertIECGPNC", InsertIECGPNC},
+    {"InsertIECGPNO", InsertIECGPNO},
+    {"InsertIECMicroNC", InsertIECMicroNC},
+    {"InsertIECMicroNO", InsertIECMicroNO},
+    {"InsertIECPullNC", InsertIECPullNC},
+    {"InsertIECPullNO", InsertIECPullNO},
+    {"InsertIECFloatNO", InsertIECFloatNO},
+    {"InsertIECFloatNC", InsertIECFloatNC},
     // Semiconductors, the proximity switch and the pressure switches.
     {"InsertNPNTransistor", InsertNPNTransistor},
     {"InsertPNPTransistor", InsertPNPTransistor},

@@ -21,20 +21,6 @@ using render::PanelField;
 
 const QString kCouldNot = QStringLiteral("Couldn't handle this symbol as requested.");
 
-// The kinds whose drawing routine is not built yet: they draw nothing.
-const char* const kWithoutRoutine[] = {
-    "InsertAmplifier", "InsertOpAmp", "InsertCircularReference", "InsertReferencePoint",
-    "InsertReferenceSmall", "InsertReferenceLarge", "InsertCoilDiodeLeft", "InsertCoilDiodeRight",
-    "InsertCoilSuppressor", "InsertRelayCoil", "InsertSS2Pos", "InsertSS3Pos", "InsertSolenoid",
-    "InsertSolenoid90", "InsertResistor", "InsertResistor90", "InsertVaristor", "InsertVaristor90",
-    "InsertIECOnDelayCoil", "InsertIECOffDelayCoil", "InsertIECSpecialRelayCoil", "InsertIECRelayCoil",
-    "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMicroNO", "InsertIECMicroNC", "InsertIECPullNC",
-    "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO", "InsertIECPBNC", "InsertIECPBNO", "InsertIECKeyNC",
-    "InsertIECKeyNO", "InsertIECSolenoid", "InsertIECTwistNO", "InsertIECTwistNC", "InsertIECPSHorz", "InsertIECPSVert",
-    "InsertIECPSNO", "InsertIECProxNO", "InsertIECProxNC", "InsertIECProxNOHorz", "InsertIECProxNCHorz",
-    "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO", "InsertIECFlowNC", "InsertIECFlowNO",
-    "InsertSpecialCoil",
-};
 
 class Dispatcher : public ::testing::Test {
 protected:
@@ -74,17 +60,14 @@ protected:
     model::Drawing& d = drawing();
 };
 
-TEST_F(Dispatcher, ListsTheKindsStillWithoutARoutine)
+// Every kind of the table has its drawing routine.
+TEST_F(Dispatcher, EveryKindHasARoutine)
 {
-    QStringList expected;
-    for (const char* key : kWithoutRoutine) expected << QLatin1String(key);
-    EXPECT_EQ(symbols::kindsWithoutRoutine(), expected);
+    EXPECT_EQ(symbols::kindsWithoutRoutine(), QStringList());
 }
 
-TEST_F(Dispatcher, EveryKeyOfTheTableDrawsThroughItsRoutineOrNothing)
+TEST_F(Dispatcher, EveryKeyOfTheTableDrawsThroughItsRoutine)
 {
-    QStringList missing;
-    for (const char* key : kWithoutRoutine) missing << QLatin1String(key);
     int count = 0;
     const symbols::DeviceKind* kinds = symbols::deviceKinds(&count);
     for (int k = 0; k < count; ++k) {
@@ -95,7 +78,7 @@ TEST_F(Dispatcher, EveryKeyOfTheTableDrawsThroughItsRoutineOrNothing)
         d.DeviceDirection[i] = 1;
         d.DeviceEndAngle[i] = 3.141593f;
         const auto drawn = draw(i);
-        EXPECT_EQ(drawn.empty(), missing.contains(QLatin1String(kinds[k].key))) << kinds[k].key;
+        EXPECT_FALSE(drawn.empty()) << kinds[k].key;
     }
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(d.DeviceCount, count) << "nothing recorded";
