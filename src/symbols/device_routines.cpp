@@ -1,7 +1,13 @@
 #include "symbols/device_routines.h"
 
 #include "devtools/test_symbol.h"
+#include "symbols/bipolar_transistors.h"
 #include "symbols/contacts.h"
+#include "symbols/field_effect_transistor.h"
+#include "symbols/pressure_switches.h"
+#include "symbols/proximity_switch.h"
+#include "symbols/thyristors.h"
+#include "symbols/ujt_diac_crystal.h"
 #include "symbols/device_kind_table.h"
 
 #include <QHash>
@@ -28,6 +34,21 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Semiconductors, the proximity switch and the pressure switches.
+    {"InsertNPNTransistor", InsertNPNTransistor},
+    {"InsertPNPTransistor", InsertPNPTransistor},
+    {"InsertFET", InsertFET},
+    {"InsertUJT", InsertUJT},
+    {"InsertDiac", InsertDiac},
+    {"InsertCrystal", InsertCrystal},
+    {"InsertSCR", InsertSCR},
+    {"InsertTriac", InsertTriac},
+    {"InsertProximitySwitch", InsertProximitySwitch},
+    {"InsertPSNC", InsertPSNC},
+    {"InsertPSNO", InsertPSNO},
+    {"InsertPSNCHO", InsertPSNCHO},
+    {"InsertPSNOHC", InsertPSNOHC},
+    {"InsertIECPSNC", InsertIECPSNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 
