@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-using namespace testsupport;
+using namespace iconfigures;
 
 namespace {
 
@@ -89,6 +89,6 @@ TEST(CoilIcons, APointBeyondASingleRaisesOverflowToTheCaller)
 {
     // Every icon places its points through the one frame, so this holds for all.
     platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    EXPECT_EQ(errorNumberOf([&] { drawIcon("DrawIECRelayCoilIcon", box, 3.0e38f, 0.5f, 0, QString(), 1.0e38f); }), 6);
+    EXPECT_EQ(testsupport::errorNumberOf([&] { drawIcon("DrawIECRelayCoilIcon", box, 3.0e38f, 0.5f, 0, QString(), 1.0e38f); }), 6);
     EXPECT_TRUE(box.drawing().empty());  // the body's first line already reaches beyond
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace testsupport;
+using namespace iconfigures;
 
 namespace {
 
@@ -63,12 +63,7 @@ TEST(ContactIcons, DrawTheirFiguresInTheirColour) { expectIconsDrawTheirFigures(
 
 TEST(ContactIcons, TheNormallyOpenContactIgnoresTheScaleItIsGiven)
 {
-    platform::RecordingSurface palette(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    platform::RecordingSurface testStrip(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    icons::DrawButtonIcon(QStringLiteral("DrawNOContactIcon"), palette, 1.0f, 1.0f);
-    icons::DrawButtonIcon(QStringLiteral("DrawNOContactIcon"), testStrip, 1.5f, 1.5f);
-    expectFigure(testStrip, kPlates, 0.0f, 0.5f, 1.0f, 0);
-    expectFigure(palette, kPlates, 0.0f, 0.5f, 1.0f, 0);
+    expectScaleIgnored(kContactIcons[0], 1.5f, 1.5f);  // as the test strip passes it
 }
 
 TEST(ContactIcons, IecContactsSpanTheirPartOfTheBoxAtTheLoadersScales)

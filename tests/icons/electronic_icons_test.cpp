@@ -7,7 +7,7 @@
 
 #include <functional>
 
-using namespace testsupport;
+using namespace iconfigures;
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-namespace testsupport {
+namespace iconfigures {
 
 struct Stroke {
     QString op;  // "Line", "FilledBox", "Circle", or "FillStyle" with its value in a1
@@ -180,4 +180,14 @@ inline void expectIconsDrawTheirFigures(const std::vector<IconCase>& cases)
     }
 }
 
-}  // namespace testsupport
+// A routine that takes scales and ignores them: given any scales, it draws
+// its figure as at scale 1.
+inline void expectScaleIgnored(const IconCase& c, float scaleX, float scaleY)
+{
+    SCOPED_TRACE(c.name);
+    platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
+    ASSERT_TRUE(icons::DrawButtonIcon(QLatin1String(c.name), box, scaleX, scaleY));
+    expectFigure(box, c.figure, 0.0f, 0.5f, 1.0f, 0);
+}
+
+}  // namespace iconfigures

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace testsupport;
+using namespace iconfigures;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace testsupport;
+using namespace iconfigures;
 
 namespace {
 
@@ -57,7 +57,5 @@ TEST(SwitchIcons, DrawTheirFiguresInTheirColour) { expectIconsDrawTheirFigures(k
 
 TEST(SwitchIcons, ThePressureSwitchNormallyOpenIgnoresItsScale)
 {
-    platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    icons::DrawButtonIcon(QStringLiteral("DrawPressureSwitchNOIcon"), box, 2.0f, 2.0f);
-    expectFigure(box, kSwitchIcons[11].figure, 0.0f, 0.5f, 1.0f, 0);
+    expectScaleIgnored(kSwitchIcons[11], 2.0f, 2.0f);
 }

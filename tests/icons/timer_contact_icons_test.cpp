@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-using namespace testsupport;
+using namespace iconfigures;
 
 namespace {
 
@@ -50,9 +50,7 @@ TEST(TimerContactIcons, DrawTheirFiguresInTheirColour) { expectIconsDrawTheirFig
 
 TEST(TimerContactIcons, TheOnDelayNormallyOpenContactIgnoresItsScale)
 {
-    platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    icons::DrawButtonIcon(QStringLiteral("DrawTimerOnDelayNOIcon"), box, 2.0f, 0.5f);
-    expectFigure(box, kTimerIcons[3].figure, 0.0f, 0.5f, 1.0f, 0);
+    expectScaleIgnored(kTimerIcons[3], 2.0f, 0.5f);
 }
 
 TEST(TimerContactIcons, LinksEndOnTheBladeAndIecIconsSpanTheLeftOfTheBox)
