@@ -4,22 +4,15 @@
 #include "mainwindow/tool_state.h"
 #include "model/add_element.h"
 #include "model/labels.h"
+#include "platform/numbers.h"
 #include "symbols/device_kind_table.h"
-
-#include <cmath>
-#include <limits>
 
 namespace symbols {
 namespace {
 
 constexpr double DotRadius = 0.025;
 
-float toSingle(double v)
-{
-    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
-        platform::raiseError(platform::err::Overflow);
-    return static_cast<float>(v);
-}
+float toSingle(double v) { return platform::CSng(v); }
 
 }  // namespace
 
