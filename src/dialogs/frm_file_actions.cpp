@@ -9,7 +9,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
@@ -90,7 +90,7 @@ void FrmFile::insertPicture()
     p.FileName = s.DialogFile;
     p.SourcePath = s.DialogFolder + s.DialogFile;
     p.Selected = model::True;
-    model::windowLink().showPictureControl(d.CurrentPicture, picture, p.X, p.Y);
+    model::window().showPictureControl(d.CurrentPicture, picture, p.X, p.Y);
     close();
 }
 

@@ -6,12 +6,12 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "palette/device_buttons.h"
 #include "render/zoom.h"
 
@@ -70,7 +70,7 @@ void UpdateDispatchCaption(FrmVT& form)
 
 void setStatusLine(FrmVT& form, const QString& text)
 {
-    model::windowLink().setStatus(text);
+    model::window().setStatus(text);
     form.lblMessage->setText(text);
 }
 
@@ -170,7 +170,7 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
             // The current label's own colour again; with no such label nothing.
             const int e = d.EditedLabel;
             if (d.LabelCount > 0 && e >= 0 && e < d.LabelCount)
-                model::labelControls().setForeColor(e, model::at(d.LabelColor, e));
+                model::window().setLabelForeColor(e, model::at(d.LabelColor, e));
         });
         IgnoreErrors([&] { UpdateDispatchCaption(form); });
         d.LabelFollows = False;
@@ -391,7 +391,7 @@ QPushButton* toolButton(QWidget* parent, const char* name, const QString& captio
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);
-    twips::move(b, left, 45, width, 315);
+    platform::twips::move(b, left, 45, width, 315);
     b->show();
     return b;
 }

@@ -9,10 +9,10 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
 #include "model/drawing.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "render/cursor_preview.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 #include "app/error_report.h"
 
 #include <QCursor>
@@ -166,7 +166,7 @@ void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colou
     if (t.TypingText == 0) {
         app::IgnoreErrors([&] {
             form.picText->show();
-            render::ShowToolOptions(QStringLiteral("InsertText"));
+            model::ShowToolOptions(QStringLiteral("InsertText"));
             if (t.TextToolText.isEmpty()) t.TextToolText = QStringLiteral("Type New Text");
             form.txtEdit->setText(t.TextToolText);
             form.txtEdit->setSelection(0, static_cast<int>(t.TextToolText.size()));

@@ -9,7 +9,7 @@
 #include "app/preferences.h"
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "palette/button_layout.h"
 #include "palette/nema_electrical.h"
@@ -19,7 +19,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text_codec.h"
-#include "render/view_options.h"
+#include "mainwindow/palette_buttons.h"
+#include "mainwindow/view_options.h"
 
 #include <QAction>
 #include <QColor>
@@ -83,9 +84,9 @@ void FrmVT::Form_Load()
     // 2-4.
     model::InitDrawing();
     txtRadius->setText(platform::SingleToText(t.CircleRadius));
-    twips::setHeight(picTop, 420);
-    twips::setTop(picText, 0);
-    twips::setTop(picScale, 0);
+    platform::twips::setHeight(picTop, 420);
+    platform::twips::setTop(picText, 0);
+    platform::twips::setTop(picScale, 0);
     picScale->setAutoFillBackground(true);
     {
         QPalette pal = picScale->palette();
@@ -157,11 +158,11 @@ void FrmVT::Form_Load()
     appendTrace(QStringLiteral("Entering LoadUserSymbols"));
     usersymbols::LoadUserSymbols();
     appendTrace(QStringLiteral("Entering LoadDeviceButtons"));
-    palette::LoadDeviceButtons();
+    LoadDeviceButtons();
     palette::DimensionButtonImages(t.LastBuiltInButton);
     t.SymbolOrientation.assign(static_cast<std::size_t>(t.LastBuiltInButton) + 1, 0);
     appendTrace(QStringLiteral("Entering LoadElectricalButtonImages"));
-    palette::LoadElectricalButtonImages();
+    LoadElectricalButtonImages();
 
     // 23-27. Colours, borders, snap caption, coordinates, edit items.
     t.DashedLine = 0;
@@ -205,7 +206,7 @@ void FrmVT::Form_Load()
 
     // 33-35. Page, caption, options, tool bar.
     t.PageLayout = QStringLiteral("8.5x11Portrait");
-    render::UpdateCaption();
+    mainwindow::UpdateCaption();
     t.ShowGrid = True;
     mnu(QStringLiteral("mnuOptionGrid"))->setChecked(true);
     t.AttachLabels = True;
@@ -216,7 +217,7 @@ void FrmVT::Form_Load()
     t.DesignOriginX = 1.0f;
     t.DesignOriginY = 0.75f;
     t.LastFocusControl = picVT;
-    twips::setUserScale(picSample, {0.0f, 0.0f, 1.0f, 1.0f});
+    platform::twips::setUserScale(picSample, {0.0f, 0.0f, 1.0f, 1.0f});
 }
 
 }  // namespace mainwindow

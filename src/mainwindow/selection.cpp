@@ -8,9 +8,9 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "render/dispatcher.h"
 #include "render/primitives.h"
 
@@ -62,7 +62,7 @@ void toggleLabel(int i)
 {
     model::Drawing& d = model::drawing();
     const std::int32_t colour = toggleColour(at(d.LabelSelected, i), at(d.LabelColor, i));
-    app::IgnoreErrors([&] { model::labelControls().setForeColor(i, colour); });
+    app::IgnoreErrors([&] { model::window().setLabelForeColor(i, colour); });
     model::UpdateSelectionStatus();
 }
 

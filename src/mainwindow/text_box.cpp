@@ -8,7 +8,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/labels.h"
 #include "model/section_texts.h"
 #include "model/selection_ops.h"
@@ -78,7 +78,7 @@ void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bol
 {
     const ToolState& t = tool();
     const model::LabelFontSpec font{name, nominalSize * t.ZoomFactor, bold, italic};
-    model::fitFontToZoom(model::labelControls(), font, nominalSize, zoomFontStep(t.ZoomFactor),
+    model::fitFontToZoom(model::window(), font, nominalSize, zoomFontStep(t.ZoomFactor),
                          fontReferenceText());
     form.picVT->setForeColor(colour);
 }
@@ -137,7 +137,7 @@ void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift)
         }
         const int current = currentLabel(form);
         if (d.DeviceJustAdded != 0 && current >= 0) {
-            model::labelControls().setForeColor(current, model::at(d.LabelColor, current));
+            model::window().setLabelForeColor(current, model::at(d.LabelColor, current));
             model::at(d.LabelSelected, current) = model::False;
             model::PushUndoState();
         } else {

@@ -7,7 +7,7 @@
 #include "model/later_hooks.h"
 #include "model/selection_ops.h"
 #include "platform/numbers.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 #include "mainwindow/tool_state.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -78,7 +78,7 @@ void presetRadius(FrmVT& form, ToolState& t)
         field = &t.ArcRadius, remembered = &t.SavedArcRadius, preset = 0.125f;
         kind = QStringLiteral("InsertArc");
     } else {
-        render::HideToolOptions();
+        model::HideToolOptions();
         return;
     }
     float value = preset;
@@ -87,7 +87,7 @@ void presetRadius(FrmVT& form, ToolState& t)
     form.txtRadius->setText(platform::SingleToText(value));
     if (remembered) *remembered = value;
     form.picText->hide();
-    render::ShowToolOptions(kind);
+    model::ShowToolOptions(kind);
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
                 palette::setPicture((*form.cmdSym)(Index), p.ButtonImagesSelected(orientationOf(Index), Index));
         });
         // 13.-15. The radius panel of the circle and arc tools.
-        IgnoreErrors([&] { render::ShowCircleOptions(t.SelectedTag); });
+        IgnoreErrors([&] { model::ShowCircleOptions(t.SelectedTag); });
         IgnoreErrors([&] { presetArcAngles(form, t); });
         IgnoreErrors([&] { presetRadius(form, t); });
         // 16. The kind key the caption arms.

@@ -3,7 +3,7 @@
 #include "app/error_report.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
 #include "platform/control_array.h"
@@ -37,7 +37,7 @@ void makeStrip(VariantStrip& s, FrmVT& form)
     auto* box = new QFrame(palette);
     box->setObjectName(QStringLiteral("picMoreSym"));
     box->setFrameStyle(QFrame::NoFrame);
-    twips::move(box, 0, 0, WideStrip, StripHeight);
+    platform::twips::move(box, 0, 0, WideStrip, StripHeight);
     box->hide();
     s.picMoreSym = box;
     FrmVT* f = &form;
@@ -50,7 +50,7 @@ void makeStrip(VariantStrip& s, FrmVT& form)
         QPalette pal = b->palette();
         pal.setColor(QPalette::Button, QColor(224, 224, 224));
         b->setPalette(pal);
-        twips::move(b, 0, 0, 435, 435);
+        platform::twips::move(b, 0, 0, 435, 435);
         if (i > 0) b->hide();
         QObject::connect(b, &QPushButton::clicked, b,
                          [f, i] { cmdMoreSym_Click(*f, static_cast<std::int16_t>(i)); });
@@ -122,9 +122,9 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
         // 7. Open beside the button.
         QPushButton* b = (*form.cmdSym)(Index);
         s.VariantStripButton = Index;
-        twips::setLeft(s.picMoreSym, twips::Left(b) + twips::Width(b));
-        twips::setTop(s.picMoreSym, twips::Top(b));
-        twips::setWidth(s.picMoreSym, p.ButtonImagesSelected.holdsPicture(2, Index) ? WideStrip : NarrowStrip);
+        platform::twips::setLeft(s.picMoreSym, platform::twips::Left(b) + platform::twips::Width(b));
+        platform::twips::setTop(s.picMoreSym, platform::twips::Top(b));
+        platform::twips::setWidth(s.picMoreSym, p.ButtonImagesSelected.holdsPicture(2, Index) ? WideStrip : NarrowStrip);
         for (int v = 0; v <= 3; ++v) palette::setPicture((*s.cmdMoreSym)(v), p.ButtonImagesSelected(v, Index));
         s.picMoreSym->raise();
         s.picMoreSym->show();

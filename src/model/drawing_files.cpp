@@ -8,12 +8,11 @@
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/parsers.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
-#include "render/canvas_view.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
 
@@ -134,7 +133,7 @@ void SaveSchematic()
 {
     Drawing& d = drawing();
     const mainwindow::ToolState& t = mainwindow::tool();
-    WindowLink& window = windowLink();
+    Window& win = window();
     try {
         QString folder;
         QString file;
@@ -143,9 +142,9 @@ void SaveSchematic()
             file = tempDrawingName();
         } else {
             if (d.CurrentFile.isEmpty()) {
-                if (window.fileDialogOpen()) window.closeFileDialog();
+                if (win.fileDialogOpen()) win.closeFileDialog();
                 d.SaveAsPending = True;
-                window.showFileDialogSaveAs();
+                win.showFileDialogSaveAs();
                 return;
             }
             if (isDemo(d.CurrentFile)) {
@@ -174,30 +173,30 @@ void SaveSchematic()
         d.SaveAsPending = False;
         if (!t.DesignSymbolMode) {
             d.CaptionMode = 1;
-            window.setStatus(QStringLiteral("File saved."));
+            win.setStatus(QStringLiteral("File saved."));
             d.DrawingChanged = False;
             rememberDrawingName();
         }
 
         bool openDialogShown = false;
         if (d.NewPending) {
-            if (window.fileDialogOpen()) window.closeFileDialog();
+            if (win.fileDialogOpen()) win.closeFileDialog();
             d.NewPending = False;
             d.CurrentFile.clear();
             NewDrawing();
         } else if (d.OpenPending) {
             d.OpenPending = False;
-            if (window.fileDialogOpen()) window.closeFileDialog();
-            window.showFileDialogOpen();
+            if (win.fileDialogOpen()) win.closeFileDialog();
+            win.showFileDialogOpen();
             openDialogShown = true;
         } else {
-            window.updateCaption();
+            win.updateCaption();
         }
         if (d.Closing && !d.CloseCancelled) {
-            window.unloadAllAndEnd();
+            win.unloadAllAndEnd();
             return;
         }
-        if (!openDialogShown && window.fileDialogOpen()) window.closeFileDialog();
+        if (!openDialogShown && win.fileDialogOpen()) win.closeFileDialog();
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         d.SaveAsPending = False;
@@ -263,14 +262,14 @@ void OpenDrawing()
         ParseDeviceStrings(d);
         ParseLabelStrings(d);
         ParsePictureStrings(d);
-        render::canvasView().redraw();
+        window().redraw();
         d.UndoStates[0] = d.snapshot();
 
         d.OpenPending = False;
         if (!fromTemp) d.DrawingChanged = False;
         files.UseTempDrawing = false;
         d.CaptionMode = 1;
-        windowLink().updateCaption();
+        window().updateCaption();
         rememberDrawingName();
         if (app::FileExists(tempFolder, tempDrawingName())) {
             const QString temp = platform::resolveCase(tempFolder + tempDrawingName());
@@ -280,7 +279,7 @@ void OpenDrawing()
         if (folder == app::folders().AppFolder &&
             (file == QLatin1String("Motor Forward Power And Logic.vtd") ||
              file == QLatin1String("Motor Reverse Power And Logic.vtd")))
-            windowLink().setIllustrationStyle();
+            window().setIllustrationStyle();
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         files.UseTempDrawing = false;

@@ -5,13 +5,11 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/later_hooks.h"
 #include "model/parsers.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
 #include "platform/prompts.h"
-#include "render/canvas_view.h"
 #include "render/page_view.h"
 #include "render/zoom.h"
 
@@ -21,8 +19,8 @@ void NewDrawing()
 {
     Drawing& d = drawing();
     mainwindow::ToolState& t = mainwindow::tool();
-    WindowLink& window = windowLink();
-    render::CanvasView& canvas = render::canvasView();
+    Window& win = window();
+    Window& canvas = window();
     render::PageView& view = render::pageView();
 
     if (t.CopyMoveState == 1) {
@@ -38,11 +36,11 @@ void NewDrawing()
     app::ResumeNext({
         [&] {
             if (d.PictureCount > 0) {
-                for (int i = d.PictureCount - 1; i >= 1; --i) window.unloadPictureControl(i);
+                for (int i = d.PictureCount - 1; i >= 1; --i) win.unloadPictureControl(i);
             }
         },
         [&] {
-            if (d.PictureCount > 0) window.clearPictureControl0();
+            if (d.PictureCount > 0) win.clearPictureControl0();
         },
         [&] {
             if (d.PictureCount > 0) {
@@ -67,7 +65,7 @@ void NewDrawing()
         },
         [&] { canvas.clearCanvas(); },
         [&] { zoomed = t.ZoomFactor != 1.0f; },
-        [&] { window.restoreZoomButtons(); },
+        [&] { win.restoreZoomButtons(); },
         [&] {
             t.ZoomInClick = False;
             t.ZoomOutClick = False;
@@ -96,7 +94,7 @@ void NewDrawing()
             files.TemplateDevices = d.DeviceStrings.toString();
             files.TemplateLabels = d.LabelStrings.toString();
         },
-        [&] { labelControls().setVisible(0, false); },
+        [&] { window().setLabelVisible(0, false); },
         [&] { t.DashedLine = 0; },
         [&] {
             if (t.ShowGrid) canvas.drawGrid();
@@ -106,7 +104,7 @@ void NewDrawing()
                 d.CurrentFile.clear();
                 d.CaptionMode = 0;
                 rememberDrawingName();
-                window.updateCaption();
+                win.updateCaption();
             }
         },
         [&] {
@@ -116,7 +114,7 @@ void NewDrawing()
         },
         [&] { UpdateSelectionStatus(); },
         [&] {
-            if (t.CopyMoveActive) window.setResetHighlighted(true);
+            if (t.CopyMoveActive) win.setResetHighlighted(true);
         },
         [&] {
             if (zoomed) canvas.redraw();

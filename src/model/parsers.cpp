@@ -4,7 +4,7 @@
 #include "app/file_utils.h"
 #include "mainwindow/tool_state.h"
 #include "model/file_state.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"

@@ -12,7 +12,7 @@
 #include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
-#include "render/canvas_view.h"
+#include "model/window.h"
 #include "render/file_previews.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
@@ -86,7 +86,7 @@ void RestoreTemporaryDrawing(TempRestore why)
 
         render::ApplyPageLayout();
         render::UpdateScrollBars();
-        render::CanvasView& canvas = render::canvasView();
+        Window& canvas = window();
         if (t.ShowGrid) canvas.drawGrid();
         else canvas.clearCanvas();
 

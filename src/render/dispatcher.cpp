@@ -4,7 +4,8 @@
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "render/primitives.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
+#include "model/window.h"
 #include "symbols/device_routines.h"
 
 namespace render {
@@ -109,34 +110,34 @@ void updateOptionFields(model::Drawing& d, int i)
     }
 
     mainwindow::ToolState& t = mainwindow::tool();
-    ToolPanelControls& panels = toolPanels();
+    model::Window& panels = model::window();
     if (common == QLatin1String("InsertCircle")) {
         t.CircleRadius = at(d.DeviceRadius, last);
-        panels.setFieldText(PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
+        panels.setFieldText(model::PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
     } else if (common == QLatin1String("InsertArc")) {
         t.CircleRadius = at(d.DeviceRadius, last);
         t.ToolArcStart = at(d.DeviceStartAngle, last);
         t.ToolArcEnd = at(d.DeviceEndAngle, last);
-        panels.setFieldText(PanelField::txtCircleStart, degrees(t.ToolArcStart));
-        panels.setFieldText(PanelField::txtCircleEnd, degrees(t.ToolArcEnd));
-        panels.setFieldText(PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
+        panels.setFieldText(model::PanelField::txtCircleStart, degrees(t.ToolArcStart));
+        panels.setFieldText(model::PanelField::txtCircleEnd, degrees(t.ToolArcEnd));
+        panels.setFieldText(model::PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
     } else if (common == QLatin1String("InsertText")) {
-        panels.setFieldText(PanelField::txtEdit, at(d.DeviceText, last));
+        panels.setFieldText(model::PanelField::txtEdit, at(d.DeviceText, last));
     } else {
-        HideToolOptions();
+        model::HideToolOptions();
     }
 
     // Then by the element just drawn.
     const QString kind = at(d.DeviceKind, i);
     if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle") ||
         kind == QLatin1String("InsertArc")) {
-        panels.setVisible(PanelControl::picRadius, true);
-        ShowToolOptions(kind);
+        panels.setPanelVisible(model::PanelControl::picRadius, true);
+        model::ShowToolOptions(kind);
     } else if (kind == QLatin1String("InsertText")) {
-        panels.setVisible(PanelControl::picText, true);
-        ShowToolOptions(kind);
+        panels.setPanelVisible(model::PanelControl::picText, true);
+        model::ShowToolOptions(kind);
     } else {
-        HideToolOptions();
+        model::HideToolOptions();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "render/line_tools.h"
 
 #include "mainwindow/tool_state.h"
+#include "model/add_element.h"
+#include "model/window.h"
 #include "model/drawing.h"
 #include "platform/numbers.h"
 #include "render/primitives.h"
@@ -17,7 +19,7 @@ using platform::Surface;
 // names one.
 Surface* canvasFor(Surface& obj)
 {
-    Surface* canvas = primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr;
+    Surface* canvas = model::window().canvas();
     if (!canvas && obj.isCanvas()) canvas = &obj;
     return canvas;
 }
@@ -46,7 +48,7 @@ void record(const char* kind, std::int32_t& colour, QString& text)
     float X = t.LineStartX, Y = t.LineStartY, X2 = t.LineEndX, Y2 = t.LineEndY;
     float Radius = 0.0f, StartAngle = 0.0f, EndAngle = 0.0f, Aspect = 0.0f, ScaleX = 0.0f, ScaleY = 0.0f;
     std::int16_t Direction = 0, Rotation = 0, Flag = 0;
-    primitiveHooks().addElement(Kind, X, Y, colour, text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
+    model::AddElement(Kind, X, Y, colour, text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
                                 ScaleX, ScaleY, Rotation, Flag);
 }
 

@@ -2,7 +2,7 @@
 
 #include "mainwindow/tool_state.h"
 #include "platform/screen.h"
-#include "render/canvas_view.h"
+#include "render/scroll_bars.h"
 #include "render/page_view.h"
 
 #include <QFont>
@@ -88,7 +88,7 @@ void ApplyPageLayout()
         t.PageWidth = info->pageWidth;
         t.PageHeight = info->pageHeight;
     }
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     canvas.setCanvasHeight(t.PageHeight * 1440.0f);
     canvas.setCanvasWidth(t.PageWidth * 1440.0f);
     canvas.setScaleWidth(t.PageWidth);

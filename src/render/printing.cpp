@@ -2,11 +2,9 @@
 
 #include "app/error_report.h"
 #include "app/preferences.h"
-#include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
@@ -27,14 +25,6 @@ PrintState& printState()
     return state;
 }
 
-PrintHooks& printHooks()
-{
-    static PrintHooks hooks;
-    return hooks;
-}
-
-void resetPrintHooks() { printHooks() = PrintHooks{}; }
-
 namespace {
 
 constexpr std::int32_t Black = 0;
@@ -45,36 +35,23 @@ const QString FallbackLayout = QStringLiteral("11x17Landscape");
 
 std::int32_t printColour(std::int32_t colour) { return colour == White ? Black : colour; }
 
-bool dialogShown() { return printHooks().dialogShown && printHooks().dialogShown(); }
+bool dialogShown() { return model::window().printDialogShown(); }
 
-void setStatus(const QString& text)
-{
-    if (printHooks().setStatus) printHooks().setStatus(text);
-    else model::windowLink().setStatus(text);
-}
+void setStatus(const QString& text) { model::window().setStatus(text); }
 
-void letEventsRun()
-{
-    if (printHooks().processEvents) printHooks().processEvents();
-    else QApplication::processEvents();
-}
+void letEventsRun() { model::window().processEvents(); }
 
 // The width of the label's control on the canvas, in inches of the page;
 // without a main window, the label's text in its own font at its nominal size.
 float labelControlWidth(const model::Drawing& d, int i)
 {
-    if (printHooks().labelControlWidth) return printHooks().labelControlWidth(i);
-    mainwindow::FrmVT* frm = mainwindow::frmVT();
-    if (frm && frm->picVT && frm->lbl && frm->lbl->isLoaded(i)) {
-        const platform::Surface& canvas = *frm->picVT;
-        return canvas.fromDeviceX((*frm->lbl)(i)->width()) - canvas.fromDeviceX(0.0);
-    }
+    if (const std::optional<float> width = model::window().labelWidth(i)) return *width;
     model::LabelFontSpec font;
     font.name = d.LabelFont[i].isEmpty() ? QStringLiteral("Arial") : d.LabelFont[i];
     font.size = d.LabelFontSize[i] == 0.0f ? 8.0f : d.LabelFontSize[i];
     font.bold = d.LabelBold[i] != 0;
     font.italic = d.LabelItalic[i] != 0;
-    return model::labelControls().sampleTextWidth(font, d.LabelCaption[i]);
+    return model::window().sampleTextWidth(font, d.LabelCaption[i]);
 }
 
 QString markers(const PrintState& s, int count)
@@ -258,9 +235,9 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     t.RedrawInProgress = mainwindow::True;
     const std::int16_t copies = s.PrintCopies;
     for (int c = 0; c < copies; ++c) {
-        if (dialogShown() && printHooks().setDialogCaption) {
+        if (dialogShown()) {
             step([&] {
-                printHooks().setDialogCaption(QStringLiteral("Printing ") + QString::number(c + 1) +
+                model::window().setPrintDialogCaption(QStringLiteral("Printing ") + QString::number(c + 1) +
                                               QStringLiteral(" of ") + QString::number(copies));
             });
         }
@@ -315,7 +292,7 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     s.PrintCancelled = 0;
     if (dialogShown()) {
         step([&] {
-            if (printHooks().closeDialog) printHooks().closeDialog();
+            model::window().closePrintDialog();
         });
         s.PrintCopies = 1;
     }

@@ -2,10 +2,10 @@
 
 #include "mainwindow/tool_state.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
-#include "render/canvas_view.h"
+#include "render/scroll_bars.h"
 #include "render/page_view.h"
 #include "render/redraw.h"
 
@@ -26,7 +26,7 @@ void beginZoom()
     if (t.SelectedButton != -1) model::ResetDrawing();
     PageView& view = pageView();
     redrawState().RedrawDone = model::False;
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     const float left = canvas.scaleLeft();
     const float top = canvas.scaleTop();
     t.ViewHeight = canvas.frameInnerHeight() / 1440.0f / t.ZoomFactor;
@@ -42,7 +42,7 @@ void finishZoomScale()
 {
     const mainwindow::ToolState& t = mainwindow::tool();
     PageView& view = pageView();
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     canvas.setScaleHeight(view.CanvasScaleHeight);
     canvas.setScaleWidth(view.CanvasScaleWidth);
     view.HScrollValue = platform::CInt((t.ZoomPointX - t.ViewWidth * view.ZoomAnchorRatioX) * 100.0f);
@@ -51,14 +51,14 @@ void finishZoomScale()
 
 void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
 {
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     if (page >= visible) {
         const std::int32_t max = platform::CInt((page - visible) * 100.0f);
-        canvas.setBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
+        SetScrollBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
         if (value < 0) value = 0;
-        if (canvas.bar(which).Max >= value) canvas.setBarValue(which, value);
+        if (canvas.bar(which).Max >= value) SetScrollBarValue(which, value);
     } else {
-        canvas.setBarValue(which, 0);
+        SetScrollBarValue(which, 0);
     }
 }
 
@@ -89,7 +89,7 @@ void ZoomIn()
     view.CanvasScaleHeight /= ZoomStepFactor;
     finishZoomScale();
     UpdateScrollBars();
-    if (!redrawState().RedrawDone) canvasView().redraw();
+    if (!redrawState().RedrawDone) model::window().redraw();
 }
 
 void ZoomOut()
@@ -109,7 +109,7 @@ void ZoomOut()
     view.CanvasScaleWidth *= ZoomStepFactor;
     view.CanvasScaleHeight *= ZoomStepFactor;
     finishZoomScale();
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     canvas.setCanvasVisible(false);
     UpdateScrollBars();
     if (!redrawState().RedrawDone) canvas.redraw();
@@ -121,8 +121,8 @@ void UpdateScrollBars()
 {
     mainwindow::ToolState& t = mainwindow::tool();
     PageView& view = pageView();
-    CanvasView& canvas = canvasView();
-    if (t.ZoomInClick || t.ZoomOutClick) model::windowLink().setStatus(currentScaleText());
+    model::Window& canvas = model::window();
+    if (t.ZoomInClick || t.ZoomOutClick) model::window().setStatus(currentScaleText());
     if (t.SimulationMode) {
         canvas.setBarVisible(ScrollBar::Horizontal, false);
         canvas.setBarVisible(ScrollBar::Vertical, false);

@@ -1,7 +1,7 @@
 #include "dialogs/frm_file_fixture.h"
 
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing_files.h"
 #include "model/temp_drawing.h"
 #include "platform/screen.h"
@@ -59,7 +59,7 @@ TEST_F(FrmFileTest, AClickPreviewsTheDrawingAndOpenThisFileOpensIt)
     EXPECT_TRUE(f.cmdOpenOK->isEnabled());
     EXPECT_EQ(f.lblPreview->text(), QStringLiteral("Drawing Preview"));
     // The box is the page at 250 twips to the inch, the window sized around it.
-    namespace twips = mainwindow::twips;
+    namespace twips = platform::twips;
     EXPECT_EQ(twips::Width(f.picPreview), 17 * 250);
     EXPECT_EQ(twips::Height(f.picPreview), 11 * 250);
     EXPECT_EQ(f.Width(), 17 * 250 + 9105 + 210);

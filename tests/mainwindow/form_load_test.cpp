@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -155,8 +155,8 @@ TEST_F(FormTest, StartValuesAfterLoading)
                             static_cast<QWidget*>(f.cmdTimer), static_cast<QWidget*>(f.cmdTestSymbol),
                             static_cast<QWidget*>(f.picColors)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(mainwindow::twips::userScale(f.picSample).Width, 1.0f);
-    EXPECT_EQ(mainwindow::twips::userScale(f.picSample).Height, 1.0f);
+    EXPECT_EQ(platform::twips::userScale(f.picSample).Width, 1.0f);
+    EXPECT_EQ(platform::twips::userScale(f.picSample).Height, 1.0f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Voltrane - Current Library: User Symbols - File Name: Untitled"));
 }
 
@@ -307,7 +307,7 @@ TEST_F(FormTest, TheMenusAfterLoading)
 
 TEST_F(FormTest, TheToolBarRowIsPlaced)
 {
-    using namespace mainwindow::twips;
+    using namespace platform::twips;
     FrmVT& f = load();
     EXPECT_EQ(Left(f.cmdReset), 30);
     EXPECT_EQ(Left(f.cmdColors), 825);

@@ -1,7 +1,7 @@
 #include "form_fixture.h"
 
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "platform/screen.h"
 
 #include <QFrame>
@@ -13,7 +13,7 @@ namespace {
 
 using mainwindow::FrmVT;
 using mainwindow::tool;
-using namespace mainwindow::twips;
+using namespace platform::twips;
 
 class LayoutTest : public testsupport::FormTest {
 protected:

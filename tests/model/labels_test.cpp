@@ -3,7 +3,8 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/text_codec.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
+#include "support/fake_window.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 
@@ -227,8 +228,8 @@ TEST_F(Labels, AddLabelShowsTheGivenSizeAndWritesTheRecordByteForByte)
 TEST_F(Labels, ShowsTheTextPanel)
 {
     addTextLabel({QStringLiteral("A")}, model::False);
-    EXPECT_TRUE(render::toolPanels().isVisible(render::PanelControl::picText));
-    EXPECT_FALSE(render::toolPanels().isVisible(render::PanelControl::picRadius));
+    EXPECT_TRUE(testsupport::fakeWindow().isPanelVisible(model::PanelControl::picText));
+    EXPECT_FALSE(testsupport::fakeWindow().isPanelVisible(model::PanelControl::picRadius));
 }
 
 TEST_F(Labels, RefuseALabelBeyondTheSixteenBitCountAndChangeNothing)

@@ -4,7 +4,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "mainwindow/variant_strip.h"
 #include "palette/button_layout.h"
 #include "palette/device_buttons.h"
@@ -27,7 +27,7 @@
 
 using mainwindow::FrmVT;
 using mainwindow::tool;
-namespace twips = mainwindow::twips;
+namespace twips = platform::twips;
 
 namespace {
 

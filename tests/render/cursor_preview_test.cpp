@@ -3,9 +3,12 @@
 #include "render/cursor_preview.h"
 
 #include "mainwindow/tool_state.h"
+#include "model/drawing.h"
 #include "platform/runtime_error.h"
 #include "platform/surface_recording.h"
 #include "render/primitives.h"
+#include "support/fake_window.h"
+#include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -18,11 +21,7 @@ class CursorPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render::resetPrimitiveHooks();
-        render::primitiveHooks().canvas = [this] { return &canvas; };
-        render::primitiveHooks().addElement = [this](QString&, float&, float&, std::int32_t&, QString&, float&,
-                                                     float&, float&, std::int16_t&, float&, float&, float&, float&,
-                                                     float&, std::int16_t&, std::int16_t&) { ++recorded; };
+        window.canvasSurface = &canvas;
         canvas.setScaleWidth(8.5f);
         canvas.setScaleHeight(11.0f);
         render::currentElement() = render::CurrentElement{};
@@ -31,11 +30,10 @@ protected:
     }
     void TearDown() override
     {
-        render::resetPrimitiveHooks();
         render::userSymbolDrawer() = nullptr;
     }
     platform::RecordingSurface canvas;
-    int recorded = 0;
+    testsupport::FakeWindow window;
 };
 
 TEST_F(CursorPreview, ADeviceIsDrawnAtThePointerInThePreviewColour)
@@ -49,7 +47,7 @@ TEST_F(CursorPreview, ADeviceIsDrawnAtThePointerInThePreviewColour)
     const auto lines = canvas.of(QStringLiteral("Line"));
     ASSERT_FALSE(lines.empty());
     for (const auto& l : lines) EXPECT_EQ(l.color, 0xFF0000);
-    EXPECT_EQ(recorded, 0);
+    EXPECT_EQ(model::drawing().DeviceCount, 0);
 }
 
 TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlone)
@@ -71,7 +69,7 @@ TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlo
     EXPECT_FLOAT_EQ(circles[0].x1, 1.2f);  // the circle's left edge is on the pointer
     EXPECT_FLOAT_EQ(circles[1].radius, 0.5f);
     EXPECT_FLOAT_EQ(e.CurrentArcStart, 7.0f);
-    EXPECT_EQ(recorded, 0);
+    EXPECT_EQ(model::drawing().DeviceCount, 0);
 }
 
 TEST_F(CursorPreview, AKeyOfNoRowDrawsTheButtonsUserSymbol)

@@ -3,7 +3,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
-#include "support/fake_tool_panels.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "symbols/device_kind_table.h"
@@ -16,8 +16,8 @@ using model::drawing;
 
 namespace {
 
-using render::PanelControl;
-using render::PanelField;
+using model::PanelControl;
+using model::PanelField;
 
 const QString kCouldNot = QStringLiteral("Couldn't handle this symbol as requested.");
 
@@ -259,8 +259,8 @@ TEST_F(Dispatcher, OptionFieldsFollowASelectionOfOneKind)
         panels.fields.clear();
         draw(i);
         EXPECT_EQ(panels.fields[PanelField::txtRadius], QStringLiteral("0.2"));
-        EXPECT_TRUE(panels.isVisible(PanelControl::picRadius));
-        EXPECT_FALSE(panels.isVisible(PanelControl::picText));
+        EXPECT_TRUE(panels.isPanelVisible(PanelControl::picRadius));
+        EXPECT_FALSE(panels.isPanelVisible(PanelControl::picText));
     }
     EXPECT_EQ(mainwindow::tool().CircleRadius, 0.2f);
 }
@@ -272,11 +272,11 @@ TEST_F(Dispatcher, AMixedSelectionLeavesFieldsAndPanelsAlone)
     d.DeviceRadius[circle] = 0.3f;
     d.DeviceSelected[circle] = d.DeviceSelected[line] = model::True;
     d.SelectedCount = 2;
-    panels.setVisible(PanelControl::picText, true);
+    panels.setPanelVisible(PanelControl::picText, true);
     draw(circle);
     EXPECT_TRUE(panels.fields.empty());
-    EXPECT_TRUE(panels.isVisible(PanelControl::picText));
-    EXPECT_FALSE(panels.isVisible(PanelControl::picRadius));
+    EXPECT_TRUE(panels.isPanelVisible(PanelControl::picText));
+    EXPECT_FALSE(panels.isPanelVisible(PanelControl::picRadius));
     EXPECT_EQ(mainwindow::tool().CircleRadius, 0.0375f);
 }
 
@@ -286,12 +286,12 @@ TEST_F(Dispatcher, WithOnlyALabelSelectedThePanelsFollowTheElementDrawn)
     const int circle = store("InsertCircle");
     d.DeviceRadius[circle] = 0.1f;
     d.SelectedCount = 1;
-    panels.setVisible(PanelControl::picRadius, true);
+    panels.setPanelVisible(PanelControl::picRadius, true);
     draw(contact);
-    EXPECT_FALSE(panels.isVisible(PanelControl::picRadius));
-    EXPECT_FALSE(panels.isVisible(PanelControl::picText));
+    EXPECT_FALSE(panels.isPanelVisible(PanelControl::picRadius));
+    EXPECT_FALSE(panels.isPanelVisible(PanelControl::picText));
     draw(circle);
-    EXPECT_TRUE(panels.isVisible(PanelControl::picRadius));
+    EXPECT_TRUE(panels.isPanelVisible(PanelControl::picRadius));
     EXPECT_TRUE(panels.fields.empty());
 }
 

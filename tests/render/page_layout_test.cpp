@@ -1,5 +1,5 @@
 #include "mainwindow/tool_state.h"
-#include "render/canvas_view.h"
+#include "support/fake_window.h"
 #include "render/page_layout.h"
 #include "render/page_view.h"
 
@@ -8,14 +8,13 @@
 namespace {
 
 using mainwindow::tool;
-using render::canvasView;
+using testsupport::fakeWindow;
 using render::pageView;
 
 class PageLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render::resetCanvasView();
         pageView() = render::PageView{};
         render::layoutPreview() = render::LayoutPreview{};
         // A label of 600 x 195 twips, whatever fonts the machine has.
@@ -71,10 +70,10 @@ TEST_F(PageLayoutTest, EveryKeyGivesItsPageShapeOptionsAndPaper)
         render::ApplyPageLayout();
         EXPECT_EQ(tool().PageWidth, c.width);
         EXPECT_EQ(tool().PageHeight, c.height);
-        EXPECT_EQ(canvasView().canvasWidth(), c.width * 1440.0f);
-        EXPECT_EQ(canvasView().canvasHeight(), c.height * 1440.0f);
-        EXPECT_EQ(canvasView().scaleWidth(), c.width);
-        EXPECT_EQ(canvasView().scaleHeight(), c.height);
+        EXPECT_EQ(fakeWindow().canvasWidth(), c.width * 1440.0f);
+        EXPECT_EQ(fakeWindow().canvasHeight(), c.height * 1440.0f);
+        EXPECT_EQ(fakeWindow().scaleWidth(), c.width);
+        EXPECT_EQ(fakeWindow().scaleHeight(), c.height);
         EXPECT_EQ(pageView().CanvasScaleWidth, c.width);
         EXPECT_EQ(pageView().CanvasScaleHeight, c.height);
 
@@ -110,19 +109,19 @@ TEST_F(PageLayoutTest, ApplyKeepsZoomAndScaleOriginAndDrawsGridThenRedraws)
 {
     tool().ZoomFactor = 1.5625f;
     tool().ZoomStep = 2;
-    canvasView().setScaleLeft(1.5f);
-    canvasView().setScaleTop(2.0f);
+    fakeWindow().setScaleLeft(1.5f);
+    fakeWindow().setScaleTop(2.0f);
     tool().PageLayout = QStringLiteral("297x420Landscape");
     render::ApplyPageLayout();
     EXPECT_EQ(tool().ZoomFactor, 1.5625f);
     EXPECT_EQ(tool().ZoomStep, 2);
-    EXPECT_EQ(canvasView().scaleLeft(), 1.5f);
-    EXPECT_EQ(canvasView().scaleTop(), 2.0f);
-    EXPECT_EQ(canvasView().scaleWidth(), 16.54f);  // one canvas unit per inch on screen
-    EXPECT_EQ(canvasView().canvasWidth(), 16.54f * 1440.0f);
-    EXPECT_EQ(canvasView().canvasHeight(), 11.69f * 1440.0f);
-    EXPECT_EQ(canvasView().gridCount(), 1);
-    EXPECT_EQ(canvasView().redrawCount(), 1);
+    EXPECT_EQ(fakeWindow().scaleLeft(), 1.5f);
+    EXPECT_EQ(fakeWindow().scaleTop(), 2.0f);
+    EXPECT_EQ(fakeWindow().scaleWidth(), 16.54f);  // one canvas unit per inch on screen
+    EXPECT_EQ(fakeWindow().canvasWidth(), 16.54f * 1440.0f);
+    EXPECT_EQ(fakeWindow().canvasHeight(), 11.69f * 1440.0f);
+    EXPECT_EQ(fakeWindow().gridCount(), 1);
+    EXPECT_EQ(fakeWindow().redrawCount(), 1);
 }
 
 TEST_F(PageLayoutTest, UnknownKeysKeepThePreviousPage)
@@ -135,7 +134,7 @@ TEST_F(PageLayoutTest, UnknownKeysKeepThePreviousPage)
         render::ApplyPageLayout();
         EXPECT_EQ(tool().PageWidth, 14.0f);
         EXPECT_EQ(tool().PageHeight, 10.0f);
-        EXPECT_EQ(canvasView().canvasWidth(), 14.0f * 1440.0f);  // still sized from the kept page
+        EXPECT_EQ(fakeWindow().canvasWidth(), 14.0f * 1440.0f);  // still sized from the kept page
         EXPECT_FALSE(render::lookupPageLayout(QString::fromLatin1(bad)));
         const render::PageLayoutInfo printed = render::printLayout(QString::fromLatin1(bad));
         EXPECT_EQ(printed.paperSize, 1);

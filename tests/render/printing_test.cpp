@@ -8,6 +8,7 @@
 #include "platform/printer.h"
 #include "platform/printer_fake.h"
 #include "platform/runtime_error.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -36,6 +37,35 @@ protected:
     }
 };
 
+// The window as a print run sees it: the print dialog shown, the status
+// line, the events let through and label controls 100 inches wide unless a
+// test says otherwise.
+class PrintWindow final : public FakeWindow {
+public:
+    bool printDialogShown() const override { return dialogShown; }
+    void setPrintDialogCaption(const QString& caption) override { captions << caption; }
+    void closePrintDialog() override
+    {
+        dialogShown = false;
+        ++dialogClosings;
+    }
+    void setStatus(const QString& text) override { statuses << text; }
+    void processEvents() override
+    {
+        ++eventRounds;
+        if (duringEvents) duringEvents();
+    }
+    std::optional<float> labelWidth(int i) const override { return labelWidthOf ? labelWidthOf(i) : 100.0f; }
+
+    bool dialogShown = true;
+    int dialogClosings = 0;
+    int eventRounds = 0;
+    QStringList captions;
+    QStringList statuses;
+    std::function<void()> duringEvents;
+    std::function<float(int)> labelWidthOf;
+};
+
 class Printing : public ::testing::Test {
 protected:
     Printing()
@@ -45,26 +75,9 @@ protected:
         platform::installPrinter(std::move(fake));
         render::printState() = render::PrintState{};
         app::preferences() = app::Preferences{};
-        render::PrintHooks& h = render::printHooks();
-        h.dialogShown = [this] { return dialogShown; };
-        h.setDialogCaption = [this](const QString& c) { captions << c; };
-        h.closeDialog = [this] {
-            dialogShown = false;
-            ++dialogClosings;
-        };
-        h.setStatus = [this](const QString& s) { statuses << s; };
-        h.processEvents = [this] {
-            ++eventRounds;
-            if (duringEvents) duringEvents();
-        };
-        h.labelControlWidth = [this](int i) { return labelWidth ? labelWidth(i) : 100.0f; };
         t.AttachLabels = mainwindow::False;
     }
-    ~Printing() override
-    {
-        render::resetPrintHooks();
-        platform::installPrinter(nullptr);
-    }
+    ~Printing() override { platform::installPrinter(nullptr); }
 
     void page(const char* key, float width, float height)
     {
@@ -122,13 +135,14 @@ protected:
     FailingPrinter* printer = nullptr;
     mainwindow::ToolState& t = mainwindow::tool();
     model::Drawing& d = model::drawing();
-    bool dialogShown = true;
-    int dialogClosings = 0;
-    int eventRounds = 0;
-    QStringList captions;
-    QStringList statuses;
-    std::function<void()> duringEvents;
-    std::function<float(int)> labelWidth;
+    PrintWindow window;
+    bool& dialogShown = window.dialogShown;
+    int& dialogClosings = window.dialogClosings;
+    int& eventRounds = window.eventRounds;
+    QStringList& captions = window.captions;
+    QStringList& statuses = window.statuses;
+    std::function<void()>& duringEvents = window.duringEvents;
+    std::function<float(int)>& labelWidth = window.labelWidthOf;
 };
 
 struct SetUpCase {

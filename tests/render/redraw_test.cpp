@@ -11,7 +11,7 @@
 #include "render/grid.h"
 #include "render/primitives.h"
 #include "support/fake_label_controls.h"
-#include "support/fake_tool_panels.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -38,12 +38,7 @@ class Redraw : public ::testing::Test {
 protected:
     Redraw()
     {
-        render::primitiveHooks().canvas = [this] { return &canvas; };
-        render::RedrawHooks& h = render::redrawHooks();
-        h.setCanvasVisible = [this](bool on) { events << (on ? QStringLiteral("show") : QStringLiteral("hide")); };
-        h.hideGuideLines = [this] { events << QStringLiteral("guides"); };
-        h.hidePicture = [this](int i) { events << QStringLiteral("img %1").arg(i); };
-        h.restoreFocus = [this] { events << QStringLiteral("focus"); };
+        labels.canvasSurface = &canvas;
         t.AttachLabels = mainwindow::False;
     }
 
@@ -65,10 +60,9 @@ protected:
         return {all.begin() + std::min(gridCalls, all.size()), all.end()};
     }
 
-    FakeLabelControls labels;
-    FakePanels panels;
     platform::RecordingSurface canvas;
-    QStringList events;
+    FakeWindow labels;
+    QStringList& events = labels.events;
     mainwindow::ToolState& t = mainwindow::tool();
     model::Drawing& d = drawing();
 };
