@@ -50,11 +50,12 @@ QCursor zoomCursor(bool in)
 
 void pointerPicture(FrmVT& form, const ToolState& t)
 {
+    const model::PageView& page = model::pageView();
     form.unsetCursor();
-    if (t.ZoomInClick != 0) {
+    if (page.ZoomInClick != 0) {
         static const QCursor in = zoomCursor(true);
         form.picVT->setCursor(in);
-    } else if (t.ZoomOutClick != 0) {
+    } else if (page.ZoomOutClick != 0) {
         static const QCursor out = zoomCursor(false);
         form.picVT->setCursor(out);
     } else {
@@ -77,8 +78,10 @@ void hoverPictures(FrmVT& form, float X, float Y)
 
 void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
 {
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
     form.picGrip->hide();
-    if (t.ToolChosen != 0 || t.CopyMoveActive != 0 || laterParts().SymbolSaveStarted != 0) return;
+    if (edit.ToolChosen != 0 || edit.CopyMoveActive != 0 || laterParts().SymbolSaveStarted != 0) return;
     const model::Drawing& d = model::drawing();
     const int n = std::min<int>(d.DeviceCount, static_cast<int>(d.deviceListLength()));
     const float left = X - 0.05f, right = X + 0.05f, top = Y - 0.05f, bottom = Y + 0.05f;
@@ -90,7 +93,7 @@ void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
         if (x > left && x < right && y > top && y < bottom) found = i;
     }
     if (found < 0) return;
-    const float half = t.DesignSymbolMode != 0 ? 0.0075f : 0.0375f / t.ZoomFactor;
+    const float half = edit.DesignSymbolMode != 0 ? 0.0075f : 0.0375f / page.ZoomFactor;
     const float x = d.DeviceX[static_cast<std::size_t>(found)];
     const float y = d.DeviceY[static_cast<std::size_t>(found)];
     placeOverlay(form, form.picGrip, x - half, y - half, x + half, y + half);
@@ -100,11 +103,12 @@ void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
 
 void rubberBand(FrmVT& form, const ToolState& t, int Button)
 {
+    const model::EditState& edit = model::editState();
     if (t.RubberBandActive == 0 || Button != 1) return;
     tool().RubberBandDragged = True;
     const float x0 = t.RubberBandX[0], y0 = t.RubberBandY[0], x1 = t.RubberBandX[1], y1 = t.RubberBandY[1];
     if (!(x1 > x0 && y1 > y0)) return;
-    QFrame* band = t.BlackBackground != 0 ? form.shpSelectLight : form.shpSelect;
+    QFrame* band = edit.BlackBackground != 0 ? form.shpSelectLight : form.shpSelect;
     placeOverlay(form, band, x0, y0, x1, y1);
     band->show();
     band->raise();
@@ -112,25 +116,29 @@ void rubberBand(FrmVT& form, const ToolState& t, int Button)
 
 void snap(const ToolState& t, float X, float Y)
 {
-    ToolState& w = tool();
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
+    model::EditState& w = model::editState();
     CanvasState& c = canvasState();
-    const bool design = t.DesignSymbolMode != 0;
-    const float tolerance = design ? 0.005f : t.SnapValue * 0.25f;
-    c.SnapXFound = SnapAxis(X, design ? -0.5f : 0.0f, design ? 2.0f : t.PageWidth, t.SnapValue, tolerance, w.SnapX)
+    const bool design = edit.DesignSymbolMode != 0;
+    const float tolerance = design ? 0.005f : edit.SnapValue * 0.25f;
+    c.SnapXFound = SnapAxis(X, design ? -0.5f : 0.0f, design ? 2.0f : page.PageWidth, edit.SnapValue, tolerance, w.SnapX)
                        ? True
                        : False;
-    c.SnapYFound = SnapAxis(Y, design ? -0.5f : 0.0f, design ? 2.5f : t.PageHeight, t.SnapValue, tolerance, w.SnapY)
+    c.SnapYFound = SnapAxis(Y, design ? -0.5f : 0.0f, design ? 2.5f : page.PageHeight, edit.SnapValue, tolerance, w.SnapY)
                        ? True
                        : False;
 }
 
 void crossHair(FrmVT& form, const ToolState& t)
 {
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
     const CanvasState& c = canvasState();
     if (c.SnapXFound != 0 && c.SnapYFound != 0) {
         tool().PointerOnSnapPoint = True;
-        placeOverlay(form, form.LineV, t.SnapX, 0.0f, t.SnapX, t.PageHeight);
-        placeOverlay(form, form.LineH, 0.0f, t.SnapY, t.PageWidth, t.SnapY);
+        placeOverlay(form, form.LineV, edit.SnapX, 0.0f, edit.SnapX, page.PageHeight);
+        placeOverlay(form, form.LineH, 0.0f, edit.SnapY, page.PageWidth, edit.SnapY);
         form.LineV->show();
         form.LineH->show();
     } else {
@@ -148,28 +156,29 @@ bool isLineOrSquare(const QString& caption)
 // taking the keys.
 void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colour)
 {
+    model::EditState& edit = model::editState();
     platform::CanvasSurface& canvas = *form.picVT;
     app::IgnoreErrors([&] {
-        FitCanvasFont(form, t.DefaultFontName, float(t.DefaultFontSize), t.DefaultFontBold != 0,
-                      t.DefaultFontItalic != 0, colour);
+        FitCanvasFont(form, edit.DefaultFontName, float(edit.DefaultFontSize), edit.DefaultFontBold != 0,
+                      edit.DefaultFontItalic != 0, colour);
     });
     app::IgnoreErrors([&] {
-        t.TextPreviewX = X - canvas.TextWidth(t.TextToolText) / 2.0f;
-        t.TextPreviewY = Y - canvas.TextHeight(t.TextToolText) / 2.0f;
+        t.TextPreviewX = X - canvas.TextWidth(edit.TextToolText) / 2.0f;
+        t.TextPreviewY = Y - canvas.TextHeight(edit.TextToolText) / 2.0f;
         canvas.setCurrentX(t.TextPreviewX);
         canvas.setCurrentY(t.TextPreviewY);
-        if (t.MouseIsDown == 0) canvas.Print(t.TextToolText);
+        if (edit.MouseIsDown == 0) canvas.Print(edit.TextToolText);
     });
-    t.NewTextPending = True;
+    edit.NewTextPending = True;
     t.TextPointX = X;
     t.TextPointY = Y;
     if (t.TypingText == 0) {
         app::IgnoreErrors([&] {
             form.picText->show();
             model::ShowToolOptions(QStringLiteral("InsertText"));
-            if (t.TextToolText.isEmpty()) t.TextToolText = QStringLiteral("Type New Text");
-            form.txtEdit->setText(t.TextToolText);
-            form.txtEdit->setSelection(0, static_cast<int>(t.TextToolText.size()));
+            if (edit.TextToolText.isEmpty()) edit.TextToolText = QStringLiteral("Type New Text");
+            form.txtEdit->setText(edit.TextToolText);
+            form.txtEdit->setSelection(0, static_cast<int>(edit.TextToolText.size()));
             form.txtEdit->setFocus();
         });
     }
@@ -178,32 +187,33 @@ void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colou
 
 void toolPreview(FrmVT& form, ToolState& t, float X, float Y)
 {
+    model::EditState& edit = model::editState();
     platform::CanvasSurface& canvas = *form.picVT;
-    t.DrawingButtonImages = True;
+    edit.DrawingButtonImages = True;
     canvas.setAutoRedraw(false);
     canvas.Cls();
-    const float tol = t.DesignSymbolMode != 0 ? 0.005f : t.SnapValue * 0.25f;
+    const float tol = edit.DesignSymbolMode != 0 ? 0.005f : edit.SnapValue * 0.25f;
     const float half = tol / 2.0f;
-    const bool near = t.SnapX - half <= X && X <= t.SnapX + half && t.SnapY - half <= Y && Y <= t.SnapY + half;
+    const bool near = edit.SnapX - half <= X && X <= edit.SnapX + half && edit.SnapY - half <= Y && Y <= edit.SnapY + half;
     const std::int32_t colour = near ? Blue : Red;
     render::CurrentElement& e = render::currentElement();
     e.CurrentX = X;
     e.CurrentY = Y;
     e.CurrentColor = colour;
     e.CurrentText = t.SymbolText;
-    e.CurrentScaleX = t.SymbolScaleX;
-    e.CurrentScaleY = t.SymbolScaleY;
-    e.CurrentArcStart = t.ToolArcStart;
-    e.CurrentArcEnd = t.ToolArcEnd;
-    e.CurrentRadius = t.CircleRadius;
+    e.CurrentScaleX = edit.SymbolScaleX;
+    e.CurrentScaleY = edit.SymbolScaleY;
+    e.CurrentArcStart = edit.ToolArcStart;
+    e.CurrentArcEnd = edit.ToolArcEnd;
+    e.CurrentRadius = edit.CircleRadius;
     e.CurrentArcRadius = t.ArcRadius;
-    e.CurrentFlag = t.SymbolFlag;
+    e.CurrentFlag = edit.SymbolFlag;
     // A user-symbol button has no variant entry; the rotation stays.
-    if (t.SelectedButton >= 0 && t.SelectedButton < static_cast<int>(t.SymbolOrientation.size()))
-        e.CurrentRotation = t.SymbolOrientation[static_cast<std::size_t>(t.SelectedButton)];
+    if (edit.SelectedButton >= 0 && edit.SelectedButton < static_cast<int>(edit.SymbolOrientation.size()))
+        e.CurrentRotation = edit.SymbolOrientation[static_cast<std::size_t>(edit.SelectedButton)];
     if (t.DispatchCaption != QLatin1String("Text")) render::DrawCurrentSymbol();
     else textPreview(form, t, X, Y, colour);
-    t.DrawingButtonImages = False;
+    edit.DrawingButtonImages = False;
     canvas.setAutoRedraw(true);
 }
 
@@ -250,6 +260,8 @@ QString CoordText(float v)
 void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
+    model::PageView& page = model::pageView();
     CanvasState& c = canvasState();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
@@ -259,8 +271,8 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
             VariantStrip& strip = variantStrip(form);
             if (strip.picMoreSym) strip.picMoreSym->hide();
         });
-        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) return;
-        if (t.SimulationMode != 0) {
+        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return;
+        if (edit.SimulationMode != 0) {
             if (laterParts().SimulationHitTest) laterParts().SimulationHitTest(X, Y);
             return;
         }
@@ -279,21 +291,21 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
         // 12.
         IgnoreErrors([&] { rubberBand(form, t, Button); });
         // 13. With no tool and no copy or move there is no snapping.
-        if (!(t.DesignSymbolMode != 0 || t.SaveSelectionAsSymbol != 0 || t.CopyMoveState > 0 ||
-              t.SelectedButton != -1 || t.CopyMoveActive != 0))
+        if (!(edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0 || edit.CopyMoveState > 0 ||
+              edit.SelectedButton != -1 || edit.CopyMoveActive != 0))
             return;
         // 14., 15.
         snap(t, X, Y);
-        if (t.SelectedButton != 0) {
-            const bool design = t.DesignSymbolMode != 0;
+        if (edit.SelectedButton != 0) {
+            const bool design = edit.DesignSymbolMode != 0;
             const float ox = design ? t.DesignOriginX : 0.0f, oy = design ? t.DesignOriginY : 0.0f;
             const bool both = c.SnapXFound != 0 && c.SnapYFound != 0;
-            form.lblCoords->setText(QStringLiteral("X = ") + CoordText((both ? t.SnapX : X) - ox) +
-                                    QStringLiteral(", Y = ") + CoordText((both ? t.SnapY : Y) - oy));
+            form.lblCoords->setText(QStringLiteral("X = ") + CoordText((both ? edit.SnapX : X) - ox) +
+                                    QStringLiteral(", Y = ") + CoordText((both ? edit.SnapY : Y) - oy));
         }
         // 16. The rubber line or box from the first point to the snap point.
         IgnoreErrors([&] {
-            if (t.LineStartX == -1.0f) return;
+            if (edit.LineStartX == -1.0f) return;
             const QString& cap = t.DispatchCaption;
             const bool line = cap == QLatin1String("Line") || cap == QLatin1String("Dashed Line");
             const bool box = cap == QLatin1String("Square") || cap == QLatin1String("Dashed Square");
@@ -301,18 +313,18 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
             platform::CanvasSurface& canvas = *form.picVT;
             canvas.setAutoRedraw(false);
             canvas.Cls();
-            if (line) canvas.Line(t.LineStartX, t.LineStartY, t.SnapX, t.SnapY, Magenta);
-            else canvas.Box(t.LineStartX, t.LineStartY, t.SnapX, t.SnapY, Magenta);
+            if (line) canvas.Line(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
+            else canvas.Box(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
         });
         // 17.-19.
         IgnoreErrors([&] { crossHair(form, t); });
         IgnoreErrors([&] { UpdateDispatchCaption(form); });
         if (isLineOrSquare(t.DispatchCaption)) return;
         // 20., 21.
-        if (t.SymbolPreviewOn != 0) {
+        if (edit.SymbolPreviewOn != 0) {
             IgnoreErrors([&] { toolPreview(form, t, X, Y); });
-            t.DrawingButtonImages = False;
-        } else if (t.CopyMoveActive != 0) {
+            edit.DrawingButtonImages = False;
+        } else if (edit.CopyMoveActive != 0) {
             form.picVT->setAutoRedraw(true);
         }
     });

@@ -101,7 +101,7 @@ public:
 
     void restoreCurrentButtonPicture() override
     {
-        const ToolState& t = tool();
+        const model::EditState& t = model::editState();
         const int button = t.SelectedButton;
         if (button < 0 || !form_.cmdSym->isLoaded(button)) return;
         const int variant = button < static_cast<int>(t.SymbolOrientation.size()) ? t.SymbolOrientation[button] : 0;

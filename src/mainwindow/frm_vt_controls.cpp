@@ -140,7 +140,7 @@ void FrmVT::buildControls()
     cmdColors = button(picTop, "cmdColors", QString(), 825, 45, 315, 315);
     cmdColors->setToolTip(QStringLiteral("Click to Select Color"));
     picSelectedColor = pictureBox(picTop, "picSelectedColor", 1170, 45, 135, 315);
-    setBackColor(picSelectedColor, tool().DrawingColor);
+    setBackColor(picSelectedColor, model::editState().DrawingColor);
 
     picTools = pictureBox(picTop, "picTools", 1335, 0, 2955, 405);
     setBackColor(picTools, lightGrey);

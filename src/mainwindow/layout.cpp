@@ -66,15 +66,16 @@ void FrmVT::PositionControls()
 
 void FrmVT::Form_Resize()
 {
-    const ToolState& t = tool();
+    const model::EditState& t = model::editState();
+    const model::PageView& page = model::pageView();
     if (t.DesignSymbolMode || !maximised()) return;
 
     // Each step runs on when one before it fails.
     app::ResumeNext({
         [&] { platform::twips::move(picTop, 0, 0, ScaleWidth(), 415); },
         [&] {
-            if (t.PageWidth <= 8.5f) {
-                platform::twips::setWidth(picFrame, static_cast<double>(t.PageWidth) * 1440.0 + 300.0);
+            if (page.PageWidth <= 8.5f) {
+                platform::twips::setWidth(picFrame, static_cast<double>(page.PageWidth) * 1440.0 + 300.0);
                 HScroll1->hide();
             } else {
                 platform::twips::setWidth(picFrame, 12540);
@@ -90,11 +91,11 @@ void FrmVT::Form_Resize()
             if (platform::twips::ScaleHeight(picFrame) > 0) render::UpdateScrollBars();
         },
         [&] {
-            platform::twips::move(picVT, 0, 0, static_cast<double>(t.PageWidth) * 1440.0,
-                        static_cast<double>(t.PageHeight) * 1440.0);
-            model::window().setCanvasWidth(t.PageWidth * 1440.0f);
-            model::window().setCanvasHeight(t.PageHeight * 1440.0f);
-            setCanvasScaleSize(picVT, t.PageWidth, t.PageHeight);
+            platform::twips::move(picVT, 0, 0, static_cast<double>(page.PageWidth) * 1440.0,
+                        static_cast<double>(page.PageHeight) * 1440.0);
+            model::window().setCanvasWidth(page.PageWidth * 1440.0f);
+            model::window().setCanvasHeight(page.PageHeight * 1440.0f);
+            setCanvasScaleSize(picVT, page.PageWidth, page.PageHeight);
         },
         [&] {
             const double grip = 0.075 * canvasTwipsPerInchX(picVT);

@@ -17,7 +17,7 @@ namespace mainwindow {
 
 void mnuEditSelectAll_Click(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     app::IgnoreErrors([&] {
         // 1. Every element, drawn again in the selection colour.

@@ -36,7 +36,7 @@ void LoadDeviceButtons()
     FrmVT* form = frmVT();
     if (!form || !form->cmdSym) return;
     VariantStrip& strip = variantStrip(*form);
-    palette::LayoutDeviceButtons(*form->cmdSym, form->picTop, *strip.cmdMoreSym, tool().LastBuiltInButton);
+    palette::LayoutDeviceButtons(*form->cmdSym, form->picTop, *strip.cmdMoreSym, model::editState().LastBuiltInButton);
     app::IgnoreErrors([&] { connectPaletteEvents(*form); });
 }
 

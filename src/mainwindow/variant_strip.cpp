@@ -105,6 +105,7 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
     app::IgnoreErrors([&] {
         VariantStrip& s = variantStrip(form);
         ToolState& t = tool();
+        model::EditState& edit = model::editState();
         const palette::PaletteState& p = palette::paletteState();
         // 1-2. The window's own pointer; a move to the same place changes nothing.
         form.unsetCursor();
@@ -113,7 +114,7 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
         s.LastPaletteMoveY = Y;
         // 3-5. Hidden, and stays so over user buttons and buttons without variants.
         s.picMoreSym->hide();
-        if (Index > t.LastBuiltInButton) return;
+        if (Index > edit.LastBuiltInButton) return;
         if (!p.ButtonHasVariants.at(static_cast<std::size_t>(Index))) return;
         // 6. Anywhere on a button clicked since its last variant choice, else
         // only in its middle.
@@ -136,6 +137,7 @@ void cmdMoreSym_Click(FrmVT& form, std::int16_t Index)
     app::IgnoreErrors([&] {
         VariantStrip& s = variantStrip(form);
         ToolState& t = tool();
+        model::EditState& edit = model::editState();
         const palette::PaletteState& p = palette::paletteState();
         const std::int16_t b = s.VariantStripButton;
         const std::int16_t v = Index;
@@ -143,16 +145,16 @@ void cmdMoreSym_Click(FrmVT& form, std::int16_t Index)
         // narrow strip) offers nothing: choosing it would place a device that
         // draws nothing.
         if (v > 3 || !p.ButtonImagesSelected.holdsPicture(v, b)) return;
-        t.SymbolOrientation.at(static_cast<std::size_t>(b)) = v;
+        edit.SymbolOrientation.at(static_cast<std::size_t>(b)) = v;
         t.ShowVariantStrip.at(static_cast<std::size_t>(b)) = False;
         palette::setPicture((*form.cmdSym)(b), p.ButtonImagesSelected(v, b));
-        t.SelectedButton = b;
+        edit.SelectedButton = b;
         s.picMoreSym->hide();
         const std::int16_t previous = t.PreviousButton;
-        if (previous != -1 && previous != b && previous <= t.LastBuiltInButton)
+        if (previous != -1 && previous != b && previous <= edit.LastBuiltInButton)
             app::IgnoreErrors([&] {
                 palette::setPicture((*form.cmdSym)(previous),
-                                    p.ButtonImages(t.SymbolOrientation.at(static_cast<std::size_t>(previous)), previous));
+                                    p.ButtonImages(edit.SymbolOrientation.at(static_cast<std::size_t>(previous)), previous));
             });
         t.PreviousButton = b;
     });

@@ -34,27 +34,27 @@ void check(const char* item, bool on) { form().mnu(QString::fromLatin1(item))->s
 
 void ApplyGridOption()
 {
-    check("mnuOptionGrid", tool().ShowGrid != 0);
-    if (tool().ShowGrid) drawGridOnCanvas(form().picVT);
+    check("mnuOptionGrid", model::editState().ShowGrid != 0);
+    if (model::editState().ShowGrid) drawGridOnCanvas(form().picVT);
     else clearCanvas(form().picVT);
 }
 
 void ApplyThickSymbolsOption()
 {
-    check("mnuOptionThickDevices", tool().ThickSymbols != 0);
-    setCanvasDrawWidth(form().picVT, tool().ThickSymbols ? 2 : 1);
+    check("mnuOptionThickDevices", model::editState().ThickSymbols != 0);
+    setCanvasDrawWidth(form().picVT, model::editState().ThickSymbols ? 2 : 1);
 }
 
 void ApplyBlackBackgroundOption()
 {
-    check("mnuOptBlackBackground", tool().BlackBackground != 0);
-    setCanvasBackColor(form().picVT, tool().BlackBackground ? Black : White);
+    check("mnuOptBlackBackground", model::editState().BlackBackground != 0);
+    setCanvasBackColor(form().picVT, model::editState().BlackBackground ? Black : White);
 }
 
 void SetIllustrationStyle()
 {
     FrmVT& f = form();
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     check("mnuOptBlackBackground", true);
     setCanvasBackColor(f.picVT, Black);
     t.BlackBackground = True;
@@ -75,7 +75,7 @@ void UpdateCaption()
         FrmVT& f = form();
         const model::Drawing& fs = model::drawing();
         const QString library = usersymbols::library().CurrentLibraryName;
-        if (tool().DesignSymbolMode) {
+        if (model::editState().DesignSymbolMode) {
             f.setWindowTitle(QStringLiteral("Voltrane Symbol Design Mode"));
         } else if (fs.CaptionMode == 0) {
             f.setWindowTitle(QStringLiteral("Voltrane - Current Library: ") + library +

@@ -3,7 +3,8 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/file_state.h"
 #include "model/new_drawing.h"
@@ -132,7 +133,8 @@ DrawingFileText readDrawingFile(const QString& path)
 void SaveSchematic()
 {
     Drawing& d = drawing();
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
+    const model::PageView& view = model::pageView();
     Window& win = window();
     try {
         QString folder;
@@ -158,7 +160,7 @@ void SaveSchematic()
 
         // The pictures are copied first and the whole file is written through
         // a temporary file and a rename, so a failure keeps the old file.
-        const QString main = t.PageLayout + BlankLine + d.DeviceStrings.toString() + Crlf + d.LabelStrings.toString();
+        const QString main = view.PageLayout + BlankLine + d.DeviceStrings.toString() + Crlf + d.LabelStrings.toString();
         const QString pictures = preparePictureSection(d, folder, file);
         const QString target = platform::resolveCase(folder + file);
         if (QFileInfo::exists(target)) platform::clearAttributes(target);
@@ -209,7 +211,7 @@ void OpenDrawing()
 {
     Drawing& d = drawing();
     FileState& files = fileState();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::PageView& view = model::pageView();
     try {
         // The file and its date are read before anything of the open drawing
         // changes: a file that cannot be read leaves the drawing as it was.
@@ -231,7 +233,7 @@ void OpenDrawing()
         if (!files.TemplateLoaded) NewDrawing();
         d.DrawingFileDate = source.date;
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
-        if (parts.layoutKey) t.PageLayout = *parts.layoutKey;
+        if (parts.layoutKey) view.PageLayout = *parts.layoutKey;
 
         QString labels = parts.remainder;
         if (const qsizetype marker = parts.remainder.indexOf(PictureMarker); marker >= 0) {

@@ -1,6 +1,7 @@
 #include "model/labels.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/record_lines.h"
 #include "model/section_texts.h"
 #include "model/undo_ring.h"
@@ -49,7 +50,7 @@ void appendLabelEntry(Drawing& d, int n, const QString& caption, float x, float 
     d.LabelItalic[n] = italic;
     d.LabelX[n] = x;
     d.LabelY[n] = y;
-    d.LabelColor[n] = mainwindow::tool().ColorLabels != 0 ? colour : 0;
+    d.LabelColor[n] = model::editState().ColorLabels != 0 ? colour : 0;
     d.LabelRecord[n] = labelRecordLine(d, n);
 }
 
@@ -87,7 +88,8 @@ float fitFontToZoom(Window& controls, LabelFontSpec canvasFont, float nominalSiz
 
 void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag Attached)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     Drawing& d = drawing();
     Window& controls = window();
 
@@ -108,9 +110,9 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
         t.TextToolText = Text;
     }
     // 7. The control's size on the zoomed canvas.
-    const LabelFontSpec font{t.DefaultFontName, float(t.DefaultFontSize) * t.ZoomFactor, t.DefaultFontBold != 0,
+    const LabelFontSpec font{t.DefaultFontName, float(t.DefaultFontSize) * view.ZoomFactor, t.DefaultFontBold != 0,
                              t.DefaultFontItalic != 0};
-    const float s = fitFontToZoom(controls, font, float(t.DefaultFontSize), newLabelStep(t.ZoomFactor),
+    const float s = fitFontToZoom(controls, font, float(t.DefaultFontSize), newLabelStep(view.ZoomFactor),
                                   newLabelReferenceText());
     // 8.
     const float halfWidth = controls.canvasTextWidth(Text) / 2.0f;

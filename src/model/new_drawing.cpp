@@ -1,7 +1,8 @@
 #include "model/new_drawing.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
@@ -10,7 +11,6 @@
 #include "model/parsers.h"
 #include "model/selection_ops.h"
 #include "platform/prompts.h"
-#include "render/page_view.h"
 #include "render/zoom.h"
 
 namespace model {
@@ -18,10 +18,10 @@ namespace model {
 void NewDrawing()
 {
     Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     Window& win = window();
     Window& canvas = window();
-    render::PageView& view = render::pageView();
 
     if (t.CopyMoveState == 1) {
         platform::MsgBox(QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
@@ -64,22 +64,22 @@ void NewDrawing()
             ParseLabelStrings(d);
         },
         [&] { canvas.clearCanvas(); },
-        [&] { zoomed = t.ZoomFactor != 1.0f; },
+        [&] { zoomed = view.ZoomFactor != 1.0f; },
         [&] { win.restoreZoomButtons(); },
         [&] {
-            t.ZoomInClick = False;
-            t.ZoomOutClick = False;
-            t.ZoomFactor = 1.0f;
+            view.ZoomInClick = False;
+            view.ZoomOutClick = False;
+            view.ZoomFactor = 1.0f;
             canvas.setScaleLeft(0.0f);
             canvas.setScaleTop(0.0f);
-            t.ZoomStep = 0;
+            view.ZoomStep = 0;
             view.VScrollValue = 0;
             view.HScrollValue = 0;
         },
         [&] {
             if (!t.DesignSymbolMode) {
-                view.CanvasScaleHeight = t.PageHeight;
-                view.CanvasScaleWidth = t.PageWidth;
+                view.CanvasScaleHeight = view.PageHeight;
+                view.CanvasScaleWidth = view.PageWidth;
                 canvas.setScaleHeight(view.CanvasScaleHeight);
                 canvas.setScaleWidth(view.CanvasScaleWidth);
             }

@@ -1,6 +1,6 @@
-#include "render/page_view.h"
+#include "model/page_view.h"
 
-namespace render {
+namespace model {
 
 PageView& pageView()
 {
@@ -8,4 +8,4 @@ PageView& pageView()
     return view;
 }
 
-}  // namespace render
+}  // namespace model

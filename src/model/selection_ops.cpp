@@ -1,7 +1,8 @@
 #include "model/selection_ops.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/window.h"
 #include "model/undo_ring.h"
@@ -225,12 +226,13 @@ void DeleteSelected()
 void ResetDrawing()
 {
     Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     Window& win = window();
 
     t.MouseIsDown = False;
-    t.ZoomInClick = False;
-    t.ZoomOutClick = False;
+    view.ZoomInClick = False;
+    view.ZoomOutClick = False;
     win.restoreZoomButtons();
     t.CurrentInsertKey.clear();
     t.SaveSelectionAsSymbol = False;

@@ -3,7 +3,8 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
 #include "model/later_hooks.h"
@@ -50,7 +51,7 @@ void SaveTemporaryDrawing()
     try {
         // Replaced whole through a temporary file: a failed write keeps the
         // previous crash copy.
-        const QString text = mainwindow::tool().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
+        const QString text = model::pageView().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
                              QStringLiteral("\r\n") + d.LabelStrings.toString();
         const QString path = platform::resolveCase(tempDrawingPath());
         if (QFileInfo::exists(path)) platform::clearAttributes(path);
@@ -67,7 +68,8 @@ void SaveTemporaryDrawing()
 void RestoreTemporaryDrawing(TempRestore why)
 {
     Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     FileState& files = fileState();
     try {
         t.RedrawInProgress = True;
@@ -80,7 +82,7 @@ void RestoreTemporaryDrawing(TempRestore why)
         const DrawingFileText source = readDrawingFile(tempDrawingPath());
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
         // An old-layout text says nothing of the page: the page stays.
-        if (parts.layoutKey && source.date >= LayoutLineDay) t.PageLayout = *parts.layoutKey;
+        if (parts.layoutKey && source.date >= LayoutLineDay) view.PageLayout = *parts.layoutKey;
         d.DeviceStrings = parts.devices;
         d.LabelStrings = parts.remainder;
 
@@ -125,7 +127,7 @@ void PreviewDrawing(const QString& folder, const QString& file)
         Drawing& model = *p.model;
         model.DrawingFileDate = source.date;
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
-        p.layoutKey = parts.layoutKey.value_or(mainwindow::tool().PageLayout);
+        p.layoutKey = parts.layoutKey.value_or(model::pageView().PageLayout);
         render::SizeFilePreview(p.layoutKey);
         model.DeviceStrings = parts.devices;
         ParseDeviceStrings(model);

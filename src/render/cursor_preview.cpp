@@ -1,6 +1,6 @@
 #include "render/cursor_preview.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/add_element.h"
 #include "model/window.h"
 #include "platform/prompts.h"
@@ -29,7 +29,7 @@ void DrawUserSymbol(platform::Surface& obj, float& X, float& Y, std::int16_t& In
 
 void DrawCurrentSymbol()
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     CurrentElement& c = currentElement();
     try {
         platform::Surface* canvas = model::window().canvas();

@@ -1,6 +1,6 @@
 #include "render/dispatcher.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "render/primitives.h"
@@ -109,7 +109,7 @@ void updateOptionFields(model::Drawing& d, int i)
         if (!previous.isEmpty() && previous != common) return;  // a mixed selection
     }
 
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Window& panels = model::window();
     if (common == QLatin1String("InsertCircle")) {
         t.CircleRadius = at(d.DeviceRadius, last);

@@ -2,7 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/preferences.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/add_element.h"
 #include "model/window.h"
 #include "platform/numbers.h"
@@ -27,7 +27,7 @@ constexpr double Pi = M_PI;
 // print, preview or button-picture pass runs.
 bool mayRecord(const Surface& obj)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     return !obj.isPrinter() && t.RedrawInProgress == 0 && t.DrawingButtonImages == 0;
 }
 
@@ -51,7 +51,7 @@ Surface* canvasOf(Surface& obj)
     return canvas;
 }
 
-bool thickSymbols() { return mainwindow::tool().ThickSymbols != 0; }
+bool thickSymbols() { return model::editState().ThickSymbols != 0; }
 
 // A filled circle centred on (X, Y) with errors skipped step by step, as the
 // solid circle and the dot draw it; the fill style ends transparent.

@@ -2,7 +2,8 @@
 
 #include "app/error_report.h"
 #include "app/preferences.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/window.h"
 #include "platform/numbers.h"
@@ -69,8 +70,8 @@ QString scaleText(const platform::PrinterSurface& printer)
 
 bool onPage(float x, float y)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
-    return !(x < 0.0f || x > t.PageWidth || y < 0.0f || y > t.PageHeight);
+    const model::PageView& view = model::pageView();
+    return !(x < 0.0f || x > view.PageWidth || y < 0.0f || y > view.PageHeight);
 }
 
 // The printer settings a run changes, as they were before it.
@@ -93,7 +94,7 @@ void restorePage(platform::PrinterSurface& printer, const SavedSettings& saved)
 // failure is raised to the caller.
 void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& saved)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::PageView& view = model::pageView();
     bool refused = false;
     auto step = [&](const std::function<void()>& body) {
         try {
@@ -104,7 +105,7 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
             s.Markers[3] = 3;
         }
     };
-    const QString& key = t.PageLayout;
+    const QString& key = view.PageLayout;
     const std::optional<PageLayoutInfo> layout = lookupPageLayout(key);
     const bool landscape = layout && layout->orientIndex == 1;
 
@@ -138,8 +139,8 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
     s.Markers[1] = 0;
     setStatus(markers(s, 3));
     auto pageScale = [&] {
-        step([&] { printer.setScaleWidth(t.PageWidth); });
-        step([&] { printer.setScaleHeight(t.PageHeight); });
+        step([&] { printer.setScaleWidth(view.PageWidth); });
+        step([&] { printer.setScaleHeight(view.PageHeight); });
     };
     pageScale();
 
@@ -221,7 +222,8 @@ void printElement(platform::PrinterSurface& printer, model::Drawing& d, std::int
 // Phase 2: the copies, then the printer put back.
 void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSettings& saved)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     model::Drawing& d = model::drawing();
     auto step = [&s](const std::function<void()>& body) {
         try {
@@ -232,7 +234,7 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     };
 
     // 9-10.
-    t.RedrawInProgress = mainwindow::True;
+    t.RedrawInProgress = model::True;
     const std::int16_t copies = s.PrintCopies;
     for (int c = 0; c < copies; ++c) {
         if (dialogShown()) {
@@ -284,7 +286,7 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     // 13-18.
     step([&] { printer.EndDoc(); });
     step([&] {
-        setStatus(markers(s, 5) + QStringLiteral(": ") + t.PageLayout + QStringLiteral(": ") + scaleText(printer));
+        setStatus(markers(s, 5) + QStringLiteral(": ") + view.PageLayout + QStringLiteral(": ") + scaleText(printer));
     });
     step([&] { printer.setPaperSize(saved.paperSize); });
     step([&] { printer.setOrientation(saved.orientation); });
@@ -296,7 +298,7 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
         });
         s.PrintCopies = 1;
     }
-    t.RedrawInProgress = mainwindow::False;
+    t.RedrawInProgress = model::False;
 }
 
 }  // namespace
@@ -323,7 +325,7 @@ void PrintDrawing()
         app::ReportError(QStringLiteral("Printing Drawing: ") + QString::number(e.Number) + QStringLiteral(", ") +
                              e.Description,
                          e);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        model::editState().RedrawInProgress = model::False;
         // Failures while the printer is put back reach the print dialog.
         printer.EndDoc();
         restorePage(printer, saved);

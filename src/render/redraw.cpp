@@ -1,7 +1,8 @@
 #include "render/redraw.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/window.h"
 #include "model/labels.h"
 #include "model/section_texts.h"
@@ -36,7 +37,8 @@ float redrawStep(float zoom)
 // Fits label control i to the zoom and shows it in place.
 void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
+    const model::PageView& view = model::pageView();
     model::Window& controls = model::window();
     // Labels of the oldest files carry no font: they are fitted in the Arial 8
     // that their list entries get below, which the canvas can take.
@@ -49,7 +51,7 @@ void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
     });
     report.section(3, [&] {
         const model::LabelFontSpec font{fontName, size, at(d.LabelBold, i) != 0, at(d.LabelItalic, i) != 0};
-        size = model::fitFontToZoom(controls, font, size, redrawStep(t.ZoomFactor), sampleText());
+        size = model::fitFontToZoom(controls, font, size, redrawStep(view.ZoomFactor), sampleText());
     });
     std::int32_t colour = 0;
     report.section(3, [&] { colour = at(d.LabelSelected, i) != 0 ? t.SelectionColor : at(d.LabelColor, i); });
@@ -83,7 +85,8 @@ platform::Surface* canvas() { return model::window().canvas(); }
 void RedrawCircuit()
 {
     model::Drawing& d = model::drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     model::Window& window = model::window();
     app::SectionReporter report(QStringLiteral("Redrawing Circuit: "));
 
@@ -96,7 +99,7 @@ void RedrawCircuit()
     });
 
     // Section 1.
-    t.RedrawInProgress = mainwindow::True;
+    t.RedrawInProgress = model::True;
     // Until the main window names its canvas there is nothing to draw on.
     platform::Surface* surface = canvas();
     report.section(1, [&] {
@@ -126,7 +129,7 @@ void RedrawCircuit()
     for (int i = 0; surface && i < d.PictureCount; ++i) {
         report.section(3, [&] {
             const model::PictureItem& p = at(d.Pictures, i);
-            surface->PaintPicture(p.Picture, p.X, p.Y, p.Width * t.ZoomFactor, p.Height * t.ZoomFactor,
+            surface->PaintPicture(p.Picture, p.X, p.Y, p.Width * view.ZoomFactor, p.Height * view.ZoomFactor,
                                   platform::RasterOp::SrcAnd);
         });
         // The dragged picture keeps its control; the others are now in the image.
@@ -136,7 +139,7 @@ void RedrawCircuit()
     }
     report.section(3, [&] { window.setCanvasVisible(true); });
     redrawState().RedrawDone = model::True;
-    t.RedrawInProgress = mainwindow::False;
+    t.RedrawInProgress = model::False;
     report.section(3, [&] { model::SaveDevicesAndLabels(); });
 
     app::IgnoreErrors([&] { window.restoreFocus(); });
@@ -145,8 +148,8 @@ void RedrawCircuit()
 void RecolorSelected(platform::Surface& target, std::int32_t& colour)
 {
     model::Drawing& d = model::drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
-    t.RedrawInProgress = mainwindow::True;
+    model::EditState& t = model::editState();
+    t.RedrawInProgress = model::True;
     for (int i = 0; i < d.DeviceCount; ++i) {
         app::IgnoreErrors([&] {
             if (at(d.DeviceSelected, i) == 0) return;
@@ -167,7 +170,7 @@ void RecolorSelected(platform::Surface& target, std::int32_t& colour)
     }
     app::IgnoreErrors([&] { model::SaveDevicesAndLabels(); });
     d.DrawingChanged = model::True;
-    t.RedrawInProgress = mainwindow::False;
+    t.RedrawInProgress = model::False;
     model::PushUndoState(d);
 }
 

@@ -84,7 +84,7 @@ TEST_F(FrmFileTest, AClickPreviewsTheDrawingAndOpenThisFileOpensIt)
     EXPECT_EQ(d.CurrentFolder, drawings());
     EXPECT_EQ(d.CurrentFile, QStringLiteral("Plant.vtd"));
     EXPECT_EQ(d.OpenPending, 0);
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("11x17Landscape"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("11x17Landscape"));
 }
 
 TEST_F(FrmFileTest, ADoubleClickOpensTheDrawing)
@@ -104,7 +104,7 @@ TEST_F(FrmFileTest, PreviewsLeaveTheOpenDrawingByteIdentical)
     ts::addElement(ts::device("InsertContactNO", 3, 2));
     model::Drawing& d = drawing();
     d.CurrentFile = QStringLiteral("Mine.vtd");
-    mainwindow::tool().PageLayout = QStringLiteral("8.5x11Landscape");
+    model::pageView().PageLayout = QStringLiteral("8.5x11Landscape");
     model::SaveSchematic();
     const QByteArray saved = ts::bytesOf(drawings() + "Mine.vtd");
     ts::addElement(ts::device("InsertContactNO", 5, 2));
@@ -131,7 +131,7 @@ TEST_F(FrmFileTest, PreviewsLeaveTheOpenDrawingByteIdentical)
     EXPECT_EQ(d.LabelStrings.toString(), labels);
     EXPECT_EQ(d.DeviceCount, count);
     EXPECT_EQ(d.DrawingChanged, -1);
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("8.5x11Landscape"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Landscape"));
     EXPECT_EQ(d.CurrentFile, QStringLiteral("Mine.vtd"));
     // Saving now writes the open drawing, not the previewed one.
     model::SaveSchematic();

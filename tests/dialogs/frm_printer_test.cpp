@@ -23,7 +23,7 @@ class PrintDialog : public PrinterDialogTest {
 protected:
     PrintDialog()
     {
-        mainwindow::tool().AttachLabels = mainwindow::False;
+        model::editState().AttachLabels = mainwindow::False;
         model::AddLabel(QStringLiteral("CR1"), 1.0f, 1.0f, 0, QStringLiteral("Arial"), 8.0f, 0, 0);
     }
     FrmPrinter& open()

@@ -21,7 +21,7 @@ TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
     float x = 2.0f;
     float y = 3.0f;
     std::int32_t colour = 255;
-    mainwindow::tool().DrawingColor = 255;
+    model::editState().DrawingColor = 255;
     model::AddTextLabel(text, x, y, colour, mainwindow::False);
     ASSERT_EQ(model::drawing().LabelCount, 1);
     QLabel* l = (*f.lbl)(0);  // label i is shown by lbl(i)
@@ -31,7 +31,7 @@ TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
     // The text box now holds the new label's caption, so its change handler
     // shows the label in the selection colour as the one being edited.
     EXPECT_EQ(l->palette().color(QPalette::WindowText),
-              platform::toQColor(mainwindow::tool().SelectionColor));
+              platform::toQColor(model::editState().SelectionColor));
     // The control stands where the label's top-left corner is on the canvas.
     EXPECT_EQ(l->pos().x(), qRound(f.picVT->toDeviceX(x)));
     EXPECT_EQ(l->pos().y(), qRound(f.picVT->toDeviceY(y)));

@@ -64,8 +64,8 @@ TEST(DrawingFiles, OpenFillsTheListsAndThePage)
     const QString folder = ts::installGolden(QStringLiteral("devices_and_labels.vtd"));
     ts::openDrawing(folder, QStringLiteral("devices_and_labels.vtd"));
     const model::Drawing& d = drawing();
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("297x420Landscape"));
-    EXPECT_EQ(mainwindow::tool().PageWidth, 16.54f);
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("297x420Landscape"));
+    EXPECT_EQ(model::pageView().PageWidth, 16.54f);
     ASSERT_EQ(d.DeviceCount, 8);
     EXPECT_EQ(d.DeviceKind[0], QStringLiteral("InsertContactNO"));
     EXPECT_EQ(d.DeviceX[0], 2.5f);
@@ -109,12 +109,12 @@ TEST(DrawingFiles, NewDrawingsAreWrittenInTheirExactForm)
 
 TEST(DrawingFiles, OldLayoutFilesOpenOnTheLetterPageAndSaveWithAKey)
 {
-    mainwindow::tool().PageLayout = QStringLiteral("17x22Landscape");
+    model::pageView().PageLayout = QStringLiteral("17x22Landscape");
     const QString folder = ts::installGolden(QStringLiteral("old_layout.vtd"), ts::dayTime(2011, 1, 9, 23));
     ts::openDrawing(folder, QStringLiteral("old_layout.vtd"));
     const model::Drawing& d = drawing();
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("8.5x11Portrait"));
-    EXPECT_EQ(mainwindow::tool().PageWidth, 8.5f);
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(model::pageView().PageWidth, 8.5f);
     EXPECT_EQ(d.DeviceCount, 2);
     EXPECT_EQ(d.LabelCount, 1);
     EXPECT_LT(d.DrawingFileDate, model::LayoutLineDay);

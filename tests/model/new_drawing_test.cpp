@@ -4,7 +4,7 @@
 #include "model/labels.h"
 #include "model/new_drawing.h"
 #include "support/fake_window.h"
-#include "render/page_view.h"
+#include "model/page_view.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
@@ -64,7 +64,7 @@ TEST(NewDrawing, WhileACopyWaitsForItsStartPointNothingChanges)
 {
     testsupport::FakeLabelControls fakeLabels;
     fillDrawing();
-    tool().CopyMoveState = 1;
+    model::editState().CopyMoveState = 1;
     model::NewDrawing();
     EXPECT_EQ(prompts().shownTexts(),
               QStringList{QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
@@ -77,40 +77,40 @@ TEST(NewDrawing, WhileACopyWaitsForItsStartPointNothingChanges)
 
 TEST(NewDrawing, ACopyUnderWayKeepsGoing)
 {
-    tool().CopyMoveState = 2;
-    tool().CopyMoveActive = -1;
+    model::editState().CopyMoveState = 2;
+    model::editState().CopyMoveActive = -1;
     model::NewDrawing();
-    EXPECT_EQ(tool().CopyMoveState, 2);
+    EXPECT_EQ(model::editState().CopyMoveState, 2);
     EXPECT_TRUE(fakeWindow().resetHighlighted());
 }
 
 TEST(NewDrawing, ReturnsToFullSizeAndRedrawsOnlyThen)
 {
-    tool().ZoomFactor = 1.5625f;
-    tool().ZoomStep = 2;
+    model::pageView().ZoomFactor = 1.5625f;
+    model::pageView().ZoomStep = 2;
     fakeWindow().setScaleLeft(2);
     fakeWindow().setScaleWidth(3);
-    render::pageView().HScrollValue = 200;
+    model::pageView().HScrollValue = 200;
     model::NewDrawing();
-    EXPECT_EQ(tool().ZoomFactor, 1.0f);
-    EXPECT_EQ(tool().ZoomStep, 0);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.0f);
+    EXPECT_EQ(model::pageView().ZoomStep, 0);
     EXPECT_EQ(fakeWindow().scaleLeft(), 0.0f);
     EXPECT_EQ(fakeWindow().scaleWidth(), 8.5f);
-    EXPECT_EQ(render::pageView().CanvasScaleHeight, 11.0f);
-    EXPECT_EQ(render::pageView().HScrollValue, 0);
+    EXPECT_EQ(model::pageView().CanvasScaleHeight, 11.0f);
+    EXPECT_EQ(model::pageView().HScrollValue, 0);
     EXPECT_EQ(fakeWindow().redrawCount(), 1);
 }
 
 TEST(NewDrawing, DesignModeAndAPendingOpenKeepTheNameAndScale)
 {
     drawing().CurrentFile = QStringLiteral("Plant.vtd");
-    tool().DesignSymbolMode = -1;
+    model::editState().DesignSymbolMode = -1;
     fakeWindow().setScaleWidth(2);
     model::NewDrawing();
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Plant.vtd"));
     EXPECT_EQ(fakeWindow().scaleWidth(), 2.0f);
 
-    tool().DesignSymbolMode = 0;
+    model::editState().DesignSymbolMode = 0;
     drawing().OpenPending = -1;
     model::NewDrawing();
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Plant.vtd"));
@@ -121,7 +121,7 @@ TEST(NewDrawing, DropsTheTemplateAndDrawsNoGridWhenItIsOff)
 {
     model::fileState().TemplateLoaded = true;
     model::fileState().TemplateDevices = QStringLiteral("x\r\n");
-    tool().ShowGrid = 0;
+    model::editState().ShowGrid = 0;
     model::NewDrawing();
     EXPECT_FALSE(model::fileState().TemplateLoaded);
     EXPECT_TRUE(model::fileState().TemplateDevices.isEmpty());

@@ -196,13 +196,14 @@ TEST(DeleteSelected, KeptPicturesLoseTheirSelection)
 
 TEST(ResetDrawing, ReturnsToTheRestingState)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& page = model::pageView();
     model::Drawing& d = drawing();
     ts::addElement(ts::device("InsertLamp", 1, 1));
     addPicture(1, true);
     d.DeviceSelected[0] = -1;
     t.SelectedButton = 4;
-    t.ZoomInClick = -1;
+    page.ZoomInClick = -1;
     t.CopyMoveState = 2;
     t.CopyMoveActive = -1;
     t.CurrentInsertKey = QStringLiteral("InsertLamp");
@@ -210,7 +211,7 @@ TEST(ResetDrawing, ReturnsToTheRestingState)
     const std::int16_t top = d.UndoTop;
     model::ResetDrawing();
     EXPECT_EQ(t.SelectedButton, -1);
-    EXPECT_EQ(t.ZoomInClick, 0);
+    EXPECT_EQ(page.ZoomInClick, 0);
     EXPECT_EQ(t.CopyMoveState, 0);
     EXPECT_EQ(t.CopyMoveActive, 0);
     EXPECT_TRUE(t.CurrentInsertKey.isEmpty());
@@ -230,7 +231,7 @@ TEST(ResetDrawing, ReturnsToTheRestingState)
 TEST(ResetDrawing, NudgesTakeOneSnapshot)
 {
     model::Drawing& d = drawing();
-    mainwindow::tool().NudgeUndoPending = -1;
+    model::editState().NudgeUndoPending = -1;
     const std::int16_t top = d.UndoTop;
     model::ResetDrawing();
     EXPECT_EQ(d.UndoTop, top + 1);

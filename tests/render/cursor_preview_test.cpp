@@ -26,7 +26,7 @@ protected:
         canvas.setScaleHeight(11.0f);
         render::currentElement() = render::CurrentElement{};
         render::userSymbolDrawer() = nullptr;
-        tool().DrawingButtonImages = mainwindow::True;  // as the mouse move sets it
+        model::editState().DrawingButtonImages = mainwindow::True;  // as the mouse move sets it
     }
     void TearDown() override
     {
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(CursorPreview, ADeviceIsDrawnAtThePointerInThePreviewColour)
 {
-    tool().CurrentInsertKey = QStringLiteral("InsertContactNO");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertContactNO");
     render::CurrentElement& e = render::currentElement();
     e.CurrentX = 2.03f;
     e.CurrentY = 3.01f;
@@ -59,9 +59,9 @@ TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlo
     e.CurrentArcRadius = 0.5f;
     e.CurrentArcStart = 7.0f;  // beyond a turn: the arc routine clamps its own copy
     e.CurrentArcEnd = 3.0f;
-    tool().CurrentInsertKey = QStringLiteral("InsertCircle");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertCircle");
     render::DrawCurrentSymbol();
-    tool().CurrentInsertKey = QStringLiteral("InsertArc");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertArc");
     render::DrawCurrentSymbol();
     const auto circles = canvas.of(QStringLiteral("Circle"));
     ASSERT_EQ(circles.size(), 2u);
@@ -74,8 +74,8 @@ TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlo
 
 TEST_F(CursorPreview, AKeyOfNoRowDrawsTheButtonsUserSymbol)
 {
-    tool().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
-    tool().SelectedButton = 95;
+    model::editState().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
+    model::editState().SelectedButton = 95;
     std::int16_t drawn = -1;
     render::userSymbolDrawer() = [&](platform::Surface&, float&, float&, std::int16_t& index, std::int32_t&) {
         drawn = index;
@@ -86,7 +86,7 @@ TEST_F(CursorPreview, AKeyOfNoRowDrawsTheButtonsUserSymbol)
 
 TEST_F(CursorPreview, AFailureShowsTheSymbolMessage)
 {
-    tool().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
     render::userSymbolDrawer() = [](platform::Surface&, float&, float&, std::int16_t&, std::int32_t&) {
         platform::raiseError(platform::err::SubscriptOutOfRange);
     };

@@ -59,8 +59,8 @@ class Dispatcher : public ::testing::Test {
 protected:
     Dispatcher()
     {
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
-        mainwindow::tool().AttachLabels = mainwindow::False;
+        model::editState().RedrawInProgress = mainwindow::True;
+        model::editState().AttachLabels = mainwindow::False;
     }
 
     // Stores an element as a file would: straight into the lists.
@@ -236,7 +236,7 @@ TEST_F(Dispatcher, AnIndexOutsideTheListsIsReportedAndDrawsNothing)
 
 TEST_F(Dispatcher, RecordsNothing)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::False;
+    model::editState().RedrawInProgress = mainwindow::False;
     const int i = store("InsertContactNO");
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     std::int16_t index = static_cast<std::int16_t>(i);
@@ -262,7 +262,7 @@ TEST_F(Dispatcher, OptionFieldsFollowASelectionOfOneKind)
         EXPECT_TRUE(panels.isPanelVisible(PanelControl::picRadius));
         EXPECT_FALSE(panels.isPanelVisible(PanelControl::picText));
     }
-    EXPECT_EQ(mainwindow::tool().CircleRadius, 0.2f);
+    EXPECT_EQ(model::editState().CircleRadius, 0.2f);
 }
 
 TEST_F(Dispatcher, AMixedSelectionLeavesFieldsAndPanelsAlone)
@@ -277,7 +277,7 @@ TEST_F(Dispatcher, AMixedSelectionLeavesFieldsAndPanelsAlone)
     EXPECT_TRUE(panels.fields.empty());
     EXPECT_TRUE(panels.isPanelVisible(PanelControl::picText));
     EXPECT_FALSE(panels.isPanelVisible(PanelControl::picRadius));
-    EXPECT_EQ(mainwindow::tool().CircleRadius, 0.0375f);
+    EXPECT_EQ(model::editState().CircleRadius, 0.0375f);
 }
 
 TEST_F(Dispatcher, WithOnlyALabelSelectedThePanelsFollowTheElementDrawn)
@@ -315,7 +315,7 @@ TEST_F(Dispatcher, ASelectedArcShowsItsAnglesInDegrees)
         EXPECT_EQ(panels.fields[PanelField::txtCircleStart], QLatin1String(c.startText));
         EXPECT_EQ(panels.fields[PanelField::txtCircleEnd], QLatin1String(c.endText));
         EXPECT_EQ(panels.fields[PanelField::txtRadius], QStringLiteral("0.25"));
-        EXPECT_EQ(mainwindow::tool().ToolArcStart, c.start);
+        EXPECT_EQ(model::editState().ToolArcStart, c.start);
     }
 }
 

@@ -47,8 +47,8 @@ protected:
     void clicks(Tool drawTool, std::initializer_list<std::pair<float, float>> points, const QString& style)
     {
         for (auto [x, y] : points) {
-            tool().SnapX = x;
-            tool().SnapY = y;
+            model::editState().SnapX = x;
+            model::editState().SnapY = y;
             QString text = style;
             std::int32_t colour = 0;
             drawTool(canvas, colour, text);
@@ -117,14 +117,14 @@ TEST_F(LineTools, DashedLinesByTheirWorkedExamples)
 
 TEST_F(LineTools, ADashedLineRecordsEachDashAndKnowsTheirCountFirst)
 {
-    tool().DashedLine = 1;
+    model::editState().DashedLine = 1;
     lineClicks({{1, 1}, {2, 1}});
     ASSERT_EQ(recorded().size(), 4u);
     EXPECT_EQ(model::drawing().DashCount, 4);
     EXPECT_FLOAT_EQ(recorded()[1].X, 1.25f);
     EXPECT_FLOAT_EQ(recorded()[1].X2, 1.375f);
     // The next segment starts at the clicked point.
-    EXPECT_FLOAT_EQ(tool().LineStartX, 2.0f);
+    EXPECT_FLOAT_EQ(model::editState().LineStartX, 2.0f);
     // Dashes stay thin whatever the weight.
     for (const auto& call : canvas.of(QStringLiteral("Line"))) EXPECT_EQ(call.drawWidth, 1);
 }
@@ -152,14 +152,14 @@ TEST_F(LineTools, SquaresTakeTwoClicksAndTheDashedOneItsStyle)
     // A third click starts a new box and draws nothing.
     squareClicks({{4, 4}}, QString());
     EXPECT_EQ(recorded().size(), 1u);
-    EXPECT_FLOAT_EQ(tool().LineStartX, 4.0f);
+    EXPECT_FLOAT_EQ(model::editState().LineStartX, 4.0f);
 }
 
 TEST_F(LineTools, NothingIsRecordedWhileButtonPicturesAreDrawn)
 {
-    tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     lineClicks({{1, 1}, {2, 1}});
-    tool().DrawingButtonImages = mainwindow::False;
+    model::editState().DrawingButtonImages = mainwindow::False;
     EXPECT_TRUE(recorded().empty());
     EXPECT_EQ(canvas.of(QStringLiteral("Line")).size(), 1u);
 }

@@ -96,7 +96,7 @@ TEST_F(Primitives, CircleIsPlacedByItsLeftEdgeAndRecordedOnce)
     EXPECT_FLOAT_EQ(r.X2 + r.Y2 + r.StartAngle + r.EndAngle + r.ScaleX + r.ScaleY, 0.0f);
 
     // A redraw draws the same circle and records nothing.
-    tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     canvas.clearLog();
     render::InsertCircle(canvas, X, Y, Radius, color, text, Aspect);
     ASSERT_EQ(circles(canvas).size(), 1u);
@@ -309,10 +309,10 @@ TEST_F(Primitives, NothingIsRecordedOnThePrinterOrUnderAGuard)
     drawEachRecordingRoutine(printer);
     EXPECT_EQ(printer.of(QStringLiteral("Circle")).size(), 5u);
 
-    tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     drawEachRecordingRoutine(canvas);
-    tool().RedrawInProgress = mainwindow::False;
-    tool().DrawingButtonImages = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::False;
+    model::editState().DrawingButtonImages = mainwindow::True;
     drawEachRecordingRoutine(canvas);
     EXPECT_TRUE(recorded().empty());
 }
@@ -332,7 +332,7 @@ TEST_F(Primitives, SavedLineWidths)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
-        tool().ThickSymbols = k.thick;
+        model::editState().ThickSymbols = k.thick;
         canvas.setDrawWidth(k.widthBefore);
         canvas.setAutoRedraw(false);
         canvas.clearLog();
@@ -375,7 +375,7 @@ TEST_F(Primitives, SavedSquareDashStylesAndPrinterWidths)
 
     platform::FakePrinter printer;
     app::preferences().PrintLineWeight = 3;
-    tool().ThickSymbols = mainwindow::True;  // so the printer keeps the weight afterwards
+    model::editState().ThickSymbols = mainwindow::True;  // so the printer keeps the weight afterwards
     printer.setDrawWidth(5);
     QString empty;
     render::DrawSavedSquare(printer, x1, y1, x2, y2, color, empty);

@@ -28,7 +28,7 @@ constexpr int Dpi = 100;
 // button, a seal-in contact, a coil and a pilot light, with their labels.
 void drawControlCircuit()
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     auto line = [](float x1, float y1, float x2, float y2, const char* text = "0") {
         ElementArgs a = device("InsertSavedLine", x1, y1);
         a.x2 = x2;
@@ -97,10 +97,10 @@ QImage printAndRender()
         ADD_FAILURE() << "pdftoppm (Debian package poppler-utils) is needed; scripts/setup.sh installs it";
         return {};
     }
-    mainwindow::ToolState& t = mainwindow::tool();
-    t.PageLayout = QStringLiteral("8.5x11Portrait");
-    t.PageWidth = 8.5f;
-    t.PageHeight = 11.0f;
+    model::PageView& view = model::pageView();
+    view.PageLayout = QStringLiteral("8.5x11Portrait");
+    view.PageWidth = 8.5f;
+    view.PageHeight = 11.0f;
     const QString pdf = testRoot() + QStringLiteral("printout.pdf");
     platform::setPdfOutputFile(pdf);
     platform::setCurrentPrinter(platform::pdfPrinterName());

@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/preferences.h"
 #include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/labels.h"
 #include "platform/printer.h"
@@ -81,9 +82,9 @@ protected:
 
     void page(const char* key, float width, float height)
     {
-        t.PageLayout = QLatin1String(key);
-        t.PageWidth = width;
-        t.PageHeight = height;
+        model::pageView().PageLayout = QLatin1String(key);
+        model::pageView().PageWidth = width;
+        model::pageView().PageHeight = height;
     }
 
     void place(const char* kind, float x, float y, std::int32_t colour = 0, const char* text = "")
@@ -133,7 +134,7 @@ protected:
     }
 
     FailingPrinter* printer = nullptr;
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     PrintWindow window;
     bool& dialogShown = window.dialogShown;
@@ -187,7 +188,9 @@ TEST_F(Printing, SetsThePaperOrientationAndScaleOfTheLayoutKey)
         page(c.key, c.width, c.height);
         render::PrintDrawing();
         EXPECT_EQ(settings(true), c.settings);
-        if (!c.statuses.isEmpty()) EXPECT_EQ(statuses, c.statuses);
+        if (!c.statuses.isEmpty()) {
+            EXPECT_EQ(statuses, c.statuses);
+        }
         EXPECT_EQ(render::printState().Markers[3], c.refuseLedger ? 3 : 0);
         // The printer is put back as it was.
         EXPECT_EQ(printer->PaperSize(), platform::paper::Letter);
@@ -363,7 +366,7 @@ TEST_F(Printing, AWideLabelShrinksByQuarterPointsToTheLargestSizeThatFits)
 {
     label("MOTOR STARTER", 1.0f, 1.0f);
     // The control is as wide as the text at 6 points on this printer's page.
-    auto pageScale = [this] { printer->Scale(0.0f, 0.0f, t.PageWidth, t.PageHeight); };
+    auto pageScale = [this] { printer->Scale(0.0f, 0.0f, model::pageView().PageWidth, model::pageView().PageHeight); };
     pageScale();
     printer->setFontName(QStringLiteral("Arial"));
     printer->setFontSize(6.0f);

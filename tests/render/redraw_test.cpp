@@ -4,6 +4,7 @@
 
 #include "app/error_report.h"
 #include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/labels.h"
 #include "model/parsers.h"
@@ -63,7 +64,7 @@ protected:
     platform::RecordingSurface canvas;
     FakeWindow labels;
     QStringList& events = labels.events;
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = drawing();
 };
 
@@ -143,7 +144,7 @@ TEST_F(Redraw, FitsEachLabelToTheZoomByTheRedrawsSteps)
         float zoom, step;
     } cases[] = {{1.0f, 0.1f}, {2.0f, 0.2f}, {3.0f, 0.25f}, {4.0f, 0.375f}, {5.0f, 0.5f}};
     for (const Case& c : cases) {
-        t.ZoomFactor = c.zoom;
+        model::pageView().ZoomFactor = c.zoom;
         labels.canvasFontSizes.clear();
         render::RedrawCircuit();
         const auto& sizes = labels.canvasFontSizes;
@@ -194,7 +195,7 @@ TEST_F(Redraw, ShowsSelectedLabelsInTheSelectionColour)
 
 TEST_F(Redraw, PaintsPicturesAtTheZoomAndKeepsTheDraggedOnesControl)
 {
-    t.ZoomFactor = 1.25f;
+    model::pageView().ZoomFactor = 1.25f;
     d.Pictures.resize(2);
     for (model::PictureItem& p : d.Pictures) {
         p.Picture = whitePicture();
@@ -293,7 +294,7 @@ TEST(RedrawWithoutCanvas, ShowsTheLabelsAndReportsNothing)
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_TRUE(labels.labels[0].visible);
     EXPECT_EQ(render::redrawState().RedrawDone, model::True);
-    EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+    EXPECT_EQ(model::editState().RedrawInProgress, mainwindow::False);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "mainwindow/tool_state.h"
 #include "support/fake_window.h"
-#include "render/page_view.h"
+#include "model/page_view.h"
 #include "render/zoom.h"
 #include "support/scripted_prompts.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 using mainwindow::tool;
 using testsupport::fakeWindow;
-using render::pageView;
+using model::pageView;
 using model::ScrollBar;
 using testsupport::prompts;
 
@@ -20,20 +20,20 @@ protected:
     {
         // A frame of 6 by 4 inches showing the 8.5 x 11 page from (0, 0).
         fakeWindow().setFrameInnerSize(8640.0f, 5760.0f);
-        tool().ZoomPointX = 3.0f;
-        tool().ZoomPointY = 2.0f;
+        model::pageView().ZoomPointX = 3.0f;
+        model::pageView().ZoomPointY = 2.0f;
     }
 };
 
 TEST_F(Zoom, ZoomingInKeepsTheZoomPointAtItsPlaceInTheView)
 {
     render::ZoomIn();
-    EXPECT_EQ(tool().ZoomStep, 1);
-    EXPECT_EQ(tool().ZoomFactor, 1.25f);
+    EXPECT_EQ(model::pageView().ZoomStep, 1);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.25f);
     EXPECT_FLOAT_EQ(pageView().ZoomAnchorRatioX, 0.5f);
     EXPECT_FLOAT_EQ(pageView().ZoomAnchorRatioY, 0.5f);
-    EXPECT_FLOAT_EQ(tool().ViewWidth, 4.8f);
-    EXPECT_FLOAT_EQ(tool().ViewHeight, 3.2f);
+    EXPECT_FLOAT_EQ(model::pageView().ViewWidth, 4.8f);
+    EXPECT_FLOAT_EQ(model::pageView().ViewHeight, 3.2f);
     EXPECT_EQ(pageView().HScrollValue, 60);
     EXPECT_EQ(pageView().VScrollValue, 40);
     EXPECT_FLOAT_EQ(fakeWindow().scaleWidth(), 6.8f);
@@ -62,41 +62,48 @@ TEST_F(Zoom, ZoomingInKeepsTheZoomPointAtItsPlaceInTheView)
 TEST_F(Zoom, ASecondZoomReusesTheFirstAnchor)
 {
     render::ZoomIn();
-    tool().ZoomPointX = 5.0f;
-    tool().ZoomPointY = 5.0f;
+    model::pageView().ZoomPointX = 5.0f;
+    model::pageView().ZoomPointY = 5.0f;
     render::ZoomIn();
     EXPECT_FLOAT_EQ(pageView().ZoomAnchorRatioX, 0.5f);
-    EXPECT_FLOAT_EQ(tool().ViewWidth, 3.84f);
+    EXPECT_FLOAT_EQ(model::pageView().ViewWidth, 3.84f);
     EXPECT_EQ(pageView().HScrollValue, 308);  // (5 - 3.84 x 0.5) x 100
     EXPECT_EQ(pageView().VScrollValue, 372);  // (5 - 2.56 x 0.5) x 100
 }
 
 TEST_F(Zoom, TheStepsAreBounded)
 {
-    tool().ZoomStep = 10;
+    model::pageView().ZoomStep = 10;
     render::ZoomIn();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Cannot zoom in further.")});
-    EXPECT_EQ(tool().ZoomStep, 10);
-    EXPECT_EQ(tool().ZoomFactor, 1.0f);
+    EXPECT_EQ(model::pageView().ZoomStep, 10);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.0f);
     prompts().clearShown();
-    tool().ZoomStep = -5;
+    model::pageView().ZoomStep = -5;
     render::ZoomOut();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Cannot zoom out further.")});
-    EXPECT_EQ(tool().ZoomStep, -5);
+    EXPECT_EQ(model::pageView().ZoomStep, -5);
     EXPECT_EQ(fakeWindow().redrawCount(), 0);
 }
 
 TEST_F(Zoom, TheArmedZoomToolShowsTheScaleOfEveryStep)
 {
-    tool().ZoomInClick = -1;
+    model::pageView().ZoomInClick = -1;
     const char* in[] = {"125", "156.25", "195.3125", "244.1406", "305.1758", "381.4697",
                         "476.8372", "596.0464", "745.0581", "931.3226"};
     for (const char* expected : in) {
         render::ZoomIn();
         EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("Current Scale = %1%").arg(QLatin1String(expected)));
     }
-    tool() = mainwindow::ToolState{};
-    tool().ZoomOutClick = -1;
+    // Back to 100 %, with the page state a zoom does not own kept.
+    const model::PageView fresh;
+    model::PageView& view = model::pageView();
+    view.ZoomFactor = fresh.ZoomFactor;
+    view.ZoomStep = fresh.ZoomStep;
+    view.ZoomInClick = fresh.ZoomInClick;
+    view.ViewWidth = fresh.ViewWidth;
+    view.ViewHeight = fresh.ViewHeight;
+    view.ZoomOutClick = -1;
     for (const char* expected : {"80", "64", "51.2", "40.96", "32.768"}) {
         render::ZoomOut();
         EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("Current Scale = %1%").arg(QLatin1String(expected)));
@@ -116,15 +123,15 @@ TEST_F(Zoom, ZoomingOutAndInAgainDriftsInTheLastBit)
     render::ZoomOut();
     render::ZoomIn();
     render::ZoomIn();
-    EXPECT_EQ(tool().ZoomStep, 0);
-    EXPECT_EQ(tool().ZoomFactor, 0.99999994f);
+    EXPECT_EQ(model::pageView().ZoomStep, 0);
+    EXPECT_EQ(model::pageView().ZoomFactor, 0.99999994f);
 }
 
 TEST_F(Zoom, WhenThePageFitsTheBarsHideAndTheValuesAreZero)
 {
     fakeWindow().setFrameInnerSize(20000.0f, 20000.0f);
-    tool().ZoomPointX = 8.0f;
-    tool().ZoomPointY = 10.0f;
+    model::pageView().ZoomPointX = 8.0f;
+    model::pageView().ZoomPointY = 10.0f;
     render::ZoomOut();
     EXPECT_EQ(pageView().HScrollValue, 0);
     EXPECT_EQ(pageView().VScrollValue, 0);
@@ -137,20 +144,20 @@ TEST_F(Zoom, WhenThePageFitsTheBarsHideAndTheValuesAreZero)
 
 TEST_F(Zoom, AChosenPaletteToolIsResetFirst)
 {
-    tool().SelectedButton = 7;
-    tool().ZoomInClick = -1;
+    model::editState().SelectedButton = 7;
+    model::pageView().ZoomInClick = -1;
     render::ZoomIn();
-    EXPECT_EQ(tool().SelectedButton, -1);
-    EXPECT_EQ(tool().ZoomInClick, 0);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(model::pageView().ZoomInClick, 0);
     EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
-    EXPECT_EQ(tool().ZoomFactor, 1.25f);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.25f);
 }
 
 TEST_F(Zoom, SimulationModeHidesTheBarsAndSetsNoValues)
 {
     fakeWindow().setBarVisible(ScrollBar::Horizontal, true);
     fakeWindow().setBarVisible(ScrollBar::Vertical, true);
-    tool().SimulationMode = -1;
+    model::editState().SimulationMode = -1;
     render::ZoomIn();
     EXPECT_FALSE(fakeWindow().bar(ScrollBar::Horizontal).Visible);
     EXPECT_FALSE(fakeWindow().bar(ScrollBar::Vertical).Visible);
@@ -162,10 +169,10 @@ TEST_F(Zoom, AValueAboveTheBarsMaximumIsNotApplied)
 {
     // At 125 % with an anchor at the left edge, a zoom point far right asks
     // for more than the bar can give.
-    tool().ZoomFactor = 1.25f;
-    tool().ZoomStep = 1;
+    model::pageView().ZoomFactor = 1.25f;
+    model::pageView().ZoomStep = 1;
     pageView().ZoomAnchorRatioX = 0.0f;
-    tool().ZoomPointX = 8.4f;
+    model::pageView().ZoomPointX = 8.4f;
     render::ZoomIn();
     EXPECT_EQ(pageView().HScrollValue, 840);
     EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Max, 466);

@@ -24,7 +24,7 @@ QSizeF fontInches(const model::LabelFontSpec& spec, const QString& text)
     return {metrics.horizontalAdvance(text) / perInch, metrics.height() / perInch};
 }
 
-float zoom() { return mainwindow::tool().ZoomFactor; }
+float zoom() { return model::pageView().ZoomFactor; }
 
 }  // namespace
 

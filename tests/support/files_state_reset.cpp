@@ -5,7 +5,7 @@
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
 #include "render/page_layout.h"
-#include "render/page_view.h"
+#include "model/page_view.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 class FilesStateReset final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        render::pageView() = render::PageView{};
+        model::pageView() = model::PageView{};
         render::layoutPreview() = render::LayoutPreview{};
         render::filePreviewLayout() = render::FilePreviewLayout{};
         model::fileState() = model::FileState{};

@@ -51,6 +51,7 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
         app::errorReporter() = app::ErrorReporterState{};
         app::preferences() = app::Preferences{};
         mainwindow::tool() = mainwindow::ToolState{};
+        model::editState() = model::EditState{};
         model::drawing() = model::Drawing{};
         g_window.reset();
         model::installWindow(nullptr);
