@@ -114,20 +114,26 @@ void rubberBand(FrmVT& form, const ToolState& t, int Button)
     band->raise();
 }
 
-void snap(const ToolState& t, float X, float Y)
+// Where snap points lie: the page, or the symbol design area.
+struct SnapArea {
+    float left, right, top, bottom, tolerance;
+};
+SnapArea snapArea()
 {
     const model::EditState& edit = model::editState();
     const model::PageView& page = model::pageView();
+    if (edit.DesignSymbolMode != 0) return {-0.5f, 2.0f, -0.5f, 2.5f, 0.005f};
+    return {0.0f, page.PageWidth, 0.0f, page.PageHeight, edit.SnapValue * 0.25f};
+}
+
+void snap(const ToolState& t, float X, float Y)
+{
+    const model::EditState& edit = model::editState();
     model::EditState& w = model::editState();
     CanvasState& c = canvasState();
-    const bool design = edit.DesignSymbolMode != 0;
-    const float tolerance = design ? 0.005f : edit.SnapValue * 0.25f;
-    c.SnapXFound = SnapAxis(X, design ? -0.5f : 0.0f, design ? 2.0f : page.PageWidth, edit.SnapValue, tolerance, w.SnapX)
-                       ? True
-                       : False;
-    c.SnapYFound = SnapAxis(Y, design ? -0.5f : 0.0f, design ? 2.5f : page.PageHeight, edit.SnapValue, tolerance, w.SnapY)
-                       ? True
-                       : False;
+    const SnapArea a = snapArea();
+    c.SnapXFound = SnapAxis(X, a.left, a.right, edit.SnapValue, a.tolerance, w.SnapX) ? True : False;
+    c.SnapYFound = SnapAxis(Y, a.top, a.bottom, edit.SnapValue, a.tolerance, w.SnapY) ? True : False;
 }
 
 void crossHair(FrmVT& form, const ToolState& t)
@@ -229,6 +235,13 @@ LaterPartHooks& laterParts()
 {
     static LaterPartHooks hooks;
     return hooks;
+}
+
+bool InsideSnapArea(float X, float Y)
+{
+    const SnapArea a = snapArea();
+    return a.left - a.tolerance <= X && X <= a.right + a.tolerance && a.top - a.tolerance <= Y &&
+           Y <= a.bottom + a.tolerance;
 }
 
 bool SnapAxis(float v, float from, float to, float step, float tolerance, float& snap)

@@ -1,10 +1,43 @@
 #include "model/window.h"
 
+#include "model/page_view.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+
 namespace model {
 
 namespace {
+
 Window* installed = nullptr;
+
+QSizeF inches(const LabelFontSpec& spec, const QString& text)
+{
+    QFont font(spec.name);
+    font.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    const QFontMetricsF metrics(font);
+    const qreal perInch = metrics.fontDpi();
+    return {metrics.horizontalAdvance(text) / perInch, metrics.height() / perInch};
+}
+
 }  // namespace
+
+float Window::canvasTextWidth(const QString& text)
+{
+    return static_cast<float>(inches(canvasFont_, text).width()) / pageView().ZoomFactor;
+}
+
+float Window::canvasTextHeight(const QString& text)
+{
+    return static_cast<float>(inches(canvasFont_, text).height()) / pageView().ZoomFactor;
+}
+
+float Window::sampleTextWidth(const LabelFontSpec& font, const QString& text)
+{
+    return static_cast<float>(inches(font, text).width());
+}
 
 Window& window()
 {

@@ -107,13 +107,14 @@ public:
     virtual std::optional<float> labelWidth(int index) const { return std::nullopt; }
 
     // The canvas's text font (the text colour becomes black) and text
-    // extents in canvas units at the present zoom.
-    virtual void setCanvasFont(const LabelFontSpec& font) {}
-    virtual float canvasTextWidth(const QString& text) { return 0.0f; }
-    virtual float canvasTextHeight(const QString& text) { return 0.0f; }
+    // extents in canvas units at the present zoom. Without a window, text is
+    // measured with the font's metrics at the screen's resolution.
+    virtual void setCanvasFont(const LabelFontSpec& font) { canvasFont_ = font; }
+    virtual float canvasTextWidth(const QString& text);
+    virtual float canvasTextHeight(const QString& text);
     // The hidden reference box picSample: a one-inch square with a scale of
     // 1 by 1, so widths come out in inches of the page at the font's size.
-    virtual float sampleTextWidth(const LabelFontSpec& font, const QString& text) { return 0.0f; }
+    virtual float sampleTextWidth(const LabelFontSpec& font, const QString& text);
 
     // txtEdit: its text and selection; the focus goes to it only while the
     // text panel is visible. And mnuEditUndo.
@@ -177,6 +178,9 @@ public:
     virtual void updateCaption() {}
     virtual void setIllustrationStyle() {}
     virtual void unloadAllAndEnd() {}
+
+private:
+    LabelFontSpec canvasFont_;
 };
 
 // The window in use: the one installed, else the window before there is one.

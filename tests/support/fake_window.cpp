@@ -7,22 +7,9 @@
 #include "render/redraw.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontMetricsF>
 
 namespace testsupport {
 namespace {
-
-QSizeF fontInches(const model::LabelFontSpec& spec, const QString& text)
-{
-    QFont font(spec.name);
-    font.setPointSizeF(spec.size > 0 ? spec.size : 1.0);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    const QFontMetricsF metrics(font);
-    const qreal perInch = metrics.fontDpi();
-    return {metrics.horizontalAdvance(text) / perInch, metrics.height() / perInch};
-}
 
 float zoom() { return model::pageView().ZoomFactor; }
 
@@ -78,21 +65,21 @@ std::optional<float> FakeWindow::labelWidth(int index) const { return std::nullo
 float FakeWindow::canvasTextWidth(const QString& text)
 {
     ++canvasMeasurements;
-    if (measure_ == Measure::Fonts) return static_cast<float>(fontInches(canvasFont, text).width()) / zoom();
+    if (measure_ == Measure::Fonts) return Window::canvasTextWidth(text);
     if (fixedTextWidth && !text.endsWith(QLatin1String("1234567890"))) return *fixedTextWidth;
     return float(text.size()) * 0.01f * resolve(canvasFont.size) / zoom();
 }
 
 float FakeWindow::canvasTextHeight(const QString& text)
 {
-    if (measure_ == Measure::Fonts) return static_cast<float>(fontInches(canvasFont, text).height()) / zoom();
+    if (measure_ == Measure::Fonts) return Window::canvasTextHeight(text);
     if (fixedTextHeight) return *fixedTextHeight;
     return 0.0125f * resolve(canvasFont.size) / zoom();
 }
 
 float FakeWindow::sampleTextWidth(const model::LabelFontSpec& font, const QString& text)
 {
-    if (measure_ == Measure::Fonts) return static_cast<float>(fontInches(font, text).width());
+    if (measure_ == Measure::Fonts) return Window::sampleTextWidth(font, text);
     return float(text.size()) * 0.01f * font.size;
 }
 

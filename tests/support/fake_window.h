@@ -91,6 +91,7 @@ public:
     std::optional<float> labelWidth(int index) const override;
     void setCanvasFont(const model::LabelFontSpec& font) override
     {
+        Window::setCanvasFont(font);
         canvasFont = font;
         canvasFontSizes.push_back(font.size);
     }
