@@ -19,8 +19,8 @@ void NemaElectricalFill(benchmark::State& state)
 {
     QWidget host;
     platform::ControlArray<QPushButton> cmdSym([&](int) { return new QPushButton(&host); });
-    for (int i = 1; i <= mainwindow::tool().LastBuiltInButton; ++i) cmdSym.load(i);
-    palette::DimensionButtonImages(mainwindow::tool().LastBuiltInButton);
+    for (int i = 1; i <= model::editState().LastBuiltInButton; ++i) cmdSym.load(i);
+    palette::DimensionButtonImages(model::editState().LastBuiltInButton);
     platform::ImageSurface& box = palette::ButtonPictureSurface();
     for (auto _ : state) palette::FillBuiltInLibrary(palette::NemaElectricalLibrary(), cmdSym, box);
 }

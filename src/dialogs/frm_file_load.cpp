@@ -7,7 +7,7 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "dialogs/file_lists.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "model/temp_drawing.h"
 #include "platform/forms.h"
@@ -31,7 +31,7 @@
 
 namespace dialogs {
 
-namespace twips = mainwindow::twips;
+namespace twips = platform::twips;
 
 namespace {
 

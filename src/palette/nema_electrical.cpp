@@ -1,6 +1,5 @@
 #include "palette/nema_electrical.h"
 
-#include "mainwindow/frm_vt.h"
 #include "platform/control_array.h"
 
 #include <QPushButton>
@@ -158,13 +157,6 @@ const PaletteLibrary& NemaElectricalLibrary()
 {
     static const PaletteLibrary library = makeLibrary();
     return library;
-}
-
-void LoadElectricalButtonImages()
-{
-    mainwindow::FrmVT* form = mainwindow::frmVT();
-    if (!form || !form->cmdSym) return;
-    FillBuiltInLibrary(NemaElectricalLibrary(), *form->cmdSym, ButtonPictureSurface());
 }
 
 }  // namespace palette

@@ -2,7 +2,7 @@
 
 #include "app/error_report.h"
 #include "icons/icon_registry.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "palette/device_buttons.h"
 #include "palette/device_pictures.h"
 #include "palette/palette_state.h"
@@ -73,7 +73,7 @@ platform::ImageSurface& ButtonPictureSurface()
 
 bool EntryShown(const PaletteEntry& entry)
 {
-    return entry.Condition == EntryCondition::Always || mainwindow::tool().TallScreen == 1;
+    return entry.Condition == EntryCondition::Always || model::editState().TallScreen == 1;
 }
 
 std::int32_t ButtonFaceColor()
@@ -84,12 +84,12 @@ std::int32_t ButtonFaceColor()
 
 DrawingButtonImagesScope::DrawingButtonImagesScope(bool engage) : engaged_(engage)
 {
-    if (engaged_) mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    if (engaged_) model::editState().DrawingButtonImages = model::True;
 }
 
 DrawingButtonImagesScope::~DrawingButtonImagesScope()
 {
-    if (engaged_) mainwindow::tool().DrawingButtonImages = mainwindow::False;
+    if (engaged_) model::editState().DrawingButtonImages = model::False;
 }
 
 bool DrawPictureSource(const PictureSource& source, platform::ImageSurface& surface)
@@ -130,7 +130,7 @@ void DrawCaptionPicture(const QString& caption, int variant, platform::ImageSurf
 void FillBuiltInLibrary(const PaletteLibrary& library, platform::ControlArray<QPushButton>& cmdSym,
                         platform::ImageSurface& picTestSymbol)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     PaletteState& p = paletteState();
     const int last = t.LastBuiltInButton;
 
@@ -151,7 +151,7 @@ void FillBuiltInLibrary(const PaletteLibrary& library, platform::ControlArray<QP
     const DrawingButtonImagesScope guard(library.GuardsRecording);
     // 4. Variant flags and chosen variants anew.
     fillStep([&] {
-        p.ButtonHasVariants.assign(static_cast<std::size_t>(last + 1), mainwindow::False);
+        p.ButtonHasVariants.assign(static_cast<std::size_t>(last + 1), model::False);
         t.SymbolOrientation.assign(static_cast<std::size_t>(last + 1), 0);
     });
     // 5. The unit box.
@@ -168,7 +168,7 @@ void FillBuiltInLibrary(const PaletteLibrary& library, platform::ControlArray<QP
         drawPicturePair(entry, 0, n, picTestSymbol);
         fillStep([&] { setTag(cmdSym(n), entry.Caption); });
         if (entry.hasVariants()) {
-            fillStep([&] { p.ButtonHasVariants.at(static_cast<std::size_t>(n)) = mainwindow::True; });
+            fillStep([&] { p.ButtonHasVariants.at(static_cast<std::size_t>(n)) = model::True; });
             for (int v = 1; v < static_cast<int>(entry.Pictures.size()); ++v) drawPicturePair(entry, v, n, picTestSymbol);
         }
         ++n;

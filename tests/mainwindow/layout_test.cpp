@@ -1,7 +1,7 @@
 #include "form_fixture.h"
 
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "platform/screen.h"
 
 #include <QFrame>
@@ -13,7 +13,7 @@ namespace {
 
 using mainwindow::FrmVT;
 using mainwindow::tool;
-using namespace mainwindow::twips;
+using namespace platform::twips;
 
 class LayoutTest : public testsupport::FormTest {
 protected:
@@ -68,22 +68,22 @@ TEST_F(LayoutTest, TheWindowOnAShortScreen)
     EXPECT_EQ(f.ScaleHeight(), (716 - (f.height() - f.client()->height())) * 15.0);
     EXPECT_LT(f.ScaleHeight(), 10800);
     expectLayout(f);
-    EXPECT_EQ(tool().TallScreen, 0);
+    EXPECT_EQ(model::editState().TallScreen, 0);
     EXPECT_EQ(tool().UserButtonCapacity, 132);
 }
 
 TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)
 {
     FrmVT& f = load();
-    tool().PageWidth = 11.0f;
-    tool().PageHeight = 8.5f;
+    model::pageView().PageWidth = 11.0f;
+    model::pageView().PageHeight = 8.5f;
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 12540);
     EXPECT_FALSE(f.HScroll1->isHidden());
     EXPECT_EQ(Width(f.picVT), 11 * 1440);
     EXPECT_EQ(mainwindow::canvasScaleWidth(f.picVT), 11.0f);
 
-    tool().PageWidth = 7.5f;
+    model::pageView().PageWidth = 7.5f;
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 7.5 * 1440 + 300);
     EXPECT_TRUE(f.HScroll1->isHidden());
@@ -92,12 +92,12 @@ TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)
 TEST_F(LayoutTest, NoLayoutUnlessMaximisedOrInDesignMode)
 {
     FrmVT& f = load();
-    tool().DesignSymbolMode = mainwindow::True;
+    model::editState().DesignSymbolMode = mainwindow::True;
     setWidth(f.picFrame, 500);
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 500);
 
-    tool().DesignSymbolMode = mainwindow::False;
+    model::editState().DesignSymbolMode = mainwindow::False;
     f.showNormal();
     f.resize(800, 600);
     settle();
@@ -119,7 +119,7 @@ TEST_F(LayoutTest, NoGridWhenShowGridIsOffAtTheFirstLayout)
 {
     form = std::make_unique<FrmVT>();
     form->Form_Load();
-    tool().ShowGrid = mainwindow::False;
+    model::editState().ShowGrid = mainwindow::False;
     form->show();
     settle();
     EXPECT_EQ(form->FirstLayoutDone, -1);

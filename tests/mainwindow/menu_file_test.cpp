@@ -196,7 +196,7 @@ TEST_F(MenuFileTest, ALabelFarOffThePageOpensWithItsControlHeldAtTheWidgetLimit)
 TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
 {
     const QString bitmaps = app::folders().BitmapsFolder;
-    mainwindow::tool().ShowGrid = model::True;
+    model::editState().ShowGrid = model::True;
     prompts().answerMsgBox(platform::vbNo);
     prompts().answerInputBox(QStringLiteral("Temporary"));
     trigger("mnuFileSaveBitmap");
@@ -205,7 +205,7 @@ TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
     EXPECT_EQ(prompts().shown()[1].prompt, QStringLiteral("Please enter a name for the image."));
     EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Saving Bitmap"));
     EXPECT_EQ(prompts().shown()[1].defaultText, QStringLiteral("Temporary"));
-    EXPECT_EQ(mainwindow::tool().ShowGrid, model::True);
+    EXPECT_EQ(model::editState().ShowGrid, model::True);
     ASSERT_EQ(opened, std::vector<QString>{bitmaps + "Temporary.bmp"});
 
     QImage plain(bitmaps + "Temporary.bmp", "BMP");
@@ -229,7 +229,7 @@ TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
 
 TEST_F(MenuFileTest, ABitmapNameMustNameAFileInTheBitmapsFolder)
 {
-    mainwindow::tool().ShowGrid = model::False;
+    model::editState().ShowGrid = model::False;
     const QString data = app::folders().DataFolder;
     for (const char* name : {"../Escaped", "", ".", "..", "...", "tab\there", "sub/dir"}) {
         prompts().answerInputBox(QString::fromLatin1(name));
@@ -243,7 +243,7 @@ TEST_F(MenuFileTest, ABitmapNameMustNameAFileInTheBitmapsFolder)
 
 TEST_F(MenuFileTest, AnExistingBitmapIsOverwrittenOnlyWhenTheUserAgrees)
 {
-    mainwindow::tool().ShowGrid = model::False;
+    model::editState().ShowGrid = model::False;
     const QString path = app::folders().BitmapsFolder + "Panel.bmp";
     writeFile(path, "old");
     prompts().answerInputBox(QStringLiteral("panel"));
@@ -268,7 +268,7 @@ TEST_F(MenuFileTest, AnExistingBitmapIsOverwrittenOnlyWhenTheUserAgrees)
 
 TEST_F(MenuFileTest, AFailedBitmapSaveIsReportedAndNothingIsOpened)
 {
-    mainwindow::tool().ShowGrid = model::False;
+    model::editState().ShowGrid = model::False;
     app::folders().BitmapsFolder += QStringLiteral("missing/");
     prompts().answerInputBox(QStringLiteral("Temporary"));
     trigger("mnuFileSaveBitmap");

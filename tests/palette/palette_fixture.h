@@ -31,7 +31,7 @@ struct PaletteBench {
 
     PaletteBench()
     {
-        const int last = mainwindow::tool().LastBuiltInButton;
+        const int last = model::editState().LastBuiltInButton;
         for (int i = 1; i <= last + UserButtons; ++i) cmdSym.load(i);
         palette::DimensionButtonImages(last);
     }

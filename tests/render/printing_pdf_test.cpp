@@ -28,7 +28,7 @@ constexpr int Dpi = 100;
 // button, a seal-in contact, a coil and a pilot light, with their labels.
 void drawControlCircuit()
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     auto line = [](float x1, float y1, float x2, float y2, const char* text = "0") {
         ElementArgs a = device("InsertSavedLine", x1, y1);
         a.x2 = x2;
@@ -92,10 +92,10 @@ std::vector<int> inkedAlongRow(const QImage& image, int y)
 // 8.5 x 11 inches.
 void printToPdf(const QString& pdf)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
-    t.PageLayout = QStringLiteral("8.5x11Portrait");
-    t.PageWidth = 8.5f;
-    t.PageHeight = 11.0f;
+    model::PageView& page = model::pageView();
+    page.PageLayout = QStringLiteral("8.5x11Portrait");
+    page.PageWidth = 8.5f;
+    page.PageHeight = 11.0f;
     platform::setPdfOutputFile(pdf);
     platform::setCurrentPrinter(platform::pdfPrinterName());
     render::printState().PrintCopies = 1;
@@ -205,7 +205,7 @@ TEST(PrintingPdf, APdfFileThatCannotBeWrittenIsNamedAndNoSymbolIsBlamed)
               QStringList{QStringLiteral("The printout could not be written to the file \"") + pdf +
                           QStringLiteral("\".")});
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+    EXPECT_EQ(model::editState().RedrawInProgress, mainwindow::False);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 // nearest pixels. A control moved by other means reads back from its pixels.
 class QWidget;
 
-namespace mainwindow::twips {
+namespace platform::twips {
 
 double Left(const QWidget* w);
 double Top(const QWidget* w);
@@ -33,4 +33,4 @@ struct UserScale {
 UserScale userScale(const QWidget* w);
 void setUserScale(QWidget* w, const UserScale& scale);
 
-}  // namespace mainwindow::twips
+}  // namespace platform::twips

@@ -1,7 +1,7 @@
 #include "mainwindow/form_fixture.h"
 
 #include "mainwindow/tool_state.h"
-#include "render/view_options.h"
+#include "mainwindow/view_options.h"
 
 #include <QAction>
 #include <QFrame>
@@ -38,15 +38,15 @@ TEST_F(ViewOptionsTest, TheCaptionNamesLibraryAndFile)
         model::drawing().CaptionMode = static_cast<std::int16_t>(c.captionMode);
         model::drawing().CurrentFolder = QString::fromLatin1(c.folder);
         model::drawing().CurrentFile = QString::fromLatin1(c.file);
-        tool().DesignSymbolMode = c.designMode ? mainwindow::True : mainwindow::False;
-        render::UpdateCaption();
+        model::editState().DesignSymbolMode = c.designMode ? mainwindow::True : mainwindow::False;
+        mainwindow::UpdateCaption();
         EXPECT_EQ(form->windowTitle(), QString::fromLatin1(c.caption));
     }
 }
 
 TEST_F(ViewOptionsTest, UpdateCaptionWithoutTheWindowDoesNothing)
 {
-    EXPECT_NO_THROW(render::UpdateCaption());
+    EXPECT_NO_THROW(mainwindow::UpdateCaption());
 }
 
 TEST_F(ViewOptionsTest, TheThreeOptionsSetTheirCheckMarksAndTheCanvas)
@@ -57,31 +57,31 @@ TEST_F(ViewOptionsTest, TheThreeOptionsSetTheirCheckMarksAndTheCanvas)
     QAction* black = form->mnu(QStringLiteral("mnuOptBlackBackground"));
     const mainwindow::CanvasCallCounts before = mainwindow::canvasCallCounts();
 
-    tool().ShowGrid = mainwindow::False;
-    render::ApplyGridOption();
+    model::editState().ShowGrid = mainwindow::False;
+    mainwindow::ApplyGridOption();
     EXPECT_FALSE(grid->isChecked());
     EXPECT_EQ(mainwindow::canvasCallCounts().Clears, before.Clears + 1);
     EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, before.GridDrawings);
-    tool().ShowGrid = mainwindow::True;
-    render::ApplyGridOption();
+    model::editState().ShowGrid = mainwindow::True;
+    mainwindow::ApplyGridOption();
     EXPECT_TRUE(grid->isChecked());
     EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, before.GridDrawings + 1);
 
-    tool().ThickSymbols = mainwindow::True;
-    render::ApplyThickSymbolsOption();
+    model::editState().ThickSymbols = mainwindow::True;
+    mainwindow::ApplyThickSymbolsOption();
     EXPECT_TRUE(thick->isChecked());
     EXPECT_EQ(mainwindow::canvasDrawWidth(form->picVT), 2);
-    tool().ThickSymbols = mainwindow::False;
-    render::ApplyThickSymbolsOption();
+    model::editState().ThickSymbols = mainwindow::False;
+    mainwindow::ApplyThickSymbolsOption();
     EXPECT_FALSE(thick->isChecked());
     EXPECT_EQ(mainwindow::canvasDrawWidth(form->picVT), 1);
 
-    tool().BlackBackground = mainwindow::True;
-    render::ApplyBlackBackgroundOption();
+    model::editState().BlackBackground = mainwindow::True;
+    mainwindow::ApplyBlackBackgroundOption();
     EXPECT_TRUE(black->isChecked());
     EXPECT_EQ(mainwindow::canvasBackColor(form->picVT), 0);
-    tool().BlackBackground = mainwindow::False;
-    render::ApplyBlackBackgroundOption();
+    model::editState().BlackBackground = mainwindow::False;
+    mainwindow::ApplyBlackBackgroundOption();
     EXPECT_FALSE(black->isChecked());
     EXPECT_EQ(mainwindow::canvasBackColor(form->picVT), 0xFFFFFF);
 }
@@ -90,10 +90,10 @@ TEST_F(ViewOptionsTest, TheIllustrationStyle)
 {
     load();
     const int gridBefore = mainwindow::canvasCallCounts().GridDrawings;
-    render::SetIllustrationStyle();
-    EXPECT_EQ(tool().BlackBackground, -1);
-    EXPECT_EQ(tool().ThickSymbols, -1);
-    EXPECT_EQ(tool().DrawingColor, 0x00FFFF);
+    mainwindow::SetIllustrationStyle();
+    EXPECT_EQ(model::editState().BlackBackground, -1);
+    EXPECT_EQ(model::editState().ThickSymbols, -1);
+    EXPECT_EQ(model::editState().DrawingColor, 0x00FFFF);
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuOptBlackBackground"))->isChecked());
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuOptionThickDevices"))->isChecked());
     EXPECT_EQ(mainwindow::canvasBackColor(form->picVT), 0);

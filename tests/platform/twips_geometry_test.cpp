@@ -1,4 +1,4 @@
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 
 #include "platform/screen.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace mainwindow::twips;
+using namespace platform::twips;
 
 TEST(TwipsGeometryTest, AControlReadsBackTheTwipsItWasGiven)
 {

@@ -1,4 +1,4 @@
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 
 #include "platform/screen.h"
 
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace mainwindow::twips {
+namespace platform::twips {
 namespace {
 
 enum class Edge { Left, Top, Width, Height };
@@ -106,4 +106,4 @@ void setUserScale(QWidget* w, const UserScale& scale)
     w->setProperty("vtScaleHeight", scale.Height);
 }
 
-}  // namespace mainwindow::twips
+}  // namespace platform::twips

@@ -2,7 +2,7 @@
 // Display settings put into effect on the main window: the grid, thick
 // symbols, the black background and the illustration style, each with its
 // Options-menu check mark; and the window caption.
-namespace render {
+namespace mainwindow {
 
 void ApplyGridOption();
 void ApplyThickSymbolsOption();
@@ -10,4 +10,4 @@ void ApplyBlackBackgroundOption();
 void SetIllustrationStyle();
 void UpdateCaption();
 
-}  // namespace render
+}  // namespace mainwindow

@@ -1,4 +1,4 @@
-#include "render/view_options.h"
+#include "mainwindow/view_options.h"
 
 #include "app/error_report.h"
 #include "mainwindow/canvas_host.h"
@@ -13,20 +13,17 @@
 #include <QFrame>
 #include <QPalette>
 
-namespace render {
-
-using mainwindow::frmVT;
-using mainwindow::tool;
+namespace mainwindow {
 
 namespace {
 
 constexpr std::int32_t Black = 0;
-constexpr std::int32_t White = mainwindow::RGB(255, 255, 255);
-constexpr std::int32_t Yellow = mainwindow::RGB(255, 255, 0);
+constexpr std::int32_t White = RGB(255, 255, 255);
+constexpr std::int32_t Yellow = RGB(255, 255, 0);
 
-mainwindow::FrmVT& form()
+FrmVT& form()
 {
-    mainwindow::FrmVT* f = frmVT();
+    FrmVT* f = frmVT();
     if (!f) platform::raiseError(platform::err::InvalidCall, QStringLiteral("The main window is not loaded"));
     return *f;
 }
@@ -37,48 +34,48 @@ void check(const char* item, bool on) { form().mnu(QString::fromLatin1(item))->s
 
 void ApplyGridOption()
 {
-    check("mnuOptionGrid", tool().ShowGrid != 0);
-    if (tool().ShowGrid) mainwindow::drawGridOnCanvas(form().picVT);
-    else mainwindow::clearCanvas(form().picVT);
+    check("mnuOptionGrid", model::editState().ShowGrid != 0);
+    if (model::editState().ShowGrid) drawGridOnCanvas(form().picVT);
+    else clearCanvas(form().picVT);
 }
 
 void ApplyThickSymbolsOption()
 {
-    check("mnuOptionThickDevices", tool().ThickSymbols != 0);
-    mainwindow::setCanvasDrawWidth(form().picVT, tool().ThickSymbols ? 2 : 1);
+    check("mnuOptionThickDevices", model::editState().ThickSymbols != 0);
+    setCanvasDrawWidth(form().picVT, model::editState().ThickSymbols ? 2 : 1);
 }
 
 void ApplyBlackBackgroundOption()
 {
-    check("mnuOptBlackBackground", tool().BlackBackground != 0);
-    mainwindow::setCanvasBackColor(form().picVT, tool().BlackBackground ? Black : White);
+    check("mnuOptBlackBackground", model::editState().BlackBackground != 0);
+    setCanvasBackColor(form().picVT, model::editState().BlackBackground ? Black : White);
 }
 
 void SetIllustrationStyle()
 {
-    mainwindow::FrmVT& f = form();
-    mainwindow::ToolState& t = tool();
+    FrmVT& f = form();
+    model::EditState& t = model::editState();
     check("mnuOptBlackBackground", true);
-    mainwindow::setCanvasBackColor(f.picVT, Black);
-    t.BlackBackground = mainwindow::True;
+    setCanvasBackColor(f.picVT, Black);
+    t.BlackBackground = True;
     check("mnuOptionThickDevices", true);
-    t.ThickSymbols = mainwindow::True;
-    mainwindow::setCanvasDrawWidth(f.picVT, 2);
+    t.ThickSymbols = True;
+    setCanvasDrawWidth(f.picVT, 2);
     QPalette pal = f.picSelectedColor->palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 0));
     f.picSelectedColor->setPalette(pal);
     t.DrawingColor = Yellow;
     ApplyGridOption();
-    RedrawCircuit();
+    render::RedrawCircuit();
 }
 
 void UpdateCaption()
 {
     app::IgnoreErrors([] {
-        mainwindow::FrmVT& f = form();
+        FrmVT& f = form();
         const model::Drawing& fs = model::drawing();
         const QString library = usersymbols::library().CurrentLibraryName;
-        if (tool().DesignSymbolMode) {
+        if (model::editState().DesignSymbolMode) {
             f.setWindowTitle(QStringLiteral("Voltrane Symbol Design Mode"));
         } else if (fs.CaptionMode == 0) {
             f.setWindowTitle(QStringLiteral("Voltrane - Current Library: ") + library +
@@ -90,4 +87,4 @@ void UpdateCaption()
     });
 }
 
-}  // namespace render
+}  // namespace mainwindow

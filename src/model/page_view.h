@@ -1,15 +1,30 @@
 #pragma once
-// The page, zoom and scroll state of the canvas that the tool state does not
-// already hold (ZoomFactor, ZoomStep, ZoomPoint, PageLayout, PageWidth,
-// PageHeight, ViewWidth and ViewHeight live in mainwindow::ToolState), plus
-// the page layout dialog's pending choice. One instance for the program.
+// The page, zoom and scroll state of the canvas: the drawing's page layout
+// and size, the zoom, the visible part of the page, the scroll positions a
+// zoom asks for, and the page layout dialog's pending choice. One instance
+// for the program; the model, the renderer and the main window read it.
 #include <QString>
 
 #include <cstdint>
 
-namespace render {
+namespace model {
 
 struct PageView {
+    // Zoom
+    float ZoomFactor = 1.0f;
+    std::int16_t ZoomStep = 0;
+    std::int16_t ZoomInClick = 0;  // flags: -1 while the zoom button waits for a click
+    std::int16_t ZoomOutClick = 0;
+    float ZoomPointX = 0.0f;
+    float ZoomPointY = 0.0f;
+
+    // Page and the visible part of it, in inches
+    QString PageLayout = QStringLiteral("8.5x11Portrait");
+    float PageWidth = 8.5f;
+    float PageHeight = 11.0f;
+    float ViewWidth = 8.5f;
+    float ViewHeight = 6.75f;
+
     // The canvas's user-scale width and height as last set: the page size,
     // then divided or multiplied by 1.25 by each zoom.
     float CanvasScaleWidth = 8.5f;
@@ -37,4 +52,4 @@ struct PageView {
 
 PageView& pageView();
 
-}  // namespace render
+}  // namespace model
