@@ -21,13 +21,13 @@ protected:
     std::vector<platform::SurfaceCall> everyCall(DeviceSymbolRoutine routine, std::int16_t rotation)
     {
         canvas.clearLog();
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
+        model::editState().RedrawInProgress = mainwindow::True;
         RoutineCall call;
         call.scaleX = 2.0f;
         call.scaleY = 0.5f;
         call.rotation = rotation;
         run(routine, canvas, call);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        model::editState().RedrawInProgress = mainwindow::False;
         return canvas.calls();
     }
 };
@@ -101,7 +101,7 @@ class LegacyCoilPlacement : public PlacementTest {};
 TEST_F(LegacyCoilPlacement, TheDiodeLeftButtonPreviewsTheOlderKindAndPlacesTheSpecialCoil)
 {
     armVariant(QStringLiteral("Coil With Diode Left"), 0);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertCoilDiodeLeft"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertCoilDiodeLeft"));
     for (float x : {1.0f, 1.5f, 2.0f}) move(x, 3.0f);
     EXPECT_EQ(d().DeviceCount, 0);
     place(QStringLiteral("Coil With Diode Left"), 2.0f, 3.0f);
