@@ -3,12 +3,17 @@
 #include "devtools/test_symbol.h"
 #include "symbols/bipolar_transistors.h"
 #include "symbols/contacts.h"
+#include "symbols/device_kind_table.h"
 #include "symbols/field_effect_transistor.h"
+#include "symbols/iec_mushroom_buttons.h"
+#include "symbols/lamps_terminals.h"
+#include "symbols/older_kinds.h"
 #include "symbols/pressure_switches.h"
 #include "symbols/proximity_switch.h"
+#include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
+#include "symbols/transformers.h"
 #include "symbols/ujt_diac_crystal.h"
-#include "symbols/device_kind_table.h"
 
 #include <QHash>
 
@@ -49,6 +54,26 @@ const NamedRoutine kRoutines[] = {
     {"InsertPSNCHO", InsertPSNCHO},
     {"InsertPSNOHC", InsertPSNOHC},
     {"InsertIECPSNC", InsertIECPSNC},
+    // Mushroom heads, thermal devices, transformers, lamps, terminals and the older kinds.
+    {"InsertIECMHPBVert", InsertIECMHPBVert},
+    {"InsertIECMHPBHorz", InsertIECMHPBHorz},
+    {"InsertThermalOverload", InsertThermalOverload},
+    {"InsertThermalOverload90", InsertThermalOverload90},
+    {"InsertThermalSwitchNC", InsertThermalSwitchNC},
+    {"InsertThermalSwitchNO", InsertThermalSwitchNO},
+    {"InsertTransformer", InsertTransformer},
+    {"InsertControlTransformer", InsertControlTransformer},
+    {"InsertTransformerCoil", InsertTransformerCoil},
+    {"InsertSmallTransformerCoil", InsertSmallTransformerCoil},
+    {"InsertIncadescentLamp", InsertIncadescentLamp},
+    {"InsertSimpleLamp", InsertSimpleLamp},
+    {"InsertScrewTerminal", InsertScrewTerminal},
+    {"InsertElectronicSwitchNO", InsertElectronicSwitchNO},
+    {"InsertElectronicSwitchNC", InsertElectronicSwitchNC},
+    {"Insert480Transformer", Insert480Transformer},
+    {"InsertCoilWithSuppressor", InsertCoilWithSuppressor},
+    {"InsertCoilWithDiodeRight", InsertCoilWithDiodeRight},
+    {"InsertCoilWithDiodeLeft", InsertCoilWithDiodeLeft},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

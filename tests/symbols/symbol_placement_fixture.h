@@ -23,6 +23,19 @@ protected:
         (*form->cmdSym)(i)->click();
         mainwindow::tool().SymbolOrientation.at(static_cast<std::size_t>(i)) = variant;
     }
+    // Pixels of a colour (black unless given) within two pixels of a page
+    // point on the canvas image: a stroke found there whichever pixel its
+    // rounding chose.
+    int inkAround(float x, float y, QRgb colour = qRgb(0, 0, 0)) const
+    {
+        const QImage shown = form->picVT->image();
+        const QPoint centre = at(x, y).toPoint();
+        int n = 0;
+        for (int py = centre.y() - 2; py <= centre.y() + 2; ++py)
+            for (int px = centre.x() - 2; px <= centre.x() + 2; ++px)
+                if (shown.valid(px, py) && shown.pixel(px, py) == colour) ++n;
+        return n;
+    }
     // The colour the canvas image holds at a point of the page.
     QRgb inkAt(float x, float y) const
     {
