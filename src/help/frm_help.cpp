@@ -261,15 +261,11 @@ int FrmHelp::entryOf(const QString& title) const
 
 // ------------------------------------------------------------ showing a topic
 
-namespace {
-
-int askSaveQuestion()
+int FrmHelp::askSaveQuestion()
 {
     return platform::MsgBox(QStringLiteral("The Help File has been modified. Do you wish to save the changes?"),
                             platform::vbYesNoCancel, QStringLiteral("Help File has been Modified."));
 }
-
-}  // namespace
 
 void FrmHelp::lstHelp_Click()
 {

@@ -100,6 +100,9 @@ private:
     // Cancel on the save question: back to the edited entry and its text.
     void stayOnEditedTopic(int previousTopic);
     void dropPendingEntry();
+    // The question asked before unsaved changes are left, on switching
+    // topics and on closing.
+    static int askSaveQuestion();
     void reloadTopics();
     // Puts the hit in topic i at character p (from 1) on screen; false when
     // the user kept the edited topic.

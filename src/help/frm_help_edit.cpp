@@ -12,12 +12,6 @@
 namespace help {
 namespace {
 
-int askSaveOnClosing()
-{
-    return platform::MsgBox(QStringLiteral("The Help File has been modified. Do you wish to save the changes?"),
-                            platform::vbYesNoCancel, QStringLiteral("Help File has been Modified."));
-}
-
 bool hasCurrentTopic()
 {
     const HelpStore& s = helpStore();
@@ -112,7 +106,7 @@ void FrmHelp::Form_QueryUnload(bool& Cancel)
     HelpStore& s = helpStore();
     int answer = 0;
     if (s.NewTopicPending) {
-        answer = askSaveOnClosing();
+        answer = askSaveQuestion();
         if (answer == platform::vbYes) {
             if (SaveHelpFile(*this) != SaveResult::Refused) return;
         } else if (answer == platform::vbNo) {
@@ -121,7 +115,7 @@ void FrmHelp::Form_QueryUnload(bool& Cancel)
             return;
         }
     } else if (s.HelpModified) {
-        answer = askSaveOnClosing();
+        answer = askSaveQuestion();
         if (answer == platform::vbYes) {
             if (s.ShownHelpTopic >= 0 && s.ShownHelpTopic < s.HelpTopicCount) s.CurrentHelpTopic = s.ShownHelpTopic;
             if (SaveHelpFile(*this) != SaveResult::Refused) return;

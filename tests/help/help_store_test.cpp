@@ -148,3 +148,26 @@ TEST(HelpStore, AFileThatStopsPartWayKeepsWhatWasReadAndIsNotSaved)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HelpStore, TheShippedTopicsReadWholeAndWriteBackTheSame)
+{
+    const QByteArray shipped = platform::readWholeFile(QStringLiteral(VOLTRANE_SHIPPED_DATA "/Help_Topics.vht"));
+    platform::replaceFile(helpFilePath(), shipped);
+    help::ReadHelpFile();
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(store().HelpFileIncomplete, help::False);
+    ASSERT_GE(store().HelpTopicCount, 25);
+    ASSERT_LE(store().HelpTopicCount, help::MaxHelpTopics);
+    QStringList titles;
+    QStringList bodies;
+    for (int k = 0; k < store().HelpTopicCount; ++k) {
+        titles << store().KeyedHelpTitles[k].chopped(1);
+        bodies << store().KeyedHelpBodies[k].mid(1);
+        EXPECT_FALSE(bodies.last().isEmpty()) << titles.last().toStdString();
+    }
+    EXPECT_EQ(platform::encodeWindows1252(help::HelpFileText(titles, bodies)), shipped);
+}
+
+}  // namespace
