@@ -176,6 +176,7 @@ void FrmVT::buildMenus()
     connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });
+    connect(mnu(QStringLiteral("mnuHelpContents")), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
 }
 
 QAction* FrmVT::mnu(const QString& name) const
