@@ -6,12 +6,10 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/twips_geometry.h"
 #include "mainwindow/variant_strip.h"
-#include "palette/nema_electrical.h"
 #include "palette/palette_state.h"
 #include "platform/control_array.h"
 #include "platform/screen.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QPushButton>
 
@@ -71,15 +69,11 @@ void LayoutDeviceButtons(platform::ControlArray<QPushButton>& cmdSym, const QWid
 namespace {
 
 // The palette's events go to the main window's handlers: button clicks arm
-// the tool, pointer moves open the variant strip, and Libraries > NEMA
-// Electrical fills the palette again.
+// the tool, pointer moves open the variant strip.
 void connectPaletteEvents(mainwindow::FrmVT& form)
 {
     mainwindow::RoutePaletteClicks(form);
     mainwindow::RoutePaletteMouseMoves(form);
-    if (QAction* item = form.mnu(QStringLiteral("mnuLibElectrical")))
-        QObject::connect(item, &QAction::triggered, &form,
-                         [] { app::IgnoreErrors([] { LoadElectricalButtonImages(); }); });
 }
 
 }  // namespace

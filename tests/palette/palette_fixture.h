@@ -69,4 +69,29 @@ inline std::vector<NemaButton> nemaButtons()
     return rows;
 }
 
+// One row of the IEC or Electronic golden file.
+struct LibraryButton {
+    int index = 0;
+    QString caption;
+    QString key;  // the kind key its caption arms
+    int pictures = 1;
+    QStringList routines;  // per picture, row 0 first
+    QString scale;         // as the library's table writes it: "1" for the plain call, "1.0" for the scaled one
+};
+
+inline std::vector<LibraryButton> libraryButtons(const QString& file)
+{
+    QFile f(QStringLiteral(VOLTRANE_TEST_DATA "/palette/") + file);
+    std::vector<LibraryButton> rows;
+    if (!f.open(QIODevice::ReadOnly)) return rows;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        rows.push_back(LibraryButton{cells[0].toInt(), cells[1], cells[2], cells[3].toInt(),
+                                     cells[4].split(QLatin1Char(',')), cells[5]});
+    }
+    return rows;
+}
+
 }  // namespace testsupport
