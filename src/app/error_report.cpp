@@ -19,19 +19,33 @@ ErrorReporterState& errorReporter()
     return state;
 }
 
-void ReportError(const QString& title, std::int32_t number, const QString& description)
+namespace {
+
+void report(const QString& title, std::int32_t number, const QString& description, bool everyTime)
 {
     const QString entry = platform::GeneralDate(platform::Now()) + kCrLf + title + kCrLf +
                           QStringLiteral("Error Number: ") + QString::number(number) + kCrLf +
                           QStringLiteral("Error Description: ") + description + kCrLf + kCrLf;
     ErrorReporterState& state = errorReporter();
-    if (title != state.LastErrorTitle) {
+    if (everyTime || title != state.LastErrorTitle) {
         platform::MsgBox(entry + QStringLiteral("If this error keeps occurring, please upgrade the software. Look") +
                              kCrLf + QStringLiteral("under Help for more details about upgrading."),
                          platform::vbOKOnly, QStringLiteral("Program Error"));
     }
     AppendErrorLog(entry);
     state.LastErrorTitle = title;
+}
+
+}  // namespace
+
+void ReportError(const QString& title, std::int32_t number, const QString& description)
+{
+    report(title, number, description, false);
+}
+
+void ReportErrorEveryTime(const QString& title, const platform::RuntimeError& e)
+{
+    report(title, e.Number, e.Description, true);
 }
 
 void AppendErrorLog(const QString& text)

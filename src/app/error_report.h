@@ -22,6 +22,10 @@ inline void ReportError(const QString& title, const platform::RuntimeError& e)
 {
     ReportError(title, e.Number, e.Description);
 }
+// As ReportError, but the box shows on every failure: for a failure of
+// something the user has just asked for and may try again (a save), which
+// must never pass unseen.
+void ReportErrorEveryTime(const QString& title, const platform::RuntimeError& e);
 // Appends text unchanged to the error log; never fails.
 void AppendErrorLog(const QString& text);
 

@@ -57,12 +57,23 @@ bool FolderExists(const QString& MySearchPath, const QString& MyFolderName)
 bool IsIllegalFileName(const QString& name)
 {
     static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
-    const bool illegal = std::any_of(forbidden.cbegin(), forbidden.cend(), [&](QChar c) { return name.contains(c); });
-    if (illegal) {
+    if (std::any_of(forbidden.cbegin(), forbidden.cend(), [&](QChar c) { return name.contains(c); })) {
         platform::MsgBox(QStringLiteral("Action Cancelled. File and Folder Names cannot include\r\n"
                                         "any of the following characters: / \\ : * ? < > | \""));
+        return true;
     }
-    return illegal;
+    // A control character (NUL above all) would cut or garble the name on
+    // disk, and a name of dots alone is this folder, its parent or a hidden
+    // file.
+    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
+        platform::MsgBox(QStringLiteral("Action Cancelled. File and Folder Names cannot include control characters."));
+        return true;
+    }
+    if (!name.isEmpty() && std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == QLatin1Char('.'); })) {
+        platform::MsgBox(QStringLiteral("Action Cancelled. File and Folder Names cannot be made of dots only."));
+        return true;
+    }
+    return false;
 }
 
 void CenterForm(QWidget* frm)

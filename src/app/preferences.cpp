@@ -145,7 +145,8 @@ void ReadUserPreferences()
 
 // The file is replaced through a temporary file and a rename, so a failed
 // write leaves the previous file whole; the "Temp_" copy in the application
-// folder is kept while writing where that folder can be written. Callers
+// folder is kept while writing where that folder can be written, and is only
+// ever deleted afterwards, never copied back. Callers
 // that confirm a save to the user do so only on a true result.
 bool SaveUserPreferences()
 {
@@ -165,11 +166,9 @@ bool SaveUserPreferences()
         platform::replaceFile(path, platform::encodeWindows1252(text));
         written = true;
     } catch (...) {
+        // Nothing is put back: the failed write never touched the old file,
+        // and a "Temp_" copy may be a stale one left by an earlier killed save.
         ReportError(QStringLiteral("SaveUserPreferences"), platform::currentError(std::current_exception()));
-        if (FileExists(folders().AppFolder, backupName)) {
-            IgnoreErrors([&] { platform::clearAttributes(backup); });
-            IgnoreErrors([&] { platform::copyFileOverwrite(backup, path); });
-        }
     }
     if (FileExists(folders().AppFolder, backupName)) {
         IgnoreErrors([&] { platform::clearAttributes(backup); });

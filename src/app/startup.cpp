@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace app {
@@ -75,6 +76,9 @@ void PrepareDataFolder()
     AppFolders& f = folders();
     const bool noDocuments = f.MyDocumentsPath == QLatin1String("/");
     const QString parent = noDocuments ? fallbackParent() : f.MyDocumentsPath;
+    // A fresh account may have no documents folder yet although the system
+    // names one: it is made, as a desktop session would.
+    if (!noDocuments && !QFileInfo(parent).isDir()) QDir().mkpath(parent);
 
     if (!FolderExists(parent, DataFolderName)) {
         try {
@@ -86,9 +90,12 @@ void PrepareDataFolder()
                 setSubFolder(f, i, data + SubFolders[i] + QLatin1Char('/'));
             }
         } catch (...) {
-            // Without a data folder of its own the program keeps everything
-            // in its application folder.
-            f.DataFolder = f.DrawingsFolder = f.BitmapsFolder = f.DataFilesFolder = f.AppFolder;
+            // The data folder stays where it belongs even when it cannot be
+            // made: the program's own folder is never written into as one, and
+            // what later fails to be written there is reported then.
+            const QString data = parent + DataFolderName + QLatin1Char('/');
+            f.DataFolder = data;
+            for (int i = 0; i < 3; ++i) setSubFolder(f, i, data + SubFolders[i] + QLatin1Char('/'));
             return;
         }
         if (!noDocuments) CopyExistingDrawings();

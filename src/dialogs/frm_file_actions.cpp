@@ -116,7 +116,7 @@ void FrmFile::saveDrawingAs()
     model::Drawing& d = model::drawing();
     const bool drawing = (*optFileType)(0)->isChecked();
     const QString fileName = s.SaveAsName + (drawing ? QStringLiteral(".vtd") : QStringLiteral(".tpl"));
-    if (app::IsIllegalFileName(fileName)) {
+    if (app::IsIllegalFileName(s.SaveAsName)) {
         txtSaveAs->setText(s.SaveAsName);
         selectAllSaveAs();
         return;
@@ -174,10 +174,7 @@ void FrmFile::cmdSaveNewFolder_Click()
         txtNewFolder->setFocus();
         return;
     }
-    if (app::IsIllegalFileName(name)) return;
-    // "." and ".." name the folder itself and the one above it: no new folder.
-    if (name == QLatin1String(".") || name == QLatin1String("..")) {
-        platform::MsgBox(QStringLiteral("Please input a name for the folder."));
+    if (app::IsIllegalFileName(name)) {
         txtNewFolder->setFocus();
         return;
     }

@@ -115,6 +115,14 @@ QString SnapCaption(float snap);
 // tolerance of v is the snap. The pass ends where a value stops growing, so
 // a step that is negative, zero or too small to move the sum still ends it.
 bool SnapAxis(float v, float from, float to, float step, float tolerance, float& snap);
+// Whether a pointer position lies where snap points are (the page, or the
+// symbol design area), give or take the snap tolerance.
+bool InsideSnapArea(float X, float Y);
+// The status line while the text box holds characters the drawing file
+// cannot keep.
+QString NotKeptStatus(const QString& characters);
+// The status line after a placing click outside the snap area.
+const QString& NoSnapPointStatus();
 // A coordinate as shown: rounded to four places, halves to even, shortest form.
 QString CoordText(float v);
 

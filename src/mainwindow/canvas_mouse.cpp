@@ -13,6 +13,7 @@
 #include "model/temp_drawing.h"
 #include "model/window_link.h"
 #include "palette/device_buttons.h"
+#include "platform/screen.h"
 #include "render/zoom.h"
 
 #include <QAction>
@@ -49,8 +50,9 @@ void placeOverlay(FrmVT& form, QWidget* w, float x1, float y1, float x2, float y
     const double right = std::max(c.toDeviceX(x1), c.toDeviceX(x2));
     const double top = std::min(c.toDeviceY(y1), c.toDeviceY(y2));
     const double bottom = std::max(c.toDeviceY(y1), c.toDeviceY(y2));
-    const int l = qRound(left), t = qRound(top);
-    w->setGeometry(l, t, std::max(1, qRound(right) - l), std::max(1, qRound(bottom) - t));
+    const int l = platform::toWidgetPixels(left), t = platform::toWidgetPixels(top);
+    w->setGeometry(l, t, std::max(1, platform::toWidgetPixels(right) - l),
+                   std::max(1, platform::toWidgetPixels(bottom) - t));
 }
 
 QString buttonTag(FrmVT& form, std::int16_t Index) { return palette::Tag((*form.cmdSym)(Index)); }
@@ -66,6 +68,13 @@ void UpdateDispatchCaption(FrmVT& form)
     if (t.SelectedButton < 0 || !form.cmdSym->isLoaded(t.SelectedButton)) return;
     const QString tag = buttonTag(form, t.SelectedButton);
     t.DispatchCaption = t.SelectedButton > t.LastBuiltInButton ? QStringLiteral("US ") + tag : tag;
+}
+
+const QString& NoSnapPointStatus()
+{
+    static const QString text =
+        QStringLiteral("Nothing placed: there is no snap point outside the page. Click on the page to place.");
+    return text;
 }
 
 void setStatusLine(FrmVT& form, const QString& text)
@@ -163,6 +172,12 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         if (t.CopyMoveActive == 0 && t.SelectedButton == -1)
             IgnoreErrors([&] { SelectLinesAt(form, X, Y, X - half, X + half, Y - half, Y + half); });
         if (t.SelectedButton == -1) return;
+        // Off the page no snap point is found, and the snap point left from
+        // before lies inside the page, far from the click: nothing is placed.
+        if (!InsideSnapArea(X, Y)) {
+            setStatusLine(form, NoSnapPointStatus());
+            return;
+        }
         // 12. The hand-over to the placement; the clicked point shows as the
         // bare pair of numbers.
         IgnoreErrors([&] { form.lblCoords->setText(CoordText(t.SnapX) + QStringLiteral(", ") + CoordText(t.SnapY)); });

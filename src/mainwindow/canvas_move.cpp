@@ -110,18 +110,23 @@ void rubberBand(FrmVT& form, const ToolState& t, int Button)
     band->raise();
 }
 
+// Where snap points lie: the page, or the symbol design area.
+struct SnapArea {
+    float left, right, top, bottom, tolerance;
+};
+SnapArea snapArea(const ToolState& t)
+{
+    if (t.DesignSymbolMode != 0) return {-0.5f, 2.0f, -0.5f, 2.5f, 0.005f};
+    return {0.0f, t.PageWidth, 0.0f, t.PageHeight, t.SnapValue * 0.25f};
+}
+
 void snap(const ToolState& t, float X, float Y)
 {
     ToolState& w = tool();
     CanvasState& c = canvasState();
-    const bool design = t.DesignSymbolMode != 0;
-    const float tolerance = design ? 0.005f : t.SnapValue * 0.25f;
-    c.SnapXFound = SnapAxis(X, design ? -0.5f : 0.0f, design ? 2.0f : t.PageWidth, t.SnapValue, tolerance, w.SnapX)
-                       ? True
-                       : False;
-    c.SnapYFound = SnapAxis(Y, design ? -0.5f : 0.0f, design ? 2.5f : t.PageHeight, t.SnapValue, tolerance, w.SnapY)
-                       ? True
-                       : False;
+    const SnapArea a = snapArea(t);
+    c.SnapXFound = SnapAxis(X, a.left, a.right, t.SnapValue, a.tolerance, w.SnapX) ? True : False;
+    c.SnapYFound = SnapAxis(Y, a.top, a.bottom, t.SnapValue, a.tolerance, w.SnapY) ? True : False;
 }
 
 void crossHair(FrmVT& form, const ToolState& t)
@@ -219,6 +224,13 @@ LaterPartHooks& laterParts()
 {
     static LaterPartHooks hooks;
     return hooks;
+}
+
+bool InsideSnapArea(float X, float Y)
+{
+    const SnapArea a = snapArea(tool());
+    return a.left - a.tolerance <= X && X <= a.right + a.tolerance && a.top - a.tolerance <= Y &&
+           Y <= a.bottom + a.tolerance;
 }
 
 bool SnapAxis(float v, float from, float to, float step, float tolerance, float& snap)

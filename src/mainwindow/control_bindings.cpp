@@ -83,7 +83,7 @@ public:
     void move(int index, float left, float top) override
     {
         QLabel* l = (*form_.lbl)(index);
-        l->move(qRound(form_.picVT->toDeviceX(left)), qRound(form_.picVT->toDeviceY(top)));
+        l->move(form_.picVT->toWidgetPoint(left, top));
     }
 
     void setVisible(int index, bool visible) override { (*form_.lbl)(index)->setVisible(visible); }
@@ -308,7 +308,7 @@ public:
         QLabel* l = (*form_.img)(index);
         l->setPixmap(QPixmap::fromImage(picture));
         l->adjustSize();
-        l->move(qRound(form_.picVT->toDeviceX(left)), qRound(form_.picVT->toDeviceY(top)));
+        l->move(form_.picVT->toWidgetPoint(left, top));
         l->show();
     }
 

@@ -62,12 +62,7 @@ void run(const std::function<void()>& body) { app::ReportAndStop(QStringLiteral(
 bool acceptableBitmapName(const QString& name)
 {
     if (name.isEmpty()) return false;
-    if (app::IsIllegalFileName(name)) return false;
-    if (name == QLatin1String(".") || name == QLatin1String("..")) {
-        platform::MsgBox(QStringLiteral("Action Cancelled. Please enter a name for the image."));
-        return false;
-    }
-    return true;
+    return !app::IsIllegalFileName(name);
 }
 
 }  // namespace

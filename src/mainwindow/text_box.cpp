@@ -13,6 +13,7 @@
 #include "model/section_texts.h"
 #include "model/selection_ops.h"
 #include "model/undo_ring.h"
+#include "platform/text_codec.h"
 #include "render/redraw.h"
 
 #include <QLabel>
@@ -83,6 +84,12 @@ void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bol
     form.picVT->setForeColor(colour);
 }
 
+QString NotKeptStatus(const QString& characters)
+{
+    return QStringLiteral("The drawing file cannot keep these characters; they will be lost when saved: ") +
+           characters;
+}
+
 void txtEdit_Change(FrmVT& form)
 {
     ToolState& t = tool();
@@ -109,7 +116,11 @@ void txtEdit_Change(FrmVT& form)
             if (e >= 0) editLabelLive(form, e);
         }
     });
-    setStatusLine(form, QStringLiteral("Type desired text and press ENTER. Press Esc when finished."));
+    // The drawing file is 8-bit: say at once what it will not keep.
+    const QString lost = platform::charactersNotKept(form.txtEdit->text());
+    setStatusLine(form, lost.isEmpty()
+                            ? QStringLiteral("Type desired text and press ENTER. Press Esc when finished.")
+                            : NotKeptStatus(lost));
 }
 
 void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift)

@@ -118,10 +118,19 @@ DrawingTextParts splitDrawingText(const QString& text, float fileDate)
     return parts;
 }
 
+bool drawingFileTooLarge(const QString& path)
+{
+    return QFileInfo(platform::resolveCase(path)).size() > MaxDrawingFileBytes;
+}
+
 DrawingFileText readDrawingFile(const QString& path)
 {
     DrawingFileText file;
     const QString real = platform::resolveCase(path);
+    if (drawingFileTooLarge(real))
+        platform::raiseError(platform::err::OutOfMemory,
+                             QStringLiteral("The file \"") + QFileInfo(real).fileName() +
+                                 QStringLiteral("\" is too large to be a drawing and was not opened."));
     file.text = platform::decodeWindows1252(platform::readWholeFile(real));
     const QFileInfo info(real);
     const QDateTime modified = info.lastModified();
@@ -202,7 +211,7 @@ void SaveSchematic()
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         d.SaveAsPending = False;
         d.CaptionMode = 0;
-        app::ReportError(QStringLiteral("Save Schematic"), e);
+        app::ReportErrorEveryTime(QStringLiteral("Save Schematic"), e);
     }
 }
 
@@ -226,6 +235,12 @@ void OpenDrawing()
             if (before.known) d.CurrentFolder = before.folder;
             d.CurrentFile = before.file;
             d.OpenPending = False;
+            // A file too large to be a drawing is a plain answer, not a fault.
+            if (drawingFileTooLarge(folder + file)) {
+                files.UseTempDrawing = false;
+                platform::MsgBox(platform::currentError(std::current_exception()).Description);
+                return;
+            }
             throw;
         }
 

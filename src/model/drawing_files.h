@@ -30,6 +30,11 @@ struct DrawingFileText {
     QString text;
     float date = 0.0f;
 };
+// Larger than any drawing the program can hold (32 767 records a list): such
+// a file is refused before it is read.
+inline constexpr qint64 MaxDrawingFileBytes = 32 * 1024 * 1024;
+bool drawingFileTooLarge(const QString& path);
+// Raises 7 for a file larger than MaxDrawingFileBytes, naming it.
 DrawingFileText readDrawingFile(const QString& path);
 
 // Writes the open drawing to CurrentFolder and CurrentFile (the temporary

@@ -32,12 +32,16 @@ const QString Crlf = QStringLiteral("\r\n");
 QChar wrongMark() { return platform::numberLocale().decimalMark == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'); }
 QChar rightMark() { return wrongMark() == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'); }
 
+// A list holds at most 32767 records; one line more is enough to show that
+// a section does not fit, so no more are cut out of a huge text.
+constexpr std::size_t LinesWorthReading = 32768;
+
 // The lines of a section text: only lines ended by CR LF count.
 std::vector<QString> splitLines(QStringView text)
 {
     std::vector<QString> lines;
     qsizetype start = 0;
-    for (;;) {
+    while (lines.size() < LinesWorthReading) {
         const qsizetype end = text.indexOf(Crlf, start);
         if (end < 0) break;
         lines.push_back(text.mid(start, end - start).toString());

@@ -121,6 +121,11 @@ void PreviewDrawing(const QString& folder, const QString& file)
         p.openEnabled = true;
         p.caption = QStringLiteral("Drawing Preview");
         p.boxCleared = false;
+        // A file too large to be a drawing shows nothing; opening it says why.
+        if (drawingFileTooLarge(folder + file)) {
+            p.boxCleared = true;
+            return;
+        }
         const DrawingFileText source = readDrawingFile(folder + file);
         Drawing& model = *p.model;
         model.DrawingFileDate = source.date;

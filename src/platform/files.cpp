@@ -127,14 +127,19 @@ QByteArray readWholeFile(const QString& path)
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile f(resolveCase(path));
-    if (!f.open(QIODevice::WriteOnly)) raiseError(QFileInfo(path).dir().exists() ? err::PathFileAccess : err::PathNotFound);
+    // Unbuffered, so that a short write (a full disk) shows in write()'s
+    // count: a buffered one is lost in the flush, and the cut file would be
+    // committed over the old one. A folder that is there but refuses the file
+    // is an access error, not a missing path.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        raiseError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PathFileAccess : err::PathNotFound);
     if (f.write(bytes) != bytes.size() || !f.commit()) raiseError(err::PathFileAccess);
 }
 
 void appendToFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(resolveCase(path));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         raiseError(QFileInfo(path).dir().exists() ? err::PathFileAccess : err::PathNotFound);
     if (f.write(bytes) != bytes.size()) raiseError(err::PathFileAccess);
 }

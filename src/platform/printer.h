@@ -52,6 +52,10 @@ public:
     void setPaperSize(std::int16_t size);
     void setOrientation(std::int16_t orientation);
 
+    // Opens the document before anything is drawn, so that a printer that
+    // cannot start (a PDF file that cannot be written) is known at once:
+    // raises 482 with the cause. Printers that need no opening do nothing.
+    virtual void beginDocument() {}
     virtual void NewPage() = 0;
     // Ends the document and sends its pages to the printer.
     virtual void EndDoc() = 0;

@@ -52,11 +52,19 @@ QPainter* QtPrinter::painter()
 {
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
-        if (printer_->outputFormat() == QPrinter::PdfFormat) printer_->setOutputFileName(pdfOutputFile());
-        if (!painter_->begin(printer_.get())) raiseError(err::PrinterError);
+        const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
+        if (toFile) printer_->setOutputFileName(pdfOutputFile());
+        if (!painter_->begin(printer_.get())) {
+            if (toFile)
+                raiseError(err::PrinterError, QStringLiteral("The printout could not be written to the file \"") +
+                                                  printer_->outputFileName() + QStringLiteral("\"."));
+            raiseError(err::PrinterError);
+        }
     }
     return painter_.get();
 }
+
+void QtPrinter::beginDocument() { painter(); }
 
 void QtPrinter::NewPage()
 {

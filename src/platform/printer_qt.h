@@ -17,6 +17,7 @@ public:
     explicit QtPrinter(const QString& deviceName);
     ~QtPrinter() override;
 
+    void beginDocument() override;
     void NewPage() override;
     void EndDoc() override;
 

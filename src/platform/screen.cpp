@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -31,8 +32,15 @@ ScreenMetrics screenMetrics()
 
 void overrideScreenMetrics(std::optional<ScreenMetrics> metrics) { override_() = metrics; }
 
-int twipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / screenMetrics().TwipsPerPixelX)); }
-int twipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / screenMetrics().TwipsPerPixelY)); }
+int toWidgetPixels(double pixels)
+{
+    if (std::isnan(pixels)) return 0;
+    const double held = std::clamp(pixels, -double(WidgetPixelLimit), double(WidgetPixelLimit));
+    return static_cast<int>(std::lround(held));
+}
+
+int twipsToPixelsX(double twips) { return toWidgetPixels(twips / screenMetrics().TwipsPerPixelX); }
+int twipsToPixelsY(double twips) { return toWidgetPixels(twips / screenMetrics().TwipsPerPixelY); }
 double pixelsToTwipsX(int pixels) { return pixels * static_cast<double>(screenMetrics().TwipsPerPixelX); }
 double pixelsToTwipsY(int pixels) { return pixels * static_cast<double>(screenMetrics().TwipsPerPixelY); }
 

@@ -18,6 +18,12 @@ struct ScreenMetrics {
 ScreenMetrics screenMetrics();
 void overrideScreenMetrics(std::optional<ScreenMetrics> metrics);
 
+// A position or size in widget pixels, rounded and held to what a widget
+// can take: a stored coordinate far off the page (or not a number at all)
+// must not overflow the conversion to int.
+constexpr int WidgetPixelLimit = 1 << 24;
+int toWidgetPixels(double pixels);
+
 int twipsToPixelsX(double twips);
 int twipsToPixelsY(double twips);
 double pixelsToTwipsX(int pixels);

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include "platform/runtime_error.h"
+#include "platform/screen.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -121,6 +122,10 @@ void Surface::Scale(float x1, float y1, float x2, float y2)
 
 double Surface::toDeviceX(float x) const { return (double(x) - scaleLeft_) * deviceSize().width() / scaleWidth_; }
 double Surface::toDeviceY(float y) const { return (double(y) - scaleTop_) * deviceSize().height() / scaleHeight_; }
+QPoint Surface::toWidgetPoint(float x, float y) const
+{
+    return {toWidgetPixels(toDeviceX(x)), toWidgetPixels(toDeviceY(y))};
+}
 float Surface::fromDeviceX(double px) const
 {
     return static_cast<float>(px * scaleWidth_ / deviceSize().width() + scaleLeft_);

@@ -19,6 +19,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -165,6 +166,9 @@ public:
     double toDeviceY(float y) const;
     float fromDeviceX(double px) const;
     float fromDeviceY(double py) const;
+    // A point in user units as a widget position on this device, held to
+    // what a widget can take however far off the page the point lies.
+    QPoint toWidgetPoint(float x, float y) const;
     // The font at its true size on this device.
     QFont deviceFont() const;
 

@@ -52,4 +52,23 @@ QByteArray encodeWindows1252(const QString& text)
     return bytes;
 }
 
+QString charactersNotKept(const QString& text)
+{
+    const auto& table = reverseTable();
+    QString lost;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        const bool kept = u != RecordSeparator.unicode() &&
+                          (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || table.find(u) != table.end());
+        if (kept) continue;
+        // A character beyond U+FFFF is one pair of halves: shown whole.
+        const qsizetype n = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString whole = text.mid(i, n);
+        if (!lost.contains(whole)) lost += whole;
+        i += n - 1;
+    }
+    return lost;
+}
+
 }  // namespace platform

@@ -15,5 +15,9 @@ inline constexpr QChar RecordSeparator = QChar(0x00FF);
 QString decodeWindows1252(const QByteArray& bytes);
 // Characters outside the code page are written as '?'.
 QByteArray encodeWindows1252(const QString& text);
+// The characters of a record's text that a data file cannot keep, each once
+// in the order met: those outside the code page (written as '?') and the
+// record separator itself (its byte splits the field). Empty when all is kept.
+QString charactersNotKept(const QString& text);
 
 }  // namespace platform

@@ -352,6 +352,18 @@ void PrintDrawing()
         restorePage(printer, saved);
         return;
     }
+    // A document that cannot be opened is told as it is, once, rather than
+    // as a failure of every symbol drawn into it.
+    try {
+        printer.beginDocument();
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        platform::MsgBox(e.Description.isEmpty() ? QStringLiteral("The printer could not start printing.")
+                                                 : e.Description);
+        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        restorePage(printer, saved);
+        return;
+    }
     printPages(printer, s, saved);
 }
 

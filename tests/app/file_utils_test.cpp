@@ -104,6 +104,35 @@ TEST(IsIllegalFileName, EachForbiddenCharacterOnceWithOneMessage)
     EXPECT_TRUE(prompts().shown().empty());
 }
 
+TEST(IsIllegalFileName, ControlCharactersAndNamesOfDotsOnlyAreRefused)
+{
+    const QString control =
+        QStringLiteral("Action Cancelled. File and Folder Names cannot include control characters.");
+    const QString dots = QStringLiteral("Action Cancelled. File and Folder Names cannot be made of dots only.");
+    struct Case {
+        QString name;
+        QString message;  // empty: the name is fine
+    };
+    const Case cases[] = {
+        {QStringLiteral("nul") + QChar(0) + QStringLiteral("byte"), control},
+        {QStringLiteral("line\r\nend"), control},
+        {QStringLiteral("esc\x1b"), control},
+        {QString(QChar(0x85)), control},
+        {QStringLiteral("."), dots},
+        {QStringLiteral(".."), dots},
+        {QStringLiteral("...."), dots},
+        {QStringLiteral(".hidden"), {}},
+        {QStringLiteral("a..b"), {}},
+        {QStringLiteral("10k\u03a9 \u00b5F"), {}},
+    };
+    for (const Case& c : cases) {
+        prompts().clearShown();
+        EXPECT_EQ(IsIllegalFileName(c.name), !c.message.isEmpty()) << c.name.toStdString();
+        EXPECT_EQ(prompts().shownTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message})
+            << c.name.toStdString();
+    }
+}
+
 TEST(CenterForm, PutsTheWindowInTheMiddleOfTheScreen)
 {
     QWidget w;

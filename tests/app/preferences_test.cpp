@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_prompts.h"
 
 #include <QDir>
@@ -229,6 +230,28 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndLeavesNoBackup)
     app::SaveUserPreferences();
     ASSERT_EQ(testsupport::prompts().shown().size(), 1u);
     EXPECT_TRUE(testsupport::prompts().shown()[0].prompt.contains(QStringLiteral("SaveUserPreferences")));
+    EXPECT_FALSE(QFile::exists(folders().AppFolder + QStringLiteral("Temp_") + FileName));
+}
+
+TEST_F(PreferencesTest, AFailedSaveNeverPutsAStaleBackupInPlaceOfTheGoodFile)
+{
+    // A killed save left a small stale "Temp_" copy; the good file and the
+    // new text are both too big for the disk that is left.
+    const QByteArray good = preferencesFile(QStringLiteral("0"), QStringLiteral("Good Printer"), QStringLiteral("1"),
+                                            QStringLiteral("3"));
+    write(dataFile(), good);
+    write(folders().AppFolder + QStringLiteral("Temp_") + FileName, "stale\r\n");
+    preferences().PreferencesFolder = folders().DataFilesFolder;
+    preferences().PreferencesFile = FileName;
+    for (int i = 0; i < 40; ++i) preferences().PreferenceLines << QStringLiteral("Reserve Bit %1:").arg(i);
+    preferences().PreferenceLineCount = 40;
+    bool saved = true;
+    {
+        const testsupport::FileSizeLimit diskFull(64);
+        saved = app::SaveUserPreferences();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(dataFile()), good);
     EXPECT_FALSE(QFile::exists(folders().AppFolder + QStringLiteral("Temp_") + FileName));
 }
 

@@ -75,16 +75,33 @@ TEST_F(StartupFoldersTest, AnExistingDataFolderIsUsedWhateverItsCaseAndGetsItsMi
     EXPECT_TRUE(filesIn(folders().DrawingsFolder).isEmpty());
 }
 
-TEST_F(StartupFoldersTest, AFileNamedLikeTheDataFolderSendsEverythingToTheApplicationFolder)
+TEST_F(StartupFoldersTest, AFileNamedLikeTheDataFolderNeverMakesTheApplicationFolderTheDataFolder)
 {
     platform::replaceFile(docs + QStringLiteral("Voltrane"), "not a folder");
     app::PrepareDataFolder();
-    const QString appFolder = folders().AppFolder;
-    EXPECT_EQ(folders().DataFolder, appFolder);
-    EXPECT_EQ(folders().DrawingsFolder, appFolder);
-    EXPECT_EQ(folders().BitmapsFolder, appFolder);
-    EXPECT_EQ(folders().DataFilesFolder, appFolder);
+    const QString data = docs + QStringLiteral("Voltrane/");
+    EXPECT_EQ(folders().DataFolder, data);
+    EXPECT_EQ(folders().DrawingsFolder, data + QStringLiteral("Drawings/"));
+    EXPECT_EQ(folders().BitmapsFolder, data + QStringLiteral("Bitmaps/"));
+    EXPECT_EQ(folders().DataFilesFolder, data + QStringLiteral("Data Files/"));
     EXPECT_TRUE(testsupport::prompts().shown().empty());
+    QFile::remove(docs + QStringLiteral("Voltrane"));
+}
+
+TEST_F(StartupFoldersTest, AMissingDocumentsFolderIsMadeWithTheDataFolderBelowIt)
+{
+    // A fresh account: the system names ~/Documents, but it is not there.
+    ASSERT_TRUE(QDir(docs).removeRecursively());
+    app::SetDocumentFolders();
+    EXPECT_EQ(folders().MyDocumentsPath, docs);
+    app::PrepareDataFolder();
+    const QString data = docs + QStringLiteral("Voltrane/");
+    EXPECT_EQ(folders().DataFolder, data);
+    for (const QString& f : {folders().DrawingsFolder, folders().BitmapsFolder, folders().DataFilesFolder}) {
+        EXPECT_TRUE(f.startsWith(data)) << f.toStdString();
+        EXPECT_TRUE(QFileInfo(f).isDir()) << f.toStdString();
+    }
+    EXPECT_EQ(filesIn(folders().DrawingsFolder), (QStringList{"Blank.tpl", "Demo1.vtd", "Motor.VTD"}));
 }
 
 TEST_F(StartupFoldersTest, WithoutADocumentsFolderTheDataFolderGoesHomeWithoutDrawings)

@@ -6,6 +6,7 @@
 #include "model/temp_drawing.h"
 #include "platform/screen.h"
 #include "platform/surface_canvas.h"
+#include "support/file_size_limit.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -268,6 +269,63 @@ TEST_F(FrmFileTest, NoNameOrAnIllegalNameKeepsTheDialogOpen)
     EXPECT_TRUE(QDir(drawings()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(FrmFileTest, ControlCharactersAndNamesOfDotsAreNeverSaved)
+{
+    const QString control =
+        QStringLiteral("Action Cancelled. File and Folder Names cannot include control characters.");
+    const QString dots = QStringLiteral("Action Cancelled. File and Folder Names cannot be made of dots only.");
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("nul") + QChar(0) + QStringLiteral("byte"), control},
+        {QStringLiteral("tab\tname"), control},
+        {QStringLiteral("bell\x7f"), control},
+        {QStringLiteral("."), dots},
+        {QStringLiteral(".."), dots},
+        {QStringLiteral("..."), dots},
+    };
+    ts::addElement(ts::device("InsertContactNO", 2.5f, 3));
+    dialogs::FrmFile& f = openForSaveAs();
+    for (bool drawingType : {true, false}) {
+        click((*f.optFileType)(drawingType ? 0 : 1));
+        for (const Case& c : cases) {
+            prompts().clearShown();
+            f.txtSaveAs->setText(c.name);  // pasted: not every one can be typed
+            click(f.cmdSaveAs);
+            EXPECT_EQ(prompts().shownTexts(), QStringList{c.message}) << c.name.toStdString();
+            EXPECT_TRUE(dialogOpen());
+        }
+    }
+    EXPECT_TRUE(QDir(drawings()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(FrmFileTest, AFailedSaveAsIsShownEveryTimeAndTheDialogStaysOpen)
+{
+    ts::addElement(ts::device("InsertContactNO", 2.5f, 3));
+    dialogs::FrmFile& f = openForSaveAs();
+    typeName(f, QStringLiteral("Plan"));
+    {
+        const ts::FileSizeLimit diskFull(8);
+        click(f.cmdSaveAs);
+        click(f.cmdSaveAs);
+    }
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    for (const auto& box : prompts().shown()) {
+        EXPECT_EQ(box.title, QStringLiteral("Program Error"));
+        EXPECT_TRUE(box.prompt.contains(QStringLiteral("Save Schematic\r\nError Number: 75\r\n")))
+            << box.prompt.toStdString();
+    }
+    EXPECT_TRUE(dialogOpen());
+    EXPECT_FALSE(QFile::exists(drawings() + "Plan.vtd"));
+    EXPECT_EQ(drawing().DrawingChanged, model::True);
+
+    click(f.cmdSaveAs);  // room again
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_EQ(ts::bytesOf(drawings() + "Plan.vtd"), ts::contactDrawing());
+}
+
 TEST_F(FrmFileTest, ANewFolderIsMadeAndEntered)
 {
     dialogs::FrmFile& f = openForSaveAs();
@@ -297,7 +355,7 @@ TEST_F(FrmFileTest, ANewFolderWithAnIllegalOrAnExistingNameIsRefused)
     }
     EXPECT_EQ(prompts().shownTexts(),
               (QStringList{IllegalName, QStringLiteral("Please input a name for the folder."),
-                           QStringLiteral("Please input a name for the folder.")}));
+                           QStringLiteral("Action Cancelled. File and Folder Names cannot be made of dots only.")}));
     EXPECT_EQ(dialogs::fileDialog().DialogFolder, drawings());
     EXPECT_TRUE(QDir(drawings()).entryList(QDir::Dirs | QDir::NoDotAndDotDot) == QStringList{"Pumps"});
 

@@ -41,6 +41,24 @@ TEST_F(CanvasWindowTest, AContactLandsOnTheSnapPointWithItsLabelAndOneSnapshot)
     EXPECT_EQ(tool().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
 }
 
+TEST_F(CanvasWindowTest, AClickOutsideThePagePlacesNothingAndSaysWhy)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(8.5f, 3.0f);  // on the page's right edge
+    ASSERT_EQ(d().DeviceCount, 1);
+    const int undo = d().UndoTop;
+    // Beyond the edge and below the page: the last snap point is (8.5, 3).
+    for (const QPointF p : {QPointF(10.0, 3.0), QPointF(8.5, 11.5), QPointF(-1.0, -1.0)}) {
+        clickAt(float(p.x()), float(p.y()));
+        EXPECT_EQ(d().DeviceCount, 1) << p.x() << ", " << p.y();
+        EXPECT_EQ(form->lblMessage->text(), mainwindow::NoSnapPointStatus());
+    }
+    EXPECT_EQ(d().UndoTop, undo);
+    // Within the snap tolerance of the edge a click still places.
+    clickAt(8.55f, 3.0f);
+    EXPECT_EQ(d().DeviceCount, 2);
+}
+
 TEST_F(CanvasWindowTest, ADashedLineFromTheOriginToTwoOneIsEightDashesAndOneSnapshot)
 {
     arm(QStringLiteral("Dashed Line"));
@@ -145,6 +163,16 @@ TEST_F(CanvasWindowTest, TheTextToolCommitsALabelOnEnter)
     EXPECT_LT(d().LabelY[0], 4.0f);
     EXPECT_EQ(tool().SelectedButton, -1);
     EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
+}
+
+TEST_F(CanvasWindowTest, TypingACharacterTheFileCannotKeepSaysSoAtOnce)
+{
+    arm(QStringLiteral("Text"));
+    move(3.0f, 4.0f);
+    form->txtEdit->setText(QStringLiteral("10k\u00b5"));
+    EXPECT_EQ(form->lblMessage->text().contains(QStringLiteral("cannot keep")), false);
+    form->txtEdit->setText(QStringLiteral("10k\u03a9 \u00ff"));
+    EXPECT_EQ(form->lblMessage->text(), mainwindow::NotKeptStatus(QStringLiteral("\u03a9\u00ff")));
 }
 
 TEST_F(CanvasWindowTest, ATextClickOnASnapPointPlacesTheLabelThere)

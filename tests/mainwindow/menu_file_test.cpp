@@ -4,6 +4,7 @@
 #include "model/drawing_files.h"
 #include "model/temp_drawing.h"
 #include "platform/desktop.h"
+#include "platform/screen.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -176,6 +178,21 @@ TEST_F(MenuFileTest, TheDemonstrationDrawingsOpenFromTheApplicationFolder)
     EXPECT_EQ(drawing().DeviceCount, 1);
 }
 
+TEST_F(MenuFileTest, ALabelFarOffThePageOpensWithItsControlHeldAtTheWidgetLimit)
+{
+    // One label at X = 3E+7: its control's pixel position does not fit an
+    // int, and the sanitizers stop on an overflowing conversion.
+    const QByteArray farLabel("8.5x11Portrait\r\n\r\n\r\nlab\xff" "3E+7\xff" "1\xff" "0\r\n");
+    ASSERT_EQ(farLabel.size(), 34);
+    writeFile(app::folders().AppFolder + "Demo1.vtd", farLabel);
+    trigger("mnuHelpDemo1");
+    ASSERT_EQ(drawing().LabelCount, 1);
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Demo1.vtd"));
+    const QLabel* control = (*form->lbl)(0);
+    EXPECT_EQ(control->x(), platform::WidgetPixelLimit);
+    EXPECT_GT(control->y(), 0);
+}
+
 TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
 {
     const QString bitmaps = app::folders().BitmapsFolder;
@@ -214,7 +231,7 @@ TEST_F(MenuFileTest, ABitmapNameMustNameAFileInTheBitmapsFolder)
 {
     mainwindow::tool().ShowGrid = model::False;
     const QString data = app::folders().DataFolder;
-    for (const char* name : {"../Escaped", "", ".", "..", "sub/dir"}) {
+    for (const char* name : {"../Escaped", "", ".", "..", "...", "tab\there", "sub/dir"}) {
         prompts().answerInputBox(QString::fromLatin1(name));
         trigger("mnuFileSaveBitmap");
     }

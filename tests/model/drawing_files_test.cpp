@@ -6,6 +6,7 @@
 #include "model/labels.h"
 #include "model/parsers.h"
 #include "model/section_texts.h"
+#include "model/temp_drawing.h"
 #include "model/window_link.h"
 #include "platform/surface_recording.h"
 #include "render/primitives.h"
@@ -15,6 +16,7 @@
 #include "support/scripted_prompts.h"
 #include "model/drawing_file_fixture.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -316,6 +318,81 @@ TEST(DrawingFiles, AFailedOpenOfAnUntitledDrawingKeepsItUntitled)
     EXPECT_TRUE(d.CurrentFile.isEmpty());
     EXPECT_EQ(d.DeviceCount, 1);
     EXPECT_EQ(d.DrawingChanged, -1);
+}
+
+// The peak resident memory in MB since the last reset.
+long peakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong() / 1024;
+    return -1;
+}
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+TEST(DrawingFiles, AFileLargerThanAnyDrawingIsRefusedUnreadAndPreviewsAsNothing)
+{
+    const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"));
+    ts::openDrawing(folder, QStringLiteral("devices_only.vtd"));
+    {
+        QFile huge(folder + QStringLiteral("Huge.vtd"));
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        huge.write("8.5x11Portrait\r\n\r\n");
+        ASSERT_TRUE(huge.resize(100 * 1024 * 1024));  // sparse: written in no time
+    }
+    prompts().clearShown();
+    resetPeakMemory();
+    const long before = peakMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    ts::openDrawing(folder, QStringLiteral("Huge.vtd"));
+    model::PreviewDrawing(folder, QStringLiteral("Huge.vtd"));
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_LT(peakMegabytes() - before, 20);
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList{QStringLiteral("The file \"Huge.vtd\" is too large to be a drawing and was not opened.")});
+    EXPECT_EQ(drawing().DeviceCount, 8);
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("devices_only.vtd"));
+    EXPECT_TRUE(model::filePreview().boxCleared);
+}
+
+TEST(DrawingFiles, MillionsOfShortRecordsAreCutAtTheListLimitWithinAMemoryAndTimeBound)
+{
+    // 3.2 million records of five bytes, under the size limit: only as many
+    // lines as a list can hold are ever cut out of the text.
+    const int records = 3200 * 1000;
+    QByteArray bytes("8.5x11Portrait\r\n\r\n");
+    bytes.reserve(bytes.size() + records * 5 + 4);
+    for (int i = 0; i < records; ++i) bytes += "x\xff" "1\r\n";
+    bytes += "\r\n";
+    ASSERT_LT(bytes.size(), model::MaxDrawingFileBytes);
+    const QString folder = drawingsFolder();
+    {
+        QFile f(folder + QStringLiteral("Many.vtd"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    bytes = QByteArray();
+    resetPeakMemory();
+    const long before = peakMegabytes();
+    QElapsedTimer clock;
+    clock.start();
+    ts::openDrawing(folder, QStringLiteral("Many.vtd"));
+    const qint64 took = clock.elapsed();
+    // Reading and decoding the 16 MB file and its section copies stay under
+    // 200 MB; a string for every line took well over 400 MB. The time bound
+    // only catches a hang: on a shared machine under the sanitizers times
+    // vary too much to tell more.
+    EXPECT_LT(peakMegabytes() - before, 200);
+    EXPECT_LT(took, 60000);
+    // More records than a list holds: reported as before, nothing placed.
+    EXPECT_TRUE(reported(QStringLiteral("Parsing Device String: Line 1")));
+    EXPECT_EQ(drawing().DeviceCount, 0);
 }
 
 struct PromptCase {

@@ -6,6 +6,7 @@
 #include "model/drawing_files.h"
 #include "model/window_link.h"
 #include "support/fake_label_controls.h"
+#include "support/fuzz_inputs.h"
 #include "support/scripted_prompts.h"
 
 #include <QDir>
@@ -16,51 +17,6 @@
 
 namespace {
 
-QByteArray golden(const char* name)
-{
-    QFile f(QStringLiteral(VOLTRANE_TEST_DATA "/files/") + QLatin1String(name));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-// Byte-level mutations that matter to these readers: separators, line ends,
-// numbers, cut records, spliced files.
-QByteArray mutate(QByteArray bytes, std::mt19937& rng, const std::vector<QByteArray>& seeds)
-{
-    static const QByteArray tokens[] = {"\xff", "=FF", ", ", "\r\n", "\r\n\r\n", "///Picture Files///\r\n", "0", "-1",
-                                        "1E+38", "3.5E+39", "99999999", "32768", ",", ".", "True", "Up", "InsertArc",
-                                        "InsertSavedLine", "InsertTransformer", "InsertCircle", "../x", ""};
-    std::uniform_int_distribution<int> op(0, 6);
-    const int rounds = 1 + static_cast<int>(rng() % 8);
-    for (int r = 0; r < rounds; ++r) {
-        const auto at = [&] { return bytes.isEmpty() ? 0 : static_cast<qsizetype>(rng() % static_cast<unsigned>(bytes.size() + 1)); };
-        switch (op(rng)) {
-        case 0:
-            if (!bytes.isEmpty()) bytes[static_cast<qsizetype>(rng() % bytes.size())] = static_cast<char>(rng());
-            break;
-        case 1: bytes.insert(at(), tokens[rng() % std::size(tokens)]); break;
-        case 2: bytes.truncate(at()); break;
-        case 3: {
-            const qsizetype from = at();
-            bytes.remove(from, static_cast<qsizetype>(rng() % 16));
-            break;
-        }
-        case 4: {
-            const QByteArray& other = seeds[rng() % seeds.size()];
-            bytes = bytes.left(at()) + other.mid(static_cast<qsizetype>(rng() % (other.size() + 1)));
-            break;
-        }
-        case 5: {  // a copied line
-            const qsizetype from = at();
-            bytes.insert(at(), bytes.mid(from, static_cast<qsizetype>(rng() % 64)));
-            break;
-        }
-        default: bytes.insert(at(), QByteArray(static_cast<qsizetype>(rng() % 4), static_cast<char>(rng()))); break;
-        }
-    }
-    return bytes;
-}
-
 TEST(ParserFuzz, RandomAndMutatedFilesLeaveSoundLists)
 {
     testsupport::FakeLabelControls controls;
@@ -69,24 +25,13 @@ TEST(ParserFuzz, RandomAndMutatedFilesLeaveSoundLists)
     QDir().mkpath(app::folders().DrawingsFolder + QStringLiteral("pictures"));
     testsupport::prompts().setAcceptOkOnly(true);
 
-    std::vector<QByteArray> seeds;
-    for (const char* name : {"empty.vtd", "devices_only.vtd", "labels_only.vtd", "devices_and_labels.vtd",
-                             "pictures.vtd", "old_layout.vtd", "separator_eqff.vtd", "separator_comma.vtd",
-                             "decimal_comma.vtd", "short_transformers.vtd", "renamed_keys.vtd", "template.tpl"})
-        seeds.push_back(golden(name));
+    const std::vector<QByteArray> seeds = testsupport::goldenDrawingSeeds();
 
     std::mt19937 rng(20260314u);
     model::Drawing preview;
     constexpr int Runs = 10000;
     for (int run = 0; run < Runs; ++run) {
-        QByteArray input;
-        if (run % 10 == 0) {  // wholly random bytes
-            input.resize(static_cast<qsizetype>(rng() % 512));
-            for (char& c : input) c = static_cast<char>(rng());
-        } else {
-            input = mutate(seeds[rng() % seeds.size()], rng, seeds);
-        }
-        input.prepend(static_cast<char>(rng()));
+        const QByteArray input = testsupport::fuzzInput(run, rng, seeds);
         const std::string onPreview = fuzzing::feedDrawingFile(input, preview);
         ASSERT_EQ(onPreview, "") << "run " << run;
         const std::string onOpen = fuzzing::feedDrawingFile(input, model::drawing());

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "support/error_helpers.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,24 @@ TEST(Files, WholeFileWritesKeepTheOldFileWhenTheyFail)
         EXPECT_EQ(contents(path), QByteArray("two\r\n"));
     }
     EXPECT_EQ(testsupport::errorNumberOf([&] { replaceFile(root + QStringLiteral("none/x.txt"), "x"); }), 76);
+}
+
+TEST(Files, AWholeFileWriteCutShortByAFullDiskKeepsTheOldFile)
+{
+    const QString path = testsupport::testRoot() + QStringLiteral("Drawing.vtd");
+    replaceFile(path, "old\r\n");
+    const QByteArray longer(4096, 'x');
+    int replaced = 0;
+    int appended = 0;
+    {
+        const testsupport::FileSizeLimit diskFull(100);
+        replaced = testsupport::errorNumberOf([&] { replaceFile(path, longer); });
+        appended = testsupport::errorNumberOf([&] { appendToFile(path, longer); });
+    }
+    EXPECT_EQ(replaced, 75);
+    EXPECT_EQ(appended, 75);
+    EXPECT_EQ(contents(path).left(5), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(testsupport::testRoot()).entryList(QDir::Files), QStringList{QStringLiteral("Drawing.vtd")});
 }
 
 TEST(Files, AppendCopyDeleteAndRead)

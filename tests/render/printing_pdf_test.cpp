@@ -88,6 +88,22 @@ std::vector<int> inkedAlongRow(const QImage& image, int y)
     return xs;
 }
 
+// Prints the open drawing one copy on the PDF file printer into pdf, at
+// 8.5 x 11 inches.
+void printToPdf(const QString& pdf)
+{
+    mainwindow::ToolState& t = mainwindow::tool();
+    t.PageLayout = QStringLiteral("8.5x11Portrait");
+    t.PageWidth = 8.5f;
+    t.PageHeight = 11.0f;
+    platform::setPdfOutputFile(pdf);
+    platform::setCurrentPrinter(platform::pdfPrinterName());
+    render::printState().PrintCopies = 1;
+    render::PrintDrawing();
+    platform::installPrinter(nullptr);
+    platform::setPdfOutputFile(QString());
+}
+
 // Prints the open drawing to a PDF file at 8.5 x 11 inches and renders its
 // page with pdftoppm. VOLTRANE_KEEP_PRINTOUT names a file to keep the PNG in.
 QImage printAndRender()
@@ -97,17 +113,8 @@ QImage printAndRender()
         ADD_FAILURE() << "pdftoppm (Debian package poppler-utils) is needed; scripts/setup.sh installs it";
         return {};
     }
-    mainwindow::ToolState& t = mainwindow::tool();
-    t.PageLayout = QStringLiteral("8.5x11Portrait");
-    t.PageWidth = 8.5f;
-    t.PageHeight = 11.0f;
     const QString pdf = testRoot() + QStringLiteral("printout.pdf");
-    platform::setPdfOutputFile(pdf);
-    platform::setCurrentPrinter(platform::pdfPrinterName());
-    render::printState().PrintCopies = 1;
-    render::PrintDrawing();
-    platform::installPrinter(nullptr);
-    platform::setPdfOutputFile(QString());
+    printToPdf(pdf);
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(render::printState().Markers[4], 0);
 
@@ -182,6 +189,23 @@ TEST(PrintingPdf, TheDemonstrationDrawingPrintsAtFullScale)
     EXPECT_NEAR(rails.back(), 750, 2);
     // The first rung at 2 inches runs from the left rail to the first contact.
     EXPECT_GT(darkness(page, 125, 200), 128);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PrintingPdf, APdfFileThatCannotBeWrittenIsNamedAndNoSymbolIsBlamed)
+{
+    drawControlCircuit();
+    // The folder of the file is not there (a documents folder never made).
+    const QString pdf = testRoot() + QStringLiteral("missing/Voltrane Printout.pdf");
+    printToPdf(pdf);
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList{QStringLiteral("The printout could not be written to the file \"") + pdf +
+                          QStringLiteral("\".")});
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
 }
 
 }  // namespace

@@ -173,7 +173,9 @@ TEST_F(Printing, SetsThePaperOrientationAndScaleOfTheLayoutKey)
         page(c.key, c.width, c.height);
         render::PrintDrawing();
         EXPECT_EQ(settings(true), c.settings);
-        if (!c.statuses.isEmpty()) EXPECT_EQ(statuses, c.statuses);
+        if (!c.statuses.isEmpty()) {
+            EXPECT_EQ(statuses, c.statuses);
+        }
         EXPECT_EQ(render::printState().Markers[3], c.refuseLedger ? 3 : 0);
         // The printer is put back as it was.
         EXPECT_EQ(printer->PaperSize(), platform::paper::Letter);

@@ -136,7 +136,9 @@ TEST(DeviceKindTable, PlacementFollowsTheDispatchCaption)
         EXPECT_EQ(t.placement, c.placement) << c.caption;
         EXPECT_EQ(t.kind ? str(t.kind->key) : QString(), c.kind ? str(c.kind) : QString()) << c.caption;
         EXPECT_EQ(t.fixedRotation, c.rotation >= 0) << c.caption;
-        if (c.rotation >= 0) EXPECT_EQ(t.rotation, c.rotation) << c.caption;
+        if (c.rotation >= 0) {
+            EXPECT_EQ(t.rotation, c.rotation) << c.caption;
+        }
     }
 }
 
