@@ -37,16 +37,6 @@ const Library Electronic{"Electronic", &ElectronicLibrary, "electronic_buttons.t
 
 std::vector<LibraryButton> golden(const Library& l) { return testsupport::libraryButtons(QLatin1String(l.golden)); }
 
-// Swaps an icon routine for the test's and puts the index line back after.
-class IconSwap {
-public:
-    explicit IconSwap(const icons::IconRoutine& r) : previous_(icons::RegisterIcon(r)) {}
-    ~IconSwap() { icons::RegisterIcon(previous_); }
-
-private:
-    icons::IconRoutine previous_;
-};
-
 void raiseOverflow(platform::Surface&, float&, float&, std::int32_t&, QString&)
 {
     platform::raiseError(platform::err::Overflow);
@@ -186,7 +176,7 @@ TEST_P(BuiltInLibraryTest, EachPairIsDrawnOnTheButtonFaceThenOnCyan)
 TEST_P(BuiltInLibraryTest, TheRecordingGuardIsRaisedOnlyByALibraryWithDevicePictures)
 {
     static std::vector<std::int16_t> guardSeen;
-    const IconSwap swap(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+    const testsupport::IconSwap swap(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
         guardSeen.push_back(tool().DrawingButtonImages);
     }));
     for (const std::int16_t before : {0, -1}) {
@@ -219,8 +209,8 @@ TEST(IECLibraryFill, DevicePicturesRecordNothing)
 TEST(ElectronicLoadFailure, IsReportedOnceLoggedEachTimeAndTheFillGoesOn)
 {
     testsupport::PaletteBench bench;
-    const IconSwap battery(icons::plain("DrawBatteryIcon", &raiseOverflow));
-    const IconSwap amplifier(icons::plain("DrawAmplifierIcon", &raiseOverflow));
+    const testsupport::IconSwap battery(icons::plain("DrawBatteryIcon", &raiseOverflow));
+    const testsupport::IconSwap amplifier(icons::plain("DrawAmplifierIcon", &raiseOverflow));
     tool().DrawingButtonImages = 0;
     FillBuiltInLibrary(ElectronicLibrary(), bench.cmdSym, bench.picTestSymbol);
 
@@ -243,7 +233,7 @@ TEST(ElectronicLoadFailure, AfterAReportUnderTheSameTitleOnlyTheLogHearsOfIt)
 {
     testsupport::PaletteBench bench;
     app::errorReporter().LastErrorTitle = FillErrorTitle;  // an earlier fill failed
-    const IconSwap battery(icons::plain("DrawBatteryIcon", &raiseOverflow));
+    const testsupport::IconSwap battery(icons::plain("DrawBatteryIcon", &raiseOverflow));
     FillBuiltInLibrary(ElectronicLibrary(), bench.cmdSym, bench.picTestSymbol);
     EXPECT_TRUE(testsupport::prompts().shown().empty());
     EXPECT_EQ(errorLog().count(QStringLiteral("Error loading device images.")), 2);
@@ -252,7 +242,7 @@ TEST(ElectronicLoadFailure, AfterAReportUnderTheSameTitleOnlyTheLogHearsOfIt)
 TEST(ElectronicLoadFailure, FileNotFoundPassesWithoutAWord)
 {
     testsupport::PaletteBench bench;
-    const IconSwap battery(icons::plain("DrawBatteryIcon", [](platform::Surface&, float&, float&, std::int32_t&,
+    const testsupport::IconSwap battery(icons::plain("DrawBatteryIcon", [](platform::Surface&, float&, float&, std::int32_t&,
                                                              QString&) { platform::raiseError(platform::err::FileNotFound); }));
     tool().DrawingButtonImages = -1;
     FillBuiltInLibrary(ElectronicLibrary(), bench.cmdSym, bench.picTestSymbol);
@@ -270,7 +260,7 @@ TEST(ElectronicLoadFailure, APictureThatFailsPartWayIsKeptAsFarAsItWasDrawn)
     for (int i = 1; i <= 91; ++i) cmdSym.load(i);
     DimensionButtonImages(91);
     platform::ImageSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"), QSize(29, 29));
-    const IconSwap battery(icons::plain("DrawBatteryIcon", [](platform::Surface& obj, float&, float&, std::int32_t&,
+    const testsupport::IconSwap battery(icons::plain("DrawBatteryIcon", [](platform::Surface& obj, float&, float&, std::int32_t&,
                                                              QString&) {
         obj.Line(0.0f, 0.5f, 1.0f, 0.5f, 0);
         platform::raiseError(platform::err::Overflow);

@@ -2,6 +2,7 @@
 // A palette without the main window: the built-in device buttons (and a few
 // user buttons above them) on a widget of their own, the button-picture
 // surface recording what the fill draws on it, and the picture tables sized.
+#include "icons/icon_registry.h"
 #include "mainwindow/tool_state.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -40,6 +41,16 @@ struct PaletteBench {
     QString tip(int i) const { return palette::ToolTipText(cmdSym(i)); }
     // Shown by the palette (the host itself is never shown in a test).
     bool visible(int i) const { return !cmdSym(i)->isHidden(); }
+};
+
+// Swaps an icon routine for the test's and puts the index line back after.
+class IconSwap {
+public:
+    explicit IconSwap(const icons::IconRoutine& r) : previous_(icons::RegisterIcon(r)) {}
+    ~IconSwap() { icons::RegisterIcon(previous_); }
+
+private:
+    icons::IconRoutine previous_;
 };
 
 // One row of the NEMA Electrical golden file.
