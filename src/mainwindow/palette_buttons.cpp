@@ -18,15 +18,11 @@ namespace mainwindow {
 namespace {
 
 // The palette's events go to the main window's handlers: button clicks arm
-// the tool, pointer moves open the variant strip, and Libraries > NEMA
-// Electrical fills the palette again.
+// the tool, pointer moves open the variant strip.
 void connectPaletteEvents(FrmVT& form)
 {
     RoutePaletteClicks(form);
     RoutePaletteMouseMoves(form);
-    if (QAction* item = form.mnu(QStringLiteral("mnuLibElectrical")))
-        QObject::connect(item, &QAction::triggered, &form,
-                         [] { app::IgnoreErrors([] { LoadElectricalButtonImages(); }); });
 }
 
 }  // namespace

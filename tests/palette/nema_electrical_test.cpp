@@ -36,16 +36,6 @@ protected:
     testsupport::PaletteBench bench;
 };
 
-// Swaps an icon routine for the test's and puts the index line back after.
-class IconSwap {
-public:
-    explicit IconSwap(const icons::IconRoutine& r) : previous_(icons::RegisterIcon(r)) {}
-    ~IconSwap() { icons::RegisterIcon(previous_); }
-
-private:
-    icons::IconRoutine previous_;
-};
-
 }  // namespace
 
 TEST(NemaElectricalTable, RowsAreTheLibrarysInOrder)
@@ -160,7 +150,7 @@ TEST_P(NemaElectricalTest, RecordingIsOffWhileThePicturesAreDrawnAndOnAfter)
 {
     static std::vector<std::int16_t> guardSeen;
     guardSeen.clear();
-    const IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
         guardSeen.push_back(model::editState().DrawingButtonImages);
     }));
     fill();
@@ -170,10 +160,10 @@ TEST_P(NemaElectricalTest, RecordingIsOffWhileThePicturesAreDrawnAndOnAfter)
 
 TEST_P(NemaElectricalTest, AFailingPictureIsReportedOnceAndTheFillGoesOn)
 {
-    const IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
         platform::raiseError(platform::err::Overflow);
     }));
-    const IconSwap swap2(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&,
+    const testsupport::IconSwap swap2(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&,
                                                             QString&) { platform::raiseError(platform::err::Overflow); }));
     fill();
     EXPECT_EQ(testsupport::prompts().shown().size(), 1u);  // one box for the series
@@ -189,7 +179,7 @@ TEST_P(NemaElectricalTest, AFailingPictureIsReportedOnceAndTheFillGoesOn)
 
 TEST_P(NemaElectricalTest, AMissingFileIsPassedOverSilently)
 {
-    const IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
         platform::raiseError(platform::err::FileNotFound);
     }));
     fill();
@@ -199,7 +189,7 @@ TEST_P(NemaElectricalTest, AMissingFileIsPassedOverSilently)
 
 TEST_P(NemaElectricalTest, AButtonWhoseIconIsNotWrittenShowsItsCaption)
 {
-    const IconSwap swap(icons::plain("DrawLampIcon"));
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon"));
     fill();
     const int lamp = tall() ? 83 : 79;
     EXPECT_TRUE(paletteState().ButtonImages.holdsPicture(0, lamp));
