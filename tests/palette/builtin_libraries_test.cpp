@@ -4,6 +4,7 @@
 #include "app/folders.h"
 #include "icons/icon_registry.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "palette/electronic_palette.h"
 #include "palette/iec_palette.h"
@@ -128,10 +129,10 @@ TEST_P(BuiltInLibraryTest, FillShowsTheButtonsOnEveryScreenAndHidesTheRest)
     const std::vector<LibraryButton> rows = golden(GetParam());
     for (const std::int16_t tall : {1, 0}) {
         SCOPED_TRACE(tall ? "tall screen" : "short screen");
-        tool().TallScreen = tall;
+        model::editState().TallScreen = tall;
         palette::setTag(bench.cmdSym(92), QStringLiteral("Motor"));
         bench.cmdSym(92)->setToolTip(QStringLiteral("Motor"));
-        tool().SymbolOrientation.assign(92, 1);
+        model::editState().SymbolOrientation.assign(92, 1);
         fill();
         const PaletteState& p = paletteState();
         for (const LibraryButton& b : rows) {
@@ -156,7 +157,7 @@ TEST_P(BuiltInLibraryTest, FillShowsTheButtonsOnEveryScreenAndHidesTheRest)
             EXPECT_EQ(p.ButtonHasVariants[static_cast<std::size_t>(i)], 0);
             for (int v = 0; v < VariantRows; ++v) EXPECT_FALSE(p.ButtonImages.holdsPicture(v, i));
         }
-        EXPECT_EQ(tool().SymbolOrientation, std::vector<std::int16_t>(92, 0));
+        EXPECT_EQ(model::editState().SymbolOrientation, std::vector<std::int16_t>(92, 0));
         EXPECT_EQ(bench.tag(92), QLatin1String("Motor"));  // the user buttons are not the library's
         EXPECT_EQ(bench.tip(92), QLatin1String("Motor"));
     }
@@ -177,31 +178,31 @@ TEST_P(BuiltInLibraryTest, TheRecordingGuardIsRaisedOnlyByALibraryWithDevicePict
 {
     static std::vector<std::int16_t> guardSeen;
     const testsupport::IconSwap swap(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
-        guardSeen.push_back(tool().DrawingButtonImages);
+        guardSeen.push_back(model::editState().DrawingButtonImages);
     }));
     for (const std::int16_t before : {0, -1}) {
         guardSeen.clear();
-        tool().DrawingButtonImages = before;
+        model::editState().DrawingButtonImages = before;
         fill();
         const std::int16_t during = GetParam().guards ? -1 : before;
         const std::int16_t after = GetParam().guards ? 0 : before;
         EXPECT_EQ(guardSeen, (std::vector<std::int16_t>{during, during})) << before;
-        EXPECT_EQ(tool().DrawingButtonImages, after) << before;
+        EXPECT_EQ(model::editState().DrawingButtonImages, after) << before;
     }
-    tool().DrawingButtonImages = 0;
+    model::editState().DrawingButtonImages = 0;
 }
 
 TEST(IECLibraryFill, DevicePicturesRecordNothing)
 {
     testsupport::FakeLabelControls labels;
     testsupport::PaletteBench bench;
-    tool().AttachLabels = mainwindow::True;
+    model::editState().AttachLabels = mainwindow::True;
     const std::int16_t devicesBefore = model::drawing().DeviceCount;
     const std::int16_t labelsBefore = model::drawing().LabelCount;
     FillBuiltInLibrary(IECLibrary(), bench.cmdSym, bench.picTestSymbol);
     EXPECT_EQ(model::drawing().DeviceCount, devicesBefore);
     EXPECT_EQ(model::drawing().LabelCount, labelsBefore);
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
 // A step of the Electronic fill that fails: reported under the fill's title,
@@ -211,7 +212,7 @@ TEST(ElectronicLoadFailure, IsReportedOnceLoggedEachTimeAndTheFillGoesOn)
     testsupport::PaletteBench bench;
     const testsupport::IconSwap battery(icons::plain("DrawBatteryIcon", &raiseOverflow));
     const testsupport::IconSwap amplifier(icons::plain("DrawAmplifierIcon", &raiseOverflow));
-    tool().DrawingButtonImages = 0;
+    model::editState().DrawingButtonImages = 0;
     FillBuiltInLibrary(ElectronicLibrary(), bench.cmdSym, bench.picTestSymbol);
 
     ASSERT_EQ(testsupport::prompts().shown().size(), 1u);
@@ -226,7 +227,7 @@ TEST(ElectronicLoadFailure, IsReportedOnceLoggedEachTimeAndTheFillGoesOn)
         EXPECT_EQ(bench.tag(b.index), b.caption);
         EXPECT_TRUE(bench.visible(b.index)) << b.caption.toStdString();
     }
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
 TEST(ElectronicLoadFailure, AfterAReportUnderTheSameTitleOnlyTheLogHearsOfIt)
@@ -244,13 +245,13 @@ TEST(ElectronicLoadFailure, FileNotFoundPassesWithoutAWord)
     testsupport::PaletteBench bench;
     const testsupport::IconSwap battery(icons::plain("DrawBatteryIcon", [](platform::Surface&, float&, float&, std::int32_t&,
                                                              QString&) { platform::raiseError(platform::err::FileNotFound); }));
-    tool().DrawingButtonImages = -1;
+    model::editState().DrawingButtonImages = -1;
     FillBuiltInLibrary(ElectronicLibrary(), bench.cmdSym, bench.picTestSymbol);
     EXPECT_TRUE(testsupport::prompts().shown().empty());
     EXPECT_TRUE(errorLog().isEmpty());
     EXPECT_EQ(bench.tag(60), QLatin1String("Operational Amplifier"));
-    EXPECT_EQ(tool().DrawingButtonImages, -1);  // the guard keeps what it had
-    tool().DrawingButtonImages = 0;
+    EXPECT_EQ(model::editState().DrawingButtonImages, -1);  // the guard keeps what it had
+    model::editState().DrawingButtonImages = 0;
 }
 
 TEST(ElectronicLoadFailure, APictureThatFailsPartWayIsKeptAsFarAsItWasDrawn)

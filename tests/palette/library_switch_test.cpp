@@ -2,10 +2,11 @@
 // Electronic in turn and back, arming and placing from the new buttons, and
 // what becomes of a tool armed when the library changes.
 #include "mainwindow/canvas_fixture.h"
+#include "model/edit_state.h"
 #include "mainwindow/variant_strip.h"
 #include "palette/palette_fixture.h"
 #include "palette/palette_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 
 #include <QAction>
 #include <QFrame>
@@ -70,7 +71,7 @@ protected:
             EXPECT_TRUE(palette::Picture(sym(i)).isNull());
             for (int v = 0; v < palette::VariantRows; ++v) EXPECT_FALSE(p.ButtonImages.holdsPicture(v, i));
         }
-        EXPECT_EQ(tool().DrawingButtonImages, 0);
+        EXPECT_EQ(model::editState().DrawingButtonImages, 0);
     }
 };
 
@@ -109,11 +110,11 @@ TEST_F(LibrarySwitchTest, EveryNewButtonArmsItsKindAndItsVariantsOpenInTheStrip)
         float y = 150;
         for (const testsupport::LibraryButton& b : testsupport::libraryButtons(QLatin1String(file))) {
             SCOPED_TRACE(b.caption.toStdString());
-            tool().CurrentInsertKey.clear();
+            model::editState().CurrentInsertKey.clear();
             sym(b.index)->click();
-            EXPECT_EQ(tool().SelectedButton, b.index);
-            EXPECT_EQ(tool().SelectedTag, b.caption);
-            EXPECT_EQ(tool().CurrentInsertKey, b.key);
+            EXPECT_EQ(model::editState().SelectedButton, b.index);
+            EXPECT_EQ(model::editState().SelectedTag, b.caption);
+            EXPECT_EQ(model::editState().CurrentInsertKey, b.key);
             EXPECT_EQ(palette::Picture(sym(b.index)), p.ButtonImagesSelected(0, b.index));
             // After a click the strip opens on any move over a button with variants.
             mainwindow::cmdSym_MouseMove(*form, static_cast<std::int16_t>(b.index), 0, 0, 20, ++y);
@@ -143,19 +144,19 @@ TEST_F(LibrarySwitchTest, ADeviceOfTheNewLibraryIsPlacedInItsChosenVariant)
 TEST_F(LibrarySwitchTest, AToolWhoseButtonKeepsItsCaptionStaysArmedInVariantZero)
 {
     arm(QStringLiteral("Line"));
-    const std::int16_t line = tool().SelectedButton;
-    tool().CopyMoveState = 1;  // a copy waiting is the drawing's, not the palette's
+    const std::int16_t line = model::editState().SelectedButton;
+    model::editState().CopyMoveState = 1;  // a copy waiting is the drawing's, not the palette's
     choose("mnuLibElectronic");
-    EXPECT_EQ(tool().SelectedButton, line);
-    EXPECT_EQ(tool().SelectedTag, QLatin1String("Line"));
-    EXPECT_EQ(tool().DeviceArmed, -1);
-    EXPECT_EQ(tool().CopyMoveState, 1);
+    EXPECT_EQ(model::editState().SelectedButton, line);
+    EXPECT_EQ(model::editState().SelectedTag, QLatin1String("Line"));
+    EXPECT_EQ(model::editState().DeviceArmed, -1);
+    EXPECT_EQ(model::editState().CopyMoveState, 1);
     EXPECT_EQ(palette::Picture(sym(line)), palette::paletteState().ButtonImages(0, line));
-    tool().CopyMoveState = 0;
+    model::editState().CopyMoveState = 0;
     // The next press releases it as usual.
     arm(QStringLiteral("Battery"));
     EXPECT_EQ(palette::Picture(sym(line)), palette::paletteState().ButtonImages(0, line));
-    EXPECT_EQ(tool().CurrentInsertKey, QLatin1String("InsertBattery"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QLatin1String("InsertBattery"));
 }
 
 TEST_F(LibrarySwitchTest, AToolWhoseButtonNowHoldsAnotherCaptionEndsAsResetEndsIt)
@@ -171,13 +172,13 @@ TEST_F(LibrarySwitchTest, AToolWhoseButtonNowHoldsAnotherCaptionEndsAsResetEndsI
         SCOPED_TRACE(c.caption);
         choose(c.armedIn);
         arm(QLatin1String(c.caption));
-        const std::int16_t button = tool().SelectedButton;
+        const std::int16_t button = model::editState().SelectedButton;
         strip().picMoreSym->show();  // showing the old library's variants
         choose(c.switchTo);
         EXPECT_NE(palette::Tag(sym(button)), QLatin1String(c.caption));
-        EXPECT_EQ(tool().SelectedButton, -1);
-        EXPECT_EQ(tool().DeviceArmed, 0);
-        EXPECT_TRUE(tool().CurrentInsertKey.isEmpty());
+        EXPECT_EQ(model::editState().SelectedButton, -1);
+        EXPECT_EQ(model::editState().DeviceArmed, 0);
+        EXPECT_TRUE(model::editState().CurrentInsertKey.isEmpty());
         EXPECT_FALSE(strip().picMoreSym->isVisible());
         EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
         // A click on the canvas places nothing now.
