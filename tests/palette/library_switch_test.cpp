@@ -120,7 +120,7 @@ TEST_F(LibrarySwitchTest, EveryNewButtonArmsItsKindAndItsVariantsOpenInTheStrip)
             mainwindow::cmdSym_MouseMove(*form, static_cast<std::int16_t>(b.index), 0, 0, 20, ++y);
             EXPECT_EQ(strip().picMoreSym->isVisible(), b.pictures > 1);
             if (b.pictures > 1) {
-                EXPECT_EQ(mainwindow::twips::Width(strip().picMoreSym), b.pictures > 2 ? 1800 : 930);
+                EXPECT_EQ(platform::twips::Width(strip().picMoreSym), b.pictures > 2 ? 1800 : 930);
                 for (int v = 0; v <= 3; ++v)
                     EXPECT_EQ(palette::Picture((*strip().cmdMoreSym)(v)), p.ButtonImagesSelected(v, b.index));
             }
