@@ -5,6 +5,7 @@
 #include "mainwindow/palette_buttons.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
+#include "model/edit_state.h"
 #include "model/selection_ops.h"
 #include "palette/device_buttons.h"
 #include "palette/electronic_palette.h"
@@ -35,7 +36,7 @@ void fill(const palette::PaletteLibrary& library)
 // pictures and closes.
 void switchLibrary(FrmVT& form, void (*load)())
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     const std::int16_t armed = t.SelectedButton;
     const bool builtIn = armed >= 0 && armed <= t.LastBuiltInButton && form.cmdSym && form.cmdSym->isLoaded(armed);
     QString before;

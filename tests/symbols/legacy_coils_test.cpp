@@ -72,7 +72,7 @@ TEST_F(LegacyCoils, EachIsTheSpecialCoilsAccessoryAtRotationZeroAndDotsOtherwise
 // recording anything, and saves byte for byte.
 TEST_F(LegacyCoils, AnOlderDrawingOpensDrawsAndSavesUnchanged)
 {
-    render::primitiveHooks().canvas = [this] { return &canvas; };
+    labels.canvasSurface = &canvas;
     const QString file = QStringLiteral("legacy_coils.vtd");
     const QString folder = installGolden(file);
     model::fileState() = model::FileState{};
@@ -91,7 +91,6 @@ TEST_F(LegacyCoils, AnOlderDrawingOpensDrawsAndSavesUnchanged)
     EXPECT_EQ(dots, 10);
     model::SaveSchematic();
     EXPECT_EQ(fileBytes(folder + file), goldenBytes(file));
-    render::resetPrimitiveHooks();
 }
 
 class LegacyCoilPlacement : public PlacementTest {};
