@@ -6,7 +6,7 @@
 #include "support/figure_check.h"
 #include "support/scripted_prompts.h"
 #include "symbols/placement_fixture.h"
-#include "symbols/special_coil.h"
+#include "symbols/accessory_coil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "symbols/special_coil.h"
+#include "symbols/accessory_coil.h"
 
 #include <iterator>
 
