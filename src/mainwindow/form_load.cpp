@@ -83,7 +83,9 @@ void FrmVT::Form_Load()
         platform::replaceFile(startupTraceFile(), QByteArray());
     });
 
-    // 2-4.
+    // 2-4. No palette button has variants until a library says so; then the
+    // empty drawing with its defaults.
+    palette::paletteState().ButtonHasVariants.assign(92, 0);
     model::InitDrawing();
     txtRadius->setText(platform::SingleToText(editState_.CircleRadius));
     platform::twips::setHeight(picTop, 420);
