@@ -99,15 +99,19 @@ QString degrees(float radians) { return platform::Format(double(radians) * 57.29
 void updateOptionFields(model::Drawing& d, int i)
 {
     if (d.SelectedCount <= 0) return;
-    QString common;
+    // Runs for every element drawn while anything is selected, so the kinds
+    // are compared in place, not copied.
+    static const QString none;
+    const QString* kindSoFar = &none;
     int last = -1;
     for (int j = 0; j < d.DeviceCount; ++j) {
         if (at(d.DeviceSelected, j) == 0) continue;
-        const QString previous = common;
-        common = at(d.DeviceKind, j);
+        const QString& kind = at(d.DeviceKind, j);
+        if (!kindSoFar->isEmpty() && *kindSoFar != kind) return;  // a mixed selection
+        kindSoFar = &kind;
         last = j;
-        if (!previous.isEmpty() && previous != common) return;  // a mixed selection
     }
+    const QString common = *kindSoFar;
 
     model::EditState& t = model::editState();
     model::Window& panels = model::window();

@@ -2,6 +2,19 @@
 
 namespace render {
 
+namespace {
+
+int& redrawsHeld()
+{
+    static int held = 0;
+    return held;
+}
+
+}  // namespace
+
+ScrollRedrawHold::ScrollRedrawHold() { ++redrawsHeld(); }
+ScrollRedrawHold::~ScrollRedrawHold() { --redrawsHeld(); }
+
 void SetScrollBarValue(ScrollBar which, std::int32_t value)
 {
     model::Window& w = model::window();
@@ -23,7 +36,7 @@ void ScrollBarChanged(ScrollBar which)
     const float inches = static_cast<float>(w.bar(which).Value) / 100.0f;
     if (which == ScrollBar::Horizontal) w.setScaleLeft(inches);
     else w.setScaleTop(inches);
-    w.redraw();
+    if (redrawsHeld() == 0) w.redraw();
 }
 
 }  // namespace render

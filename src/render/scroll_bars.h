@@ -22,4 +22,15 @@ void SetScrollBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChan
 // is redrawn.
 void ScrollBarChanged(ScrollBar which);
 
+// While one lives, the change handler moves the canvas's origin but leaves
+// the redraw to its holder: a zoom gives both bars their values and then
+// redraws once, not once for each bar.
+class ScrollRedrawHold {
+public:
+    ScrollRedrawHold();
+    ~ScrollRedrawHold();
+    ScrollRedrawHold(const ScrollRedrawHold&) = delete;
+    ScrollRedrawHold& operator=(const ScrollRedrawHold&) = delete;
+};
+
 }  // namespace render

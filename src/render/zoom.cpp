@@ -61,6 +61,13 @@ void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
     }
 }
 
+// The bars fitted to the new view; the zoom redraws once afterwards.
+void updateScrollBarsWithoutRedraw()
+{
+    const ScrollRedrawHold oneRedraw;
+    UpdateScrollBars();
+}
+
 }  // namespace
 
 QString currentScaleText()
@@ -86,7 +93,7 @@ void ZoomIn()
     view.CanvasScaleWidth /= ZoomStepFactor;
     view.CanvasScaleHeight /= ZoomStepFactor;
     finishZoomScale();
-    UpdateScrollBars();
+    updateScrollBarsWithoutRedraw();
     if (!redrawState().RedrawDone) model::window().redraw();
 }
 
@@ -108,7 +115,7 @@ void ZoomOut()
     finishZoomScale();
     model::Window& canvas = model::window();
     canvas.setCanvasVisible(false);
-    UpdateScrollBars();
+    updateScrollBarsWithoutRedraw();
     if (!redrawState().RedrawDone) canvas.redraw();
     canvas.setCanvasVisible(true);
     canvas.focusCanvas();
