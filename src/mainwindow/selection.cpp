@@ -27,7 +27,7 @@ using model::at;
 
 // A band can toggle every item of the drawing, and each toggle brings the
 // selection status up to date. Counting the whole drawing after each toggle
-// made a band over n items cost n squared, so while a band ends the count
+// made a band over n items cost n squared, so during a band the count
 // follows each toggle by one; what is read in between (the selected count,
 // which the device routines' option fields follow, and the one selected
 // label) is what a full count would give. The status line, the Edit menu and

@@ -93,8 +93,8 @@ QString SingleToText(float value, QChar decimalMark)
     if (std::isinf(value)) return value > 0 ? QStringLiteral("1.#INF") : QStringLiteral("-1.#INF");
     // Seven significant digits, rounded once from the Single's exact value
     // ("d.dddddde+xx", as printf's %.6e writes it). Every record line of a
-    // redraw and a save writes several numbers, so this builds the text in
-    // place, without the C locale or passing strings.
+    // redraw and a save writes several numbers, so the text is built in
+    // place, with no printf and no passing strings.
     char buf[32];
     const char* const end =
         std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6).ptr;

@@ -11,6 +11,8 @@
 #include "render/grid.h"
 #include "render/primitives.h"
 
+#include <bit>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -45,7 +47,7 @@ class FittedFonts {
 public:
     float fit(model::Window& controls, const model::LabelFontSpec& font, float step)
     {
-        const Key key{font.name, font.size, font.bold, font.italic};
+        const Key key{font.name, std::bit_cast<std::uint32_t>(font.size), font.bold, font.italic};
         if (const auto known = sizes_.find(key); known != sizes_.end()) {
             controls.setCanvasFont({font.name, known->second, font.bold, font.italic});
             return known->second;
@@ -56,7 +58,7 @@ public:
     }
 
 private:
-    using Key = std::tuple<QString, float, bool, bool>;
+    using Key = std::tuple<QString, std::uint32_t, bool, bool>;  // the size by its bits
     std::map<Key, float> sizes_;
 };
 
