@@ -18,10 +18,98 @@
 #include <QFrame>
 #include <QMenu>
 
+#include <optional>
+
 namespace mainwindow {
 namespace {
 
 using model::at;
+
+// A band can toggle every item of the drawing, and each toggle brings the
+// selection status up to date. Counting the whole drawing after each toggle
+// made a band over n items cost n squared, so during a band the count
+// follows each toggle by one; what is read in between (the selected count,
+// which the device routines' option fields follow, and the one selected
+// label) is what a full count would give. The status line, the Edit menu and
+// RESET follow once, when the band is done.
+class BandStatus {
+public:
+    enum class Item { Element, Label, Picture };
+
+    BandStatus() { current() = this; }
+    ~BandStatus()
+    {
+        current() = nullptr;
+        if (toggled_) model::UpdateSelectionStatus();
+    }
+    BandStatus(const BandStatus&) = delete;
+    BandStatus& operator=(const BandStatus&) = delete;
+
+    // The band in progress, if any.
+    static BandStatus*& current()
+    {
+        static BandStatus* band = nullptr;
+        return band;
+    }
+
+    // Item i has just been toggled.
+    void toggled(Item item, int i, bool selected)
+    {
+        model::Drawing& d = model::drawing();
+        if (!toggled_) {
+            countAll(d);
+            toggled_ = true;
+        } else {
+            const int change = selected ? 1 : -1;
+            if (item == Item::Element) elements_ += change;
+            else if (item == Item::Picture) pictures_ += change;
+            else {
+                labels_ += change;
+                oneLabel_ = selected && labels_ == 1 ? i : -1;
+            }
+        }
+        d.SelectedCount = static_cast<std::int16_t>(elements_ + labels_ + pictures_);
+        model::selection().SelectedLabelCount = static_cast<std::int16_t>(labels_);
+        if (labels_ == 1) d.EditedLabel = static_cast<std::int16_t>(oneSelectedLabel(d));
+    }
+
+private:
+    void countAll(const model::Drawing& d)
+    {
+        app::IgnoreErrors([&] {
+            for (int i = 0; i < d.DeviceCount; ++i)
+                if (at(d.DeviceSelected, i)) ++elements_;
+        });
+        app::IgnoreErrors([&] {
+            for (int i = 0; i < d.LabelCount; ++i)
+                if (at(d.LabelSelected, i)) ++labels_;
+        });
+        app::IgnoreErrors([&] {
+            for (int i = 0; i < d.PictureCount; ++i)
+                if (at(d.Pictures, i).Selected) ++pictures_;
+        });
+    }
+    int oneSelectedLabel(const model::Drawing& d)
+    {
+        if (oneLabel_ < 0)
+            for (int i = 0; i < d.LabelCount && oneLabel_ < 0; ++i)
+                if (at(d.LabelSelected, i)) oneLabel_ = i;
+        return oneLabel_;
+    }
+
+    bool toggled_ = false;
+    int elements_ = 0;
+    int labels_ = 0;
+    int pictures_ = 0;
+    int oneLabel_ = -1;  // the one selected label, once found
+};
+
+// After a toggle: the status counted by the band in progress, else in full.
+void selectionToggled(BandStatus::Item item, int i, bool selected)
+{
+    if (BandStatus* band = BandStatus::current()) band->toggled(item, i, selected);
+    else model::UpdateSelectionStatus();
+}
 
 std::int32_t toggleColour(model::Flag& selected, std::int32_t own)
 {
@@ -41,7 +129,7 @@ void toggleLine(FrmVT& form, int i)
     t.RedrawInProgress = True;
     app::IgnoreErrors([&] { render::DrawSavedLine(*form.picVT, x1, y1, x2, y2, colour, text); });
     t.RedrawInProgress = was;
-    model::UpdateSelectionStatus();
+    selectionToggled(BandStatus::Item::Element, i, at(d.DeviceSelected, i) != 0);
 }
 
 // Any element toggled and drawn again through its kind's routine; the
@@ -54,7 +142,7 @@ void toggleElement(FrmVT& form, int i, bool statusFirst)
     std::int16_t index = static_cast<std::int16_t>(i);
     float sx = 0.0f, sy = 0.0f;
     app::IgnoreErrors([&] { render::DrawDevice(*form.picVT, index, colour, sx, sy); });
-    if (!statusFirst) model::UpdateSelectionStatus();
+    if (!statusFirst) selectionToggled(BandStatus::Item::Element, i, at(d.DeviceSelected, i) != 0);
 }
 
 void toggleLabel(int i)
@@ -62,7 +150,7 @@ void toggleLabel(int i)
     model::Drawing& d = model::drawing();
     const std::int32_t colour = toggleColour(at(d.LabelSelected, i), at(d.LabelColor, i));
     app::IgnoreErrors([&] { model::window().setLabelForeColor(i, colour); });
-    model::UpdateSelectionStatus();
+    selectionToggled(BandStatus::Item::Label, i, at(d.LabelSelected, i) != 0);
 }
 
 bool between(float v, float a, float b) { return (a <= v && v <= b) || (b <= v && v <= a); }
@@ -106,6 +194,7 @@ void EndRubberBand(FrmVT& form)
     t.RubberBandDragged = False;
     IgnoreErrors([&] { form.shpSelect->hide(); });
     IgnoreErrors([&] { form.shpSelectLight->hide(); });
+    std::optional<BandStatus> band(std::in_place);
     // 2. Lines: the start against the left and top edges, the end against
     // the right and bottom edges.
     for (int i = 0; i < d.DeviceCount; ++i)
@@ -132,9 +221,10 @@ void EndRubberBand(FrmVT& form)
             const float right = p.X + p.Width, bottom = p.Y + p.Height;
             if (x0 < p.X && right < x1 && y0 < p.Y && bottom < y1) {
                 p.Selected = p.Selected != 0 ? model::False : model::True;
-                model::UpdateSelectionStatus();
+                selectionToggled(BandStatus::Item::Picture, i, p.Selected != 0);
             }
         });
+    band.reset();  // the status line, the Edit menu and RESET, once
     edit.RedrawInProgress = False;
     // 8.
     if (edit.CopyMoveActive != 0 && edit.CopyMoveState == 1) setStatusLine(form, QStringLiteral("Select copy start point."));

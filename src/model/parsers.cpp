@@ -13,6 +13,7 @@
 #include "platform/text_codec.h"
 
 #include <QImage>
+#include <QSet>
 #include <QStringView>
 
 #include <vector>
@@ -312,7 +313,16 @@ void ParseDeviceStrings(Drawing& d)
         d.resizeDeviceLists(std::max<std::size_t>(lines.size(), 1));
 
         stage = 3;
-        for (std::size_t i = 0; i < lines.size(); ++i) readDevice(d, i, lines[i], sep);
+        // Elements of one kind share one text of their kind key: a key is
+        // compared with others for every element drawn while a selection
+        // stands, and shared texts compare at once.
+        QSet<QString> kinds;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            readDevice(d, i, lines[i], sep);
+            QString& kind = d.DeviceKind[i];
+            if (const auto known = kinds.constFind(kind); known != kinds.constEnd()) kind = *known;
+            else kinds.insert(kind);
+        }
         stage = 4;
     } catch (...) {
         reportParseFailure("Parsing Device String: ", stage, platform::currentError(std::current_exception()));

@@ -21,7 +21,16 @@ void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
     }
 }
 
+int& redrawsHeld()
+{
+    static int held = 0;
+    return held;
+}
+
 }  // namespace
+
+ScrollRedrawHold::ScrollRedrawHold() { ++redrawsHeld(); }
+ScrollRedrawHold::~ScrollRedrawHold() { --redrawsHeld(); }
 
 void SetScrollBarValue(ScrollBar which, std::int32_t value)
 {
@@ -44,7 +53,7 @@ void ScrollBarChanged(ScrollBar which)
     const float inches = static_cast<float>(w.bar(which).Value) / 100.0f;
     if (which == ScrollBar::Horizontal) w.setScaleLeft(inches);
     else w.setScaleTop(inches);
-    w.redraw();
+    if (redrawsHeld() == 0) w.redraw();
 }
 
 QString currentScaleText()

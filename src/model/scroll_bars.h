@@ -27,4 +27,16 @@ void UpdateScrollBars();
 // "Current Scale = 156.25%": the zoom as the status line shows it.
 QString currentScaleText();
 
+
+// While one lives, the change handler moves the canvas's origin but leaves
+// the redraw to its holder: a zoom gives both bars their values and then
+// redraws once, not once for each bar.
+class ScrollRedrawHold {
+public:
+    ScrollRedrawHold();
+    ~ScrollRedrawHold();
+    ScrollRedrawHold(const ScrollRedrawHold&) = delete;
+    ScrollRedrawHold& operator=(const ScrollRedrawHold&) = delete;
+};
+
 }  // namespace model

@@ -4,7 +4,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -88,48 +91,55 @@ QString SingleToText(float value, QChar decimalMark)
 {
     if (value == 0.0f || std::isnan(value)) return QStringLiteral("0");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("1.#INF") : QStringLiteral("-1.#INF");
-    // Seven significant digits, rounded once from the Single's exact value.
+    // Seven significant digits, rounded once from the Single's exact value
+    // ("d.dddddde+xx", as printf's %.6e writes it). Every record line of a
+    // redraw and a save writes several numbers, so the text is built in
+    // place, with no printf and no passing strings.
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(value));
-    const std::string s(buf);
-    const bool negative = s[0] == '-';
-    const std::size_t start = negative ? 1 : 0;
-    std::string digits;
-    digits += s[start];
-    const std::size_t ePos = s.find('e');
-    digits += s.substr(start + 2, ePos - start - 2);
-    const int exponent = std::stoi(s.substr(ePos + 1));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const char* const end =
+        std::to_chars(buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6).ptr;
+    const bool negative = buf[0] == '-';
+    const char* const first = negative ? buf + 1 : buf;
+    const char* const e = std::find(first, end, 'e');
+    char digits[8];
+    int count = 0;
+    digits[count++] = first[0];
+    for (const char* c = first + 2; c < e && count < 8; ++c) digits[count++] = *c;
+    int exponent = 0;
+    std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+    while (count > 1 && digits[count - 1] == '0') --count;
 
-    QString out;
-    if (negative) out += QLatin1Char('-');
+    QChar out[32];
+    int n = 0;
+    const auto put = [&](char c) { out[n++] = QLatin1Char(c); };
+    if (negative) put('-');
     if (exponent < -4 || exponent >= 7) {
-        out += QLatin1Char(digits[0]);
-        if (digits.size() > 1) {
-            out += decimalMark;
-            out += QString::fromLatin1(digits.substr(1));
+        put(digits[0]);
+        if (count > 1) {
+            out[n++] = decimalMark;
+            for (int i = 1; i < count; ++i) put(digits[i]);
         }
-        out += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        out += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
-        return out;
-    }
-    if (exponent < 0) {
-        out += QLatin1Char('0');
-        out += decimalMark;
-        out += QString(-exponent - 1, QLatin1Char('0'));
-        out += QString::fromLatin1(digits);
-        return out;
-    }
-    const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= intDigits) {
-        out += QString::fromLatin1(digits);
-        out += QString(static_cast<int>(intDigits - digits.size()), QLatin1Char('0'));
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int magnitude = std::abs(exponent);
+        if (magnitude >= 100) put(static_cast<char>('0' + magnitude / 100));
+        put(static_cast<char>('0' + magnitude / 10 % 10));
+        put(static_cast<char>('0' + magnitude % 10));
+    } else if (exponent < 0) {
+        put('0');
+        out[n++] = decimalMark;
+        for (int i = 0; i < -exponent - 1; ++i) put('0');
+        for (int i = 0; i < count; ++i) put(digits[i]);
     } else {
-        out += QString::fromLatin1(digits.substr(0, intDigits));
-        out += decimalMark;
-        out += QString::fromLatin1(digits.substr(intDigits));
+        const int intDigits = exponent + 1;
+        for (int i = 0; i < std::min(count, intDigits); ++i) put(digits[i]);
+        for (int i = count; i < intDigits; ++i) put('0');
+        if (count > intDigits) {
+            out[n++] = decimalMark;
+            for (int i = intDigits; i < count; ++i) put(digits[i]);
+        }
     }
-    return out;
+    return QString(out, n);
 }
 
 float TextToSingle(const QString& text) { return TextToSingle(text, numberLocale().decimalMark); }

@@ -9,6 +9,9 @@
 #include "model/window.h"
 #include "symbols/device_routines.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace render {
 namespace {
 
@@ -101,19 +104,33 @@ void drawStored(model::Drawing& d, platform::Surface& obj, int i, std::int32_t& 
 
 QString degrees(float radians) { return platform::Format(double(radians) * 57.29577951, QStringLiteral("###.0")); }
 
+bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), sizeof(QChar) * a.size()) == 0);
+}
+
 // The option fields follow a selection of one kind.
 void updateOptionFields(model::Drawing& d, int i)
 {
     if (d.SelectedCount <= 0) return;
-    QString common;
+    // Runs for every element drawn while anything is selected (a band over
+    // thousands of elements draws each of them), so the selection flags are
+    // read straight from their list and the kinds compared in place.
+    static const QString none;
+    const QString* kindSoFar = &none;
     int last = -1;
-    for (int j = 0; j < d.DeviceCount; ++j) {
-        if (at(d.DeviceSelected, j) == 0) continue;
-        const QString previous = common;
-        common = at(d.DeviceKind, j);
+    const int inList = static_cast<int>(std::min<long long>(d.DeviceCount, static_cast<long long>(d.DeviceSelected.size())));
+    const model::Flag* selected = d.DeviceSelected.data();
+    for (int j = 0; j < inList; ++j) {
+        if (selected[j] == 0) continue;
+        const QString& kind = at(d.DeviceKind, j);
+        if (!kindSoFar->isEmpty() && !sameText(*kindSoFar, kind)) return;  // a mixed selection
+        kindSoFar = &kind;
         last = j;
-        if (!previous.isEmpty() && previous != common) return;  // a mixed selection
     }
+    if (d.DeviceCount > inList) at(d.DeviceSelected, inList);  // a count beyond the list fails here
+    const QString common = *kindSoFar;
 
     model::EditState& t = model::editState();
     model::Window& panels = model::window();

@@ -11,6 +11,11 @@
 #include "render/grid.h"
 #include "render/primitives.h"
 
+#include <bit>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
 namespace render {
 namespace {
 
@@ -34,8 +39,31 @@ float redrawStep(float zoom)
 }
 
 
+// The sizes the label fonts were fitted to in this redraw. The fit measures
+// the reference text step by step (tens of times at a high zoom), and at one
+// zoom every label in the same font fits to the same size: each font is
+// fitted once, and the canvas is left in the fitted font as the fit leaves it.
+class FittedFonts {
+public:
+    float fit(model::Window& controls, const model::LabelFontSpec& font, float step)
+    {
+        const Key key{font.name, std::bit_cast<std::uint32_t>(font.size), font.bold, font.italic};
+        if (const auto known = sizes_.find(key); known != sizes_.end()) {
+            controls.setCanvasFont({font.name, known->second, font.bold, font.italic});
+            return known->second;
+        }
+        const float size = model::fitFontToZoom(controls, font, font.size, step, sampleText());
+        sizes_.emplace(key, size);
+        return size;
+    }
+
+private:
+    using Key = std::tuple<QString, std::uint32_t, bool, bool>;  // the size by its bits
+    std::map<Key, float> sizes_;
+};
+
 // Fits label control i to the zoom and shows it in place.
-void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
+void showLabel(app::SectionReporter& report, model::Drawing& d, int i, FittedFonts& fitted)
 {
     const model::EditState& t = model::editState();
     const model::PageView& view = model::pageView();
@@ -51,7 +79,7 @@ void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
     });
     report.section(3, [&] {
         const model::LabelFontSpec font{fontName, size, at(d.LabelBold, i) != 0, at(d.LabelItalic, i) != 0};
-        size = model::fitFontToZoom(controls, font, size, redrawStep(view.ZoomFactor), sampleText());
+        size = fitted.fit(controls, font, redrawStep(view.ZoomFactor));
     });
     std::int32_t colour = 0;
     report.section(3, [&] { colour = at(d.LabelSelected, i) != 0 ? t.SelectionColor : at(d.LabelColor, i); });
@@ -125,7 +153,8 @@ void RedrawCircuit()
     }
 
     // Section 3: the labels, the pictures and the close.
-    for (int i = 0; i < d.LabelCount; ++i) showLabel(report, d, i);
+    FittedFonts fitted;
+    for (int i = 0; i < d.LabelCount; ++i) showLabel(report, d, i, fitted);
     for (int i = 0; surface && i < d.PictureCount; ++i) {
         report.section(3, [&] {
             const model::PictureItem& p = at(d.Pictures, i);

@@ -48,6 +48,13 @@ void finishZoomScale()
     view.VScrollValue = platform::CInt((view.ZoomPointY - view.ViewHeight * view.ZoomAnchorRatioY) * 100.0f);
 }
 
+// The bars fitted to the new view; the zoom redraws once afterwards.
+void updateScrollBarsWithoutRedraw()
+{
+    const model::ScrollRedrawHold oneRedraw;
+    model::UpdateScrollBars();
+}
+
 }  // namespace
 
 void ZoomIn()
@@ -66,7 +73,7 @@ void ZoomIn()
     view.CanvasScaleWidth /= ZoomStepFactor;
     view.CanvasScaleHeight /= ZoomStepFactor;
     finishZoomScale();
-    model::UpdateScrollBars();
+    updateScrollBarsWithoutRedraw();
     if (!redrawState().RedrawDone) model::window().redraw();
 }
 
@@ -88,7 +95,7 @@ void ZoomOut()
     finishZoomScale();
     model::Window& canvas = model::window();
     canvas.setCanvasVisible(false);
-    model::UpdateScrollBars();
+    updateScrollBarsWithoutRedraw();
     if (!redrawState().RedrawDone) canvas.redraw();
     canvas.setCanvasVisible(true);
     canvas.focusCanvas();

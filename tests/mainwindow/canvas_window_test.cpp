@@ -221,6 +221,43 @@ TEST_F(CanvasWindowTest, BandSelectionDeleteUndoAndRedo)
     EXPECT_EQ(d().UndoTop, undoBefore + 1);
 }
 
+// A band counts its items as counting the whole drawing after each toggle
+// does: the counts and the status line at the end, and the label being
+// edited is the one that was selected alone on the way.
+TEST_F(CanvasWindowTest, ABandCountsAsACountAfterEachToggleWould)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    clickAt(2.0f, 1.0f);
+    clickAt(4.0f, 1.0f);
+    form->cmdReset->click();
+    ASSERT_EQ(d().LabelCount, 3);
+    ASSERT_LT(d().LabelX[1], 3.0f);
+    ASSERT_GT(d().LabelX[2], 3.0f);
+    ASSERT_EQ(d().EditedLabel, 2);
+
+    const auto band = [this](float x0, float y0, float x1, float y1) {
+        press(x0, y0);
+        move(x1, y1, Qt::LeftButton);
+        release(x1, y1);
+    };
+    // Everything: label 0 was the one selected label on the way.
+    band(0.1f, 0.1f, 8.0f, 10.0f);
+    EXPECT_EQ(d().SelectedCount, 6);
+    EXPECT_EQ(model::selection().SelectedLabelCount, 3);
+    EXPECT_EQ(d().EditedLabel, 0);
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("6 devices have been selected for Move, Copy or Delete."));
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditText"))->isEnabled());
+
+    // The first two devices and labels toggled off: label 2 is left alone.
+    band(0.1f, 0.1f, 3.0f, 10.0f);
+    EXPECT_EQ(d().SelectedCount, 2);
+    EXPECT_EQ(model::selection().SelectedLabelCount, 1);
+    EXPECT_EQ(d().EditedLabel, 2);
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("2 devices have been selected for Move, Copy or Delete."));
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
+}
+
 TEST_F(CanvasWindowTest, NoLabelControlShowsOnceTheLastLabelIsDeletedOrUndone)
 {
     arm(QStringLiteral("Normally Open Contact"));

@@ -38,12 +38,13 @@ TEST_F(Zoom, ZoomingInKeepsTheZoomPointAtItsPlaceInTheView)
     EXPECT_EQ(pageView().VScrollValue, 40);
     EXPECT_FLOAT_EQ(fakeWindow().scaleWidth(), 6.8f);
     EXPECT_FLOAT_EQ(fakeWindow().scaleHeight(), 8.8f);
-    // The bars moved, their handlers moved the origin and redrew; the zoom added none.
+    // The bars moved and their handlers moved the origin; the zoom redrew
+    // once, after both, and not once for each bar.
     EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Value, 60);
     EXPECT_EQ(fakeWindow().bar(ScrollBar::Vertical).Value, 40);
     EXPECT_FLOAT_EQ(fakeWindow().scaleLeft(), 0.6f);
     EXPECT_FLOAT_EQ(fakeWindow().scaleTop(), 0.4f);
-    EXPECT_EQ(fakeWindow().redrawCount(), 2);
+    EXPECT_EQ(fakeWindow().redrawCount(), 1);
     // Both bars show and leave the corner free.
     const model::ScrollBarState& v = fakeWindow().bar(ScrollBar::Vertical);
     const model::ScrollBarState& h = fakeWindow().bar(ScrollBar::Horizontal);
