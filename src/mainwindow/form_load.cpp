@@ -7,6 +7,7 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "app/preferences.h"
+#include "mainwindow/colour_palette.h"
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"

@@ -25,7 +25,3 @@ TestStripState& testStrip()
     return state;
 }
 }
-
-namespace mainwindow {
-void LoadMyColors(FrmVT&) {}
-}

@@ -44,8 +44,3 @@ struct TestStripState {
 };
 TestStripState& testStrip();
 }
-
-namespace mainwindow {
-// Builds the colour palette of the tool bar.
-void LoadMyColors(FrmVT& form);
-}

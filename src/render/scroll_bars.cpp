@@ -1,5 +1,7 @@
 #include "render/scroll_bars.h"
 
+#include "model/edit_state.h"
+
 namespace render {
 
 void SetScrollBarValue(ScrollBar which, std::int32_t value)
@@ -19,11 +21,14 @@ void SetScrollBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChan
 
 void ScrollBarChanged(ScrollBar which)
 {
+    // The simulation shows its frames where they stand; its bars are hidden.
+    if (model::editState().SimulationMode) return;
     model::Window& w = model::window();
     const float inches = static_cast<float>(w.bar(which).Value) / 100.0f;
     if (which == ScrollBar::Horizontal) w.setScaleLeft(inches);
     else w.setScaleTop(inches);
     w.redraw();
+    w.focusCanvas();
 }
 
 }  // namespace render
