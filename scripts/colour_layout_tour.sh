@@ -16,7 +16,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 3
+sleep 8
 
 source "$(dirname "$0")/screen_helpers.sh"
 # The colour button, and swatch i of the palette that opens under it.

@@ -122,6 +122,7 @@ ColourPalette& colourPalette(FrmVT& form)
         s.lblColor.reset();
         s.owner = &form;
         QFrame* box = form.picColors;
+        box->setAutoFillBackground(true);  // the palette covers what lies under it
         FrmVT* f = &form;
         auto* clicks = new ClickFilter(box, [f](QObject* swatch) {
             lblColor_Click(*f, swatch->property("index").toInt());
