@@ -8,6 +8,7 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "devtools/test_strip.h"
+#include "mainwindow/colour_palette.h"
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/test_strip.h"
 #include "mainwindow/tool_state.h"

@@ -17,8 +17,3 @@ void LoadUserSymbols() {}
 void ShowUserSymbolButtons() {}
 
 }  // namespace usersymbols
-
-
-namespace mainwindow {
-void LoadMyColors(FrmVT&) {}
-}

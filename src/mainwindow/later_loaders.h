@@ -36,10 +36,3 @@ void LoadUserSymbols();
 void ShowUserSymbolButtons();
 
 }  // namespace usersymbols
-
-
-
-namespace mainwindow {
-// Builds the colour palette of the tool bar.
-void LoadMyColors(FrmVT& form);
-}

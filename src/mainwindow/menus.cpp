@@ -2,7 +2,12 @@
 // shortcut and check mark, in menu order. Form_Load hides and disables the
 // items that start hidden or disabled.
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/colour_palette.h"
 #include "mainwindow/library_menu.h"
+#include "mainwindow/menu_layout.h"
+#include "mainwindow/menu_options.h"
+#include "mainwindow/menu_text_props.h"
+#include "mainwindow/view_stretch.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -175,6 +180,11 @@ void FrmVT::buildMenus()
 
     connectFileMenu();
     ConnectLibraryMenu(*this);
+    ConnectLayoutMenu(*this);
+    ConnectOptionsMenu(*this);
+    ConnectColourPalette(*this);
+    ConnectTextPropsMenu(*this);
+    ConnectStretch(*this);
     connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });

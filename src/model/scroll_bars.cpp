@@ -49,11 +49,14 @@ void SetScrollBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChan
 
 void ScrollBarChanged(ScrollBar which)
 {
+    // The simulation shows its frames where they stand; its bars are hidden.
+    if (editState().SimulationMode) return;
     Window& w = window();
     const float inches = static_cast<float>(w.bar(which).Value) / 100.0f;
     if (which == ScrollBar::Horizontal) w.setScaleLeft(inches);
     else w.setScaleTop(inches);
     if (redrawsHeld() == 0) w.redraw();
+    w.focusCanvas();
 }
 
 QString currentScaleText()

@@ -16,8 +16,8 @@ void SetScrollBarValue(ScrollBar which, std::int32_t value);
 // change handler runs.
 void SetScrollBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChange, std::int32_t smallChange);
 // The change handler (HScroll1_Change, VScroll1_Change): the canvas's left or
-// top scale follows the bar's value in hundredths of an inch, and the drawing
-// is redrawn.
+// top scale follows the bar's value in hundredths of an inch, the drawing is
+// redrawn and the canvas gets the focus. In simulation mode it does nothing.
 void ScrollBarChanged(ScrollBar which);
 
 // Fits the scroll bars to the visible part of the page and hands them the

@@ -1,0 +1,140 @@
+#include "dialogs/frm_text_props.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "dialogs/dialog_window.h"
+#include "dialogs/font_list.h"
+#include "model/drawing.h"
+#include "model/edit_state.h"
+#include "model/selection_ops.h"
+#include "model/section_texts.h"
+#include "model/undo_ring.h"
+#include "platform/numbers.h"
+#include "render/redraw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace dialogs {
+
+namespace {
+
+QPointer<FrmTextProps>& instance()
+{
+    static QPointer<FrmTextProps> form;
+    return form;
+}
+
+model::Flag flagOf(const QCheckBox* box) { return box->isChecked() ? model::True : model::False; }
+
+}  // namespace
+
+const QStringList& fontSizeList()
+{
+    static const QStringList sizes = {QStringLiteral("8"),  QStringLiteral("9"),  QStringLiteral("10"),
+                                      QStringLiteral("12"), QStringLiteral("14"), QStringLiteral("16"),
+                                      QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24")};
+    return sizes;
+}
+
+FrmTextProps* frmTextProps() { return instance().data(); }
+
+FrmTextProps& loadFrmTextProps()
+{
+    QPointer<FrmTextProps>& form = instance();
+    if (form.isNull()) {
+        form = new FrmTextProps();
+        form->Form_Load();
+        app::CenterForm(form);
+    }
+    return *form;
+}
+
+void showFrmTextProps() { showDialog(&loadFrmTextProps()); }
+
+FrmTextProps::FrmTextProps(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmTextProps"));
+    setUpDialogWindow(this, QStringLiteral("Text Properties"), 7425, 1860);
+    lblCaption = placeControl<QLabel>(this, "lblCaption", 180, 180, 3375, 195, QStringLiteral("Text Caption"));
+    txtCaption = placeControl<QLineEdit>(this, "txtCaption", 180, 480, 7035, 345);
+    lblFonts = placeControl<QLabel>(this, "lblFonts", 180, 1020, 795, 195, QStringLiteral("Font"));
+    cmbFonts = placeEditableCombo(this, "cmbFonts", 180, 1320, 2775, 315);
+    cmbFonts->setEditText(QStringLiteral("Arial"));
+    lblFontSize = placeControl<QLabel>(this, "lblFontSize", 3240, 1020, 1035, 195, QStringLiteral("Size"));
+    cmbFontSize = placeEditableCombo(this, "cmbFontSize", 3240, 1320, 1095, 315);
+    cmbFontSize->setEditText(QStringLiteral("8"));
+    chkFontStyle[0] = placeControl<QCheckBox>(this, "chkFontStyle(0)", 4500, 1020, 1095, 195, QStringLiteral("Bold"));
+    chkFontStyle[1] = placeControl<QCheckBox>(this, "chkFontStyle(1)", 4500, 1440, 1095, 195, QStringLiteral("Italic"));
+    cmdSet = placeControl<QPushButton>(this, "cmdSet", 5760, 1020, 1395, 315, QStringLiteral("Make Default"));
+    cmdOKTextProps = placeControl<QPushButton>(this, "cmdOKTextProps", 5760, 1380, 1395, 315, QStringLiteral("Apply"));
+
+    connect(cmdSet, &QPushButton::clicked, this, [this] { app::IgnoreErrors([this] { cmdSet_Click(); }); });
+    connect(cmdOKTextProps, &QPushButton::clicked, this,
+            [this] { app::IgnoreErrors([this] { cmdOKTextProps_Click(); }); });
+}
+
+FrmTextProps::~FrmTextProps() = default;
+
+void FrmTextProps::Form_Load()
+{
+    LoadFontNames(*cmbFonts);
+    const QString size = cmbFontSize->currentText();
+    cmbFontSize->addItems(fontSizeList());
+    cmbFontSize->setEditText(size);
+}
+
+void FrmTextProps::cmdSet_Click()
+{
+    model::EditState& t = model::editState();
+    t.DefaultFontName = cmbFonts->currentText();
+    // A size that is not a whole number of points rounds, halves to even; a
+    // text that is no number, or no size a label can have, keeps the default
+    // size while the rest is taken.
+    app::IgnoreErrors([&] {
+        const std::int16_t size = platform::CInt(platform::TextToDouble(cmbFontSize->currentText()));
+        if (size >= 1) t.DefaultFontSize = size;
+    });
+    t.DefaultFontBold = flagOf(chkFontStyle[0]);
+    t.DefaultFontItalic = flagOf(chkFontStyle[1]);
+}
+
+void FrmTextProps::cmdOKTextProps_Click()
+{
+    model::Drawing& d = model::drawing();
+    const std::int16_t selected = model::selection().SelectedLabelCount;
+    // 1.
+    if (selected == 0 || d.LabelCount == 0) return;
+    // 2.-8., each step going on past a failure.
+    app::ResumeNext({
+        [&] {
+            if (selected == 1) model::at(d.LabelCaption, d.EditedLabel) = txtCaption->text();
+        },
+        [&] {
+            // A size text that is no number leaves the label's size as it was.
+            for (int i = 0; i < d.LabelCount; ++i) {
+                app::IgnoreErrors([&] {
+                    if (model::at(d.LabelSelected, i) == 0) return;
+                    model::at(d.LabelFont, i) = cmbFonts->currentText();
+                    app::IgnoreErrors(
+                        [&] { model::at(d.LabelFontSize, i) = platform::TextToSingle(cmbFontSize->currentText()); });
+                    model::at(d.LabelBold, i) = flagOf(chkFontStyle[0]);
+                    model::at(d.LabelItalic, i) = flagOf(chkFontStyle[1]);
+                });
+            }
+        },
+        [&] { model::SaveLabels(); },
+        [&] { model::PushUndoState(); },
+        [&] { render::RedrawCircuit(); },
+        [&] { model::ResetDrawing(); },
+        [&] { close(); },
+    });
+}
+
+}  // namespace dialogs

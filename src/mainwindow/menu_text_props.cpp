@@ -1,0 +1,45 @@
+#include "mainwindow/menu_text_props.h"
+
+#include "dialogs/frm_text_props.h"
+#include "mainwindow/menu_items.h"
+#include "mainwindow/tool_state.h"
+#include "model/selection_ops.h"
+#include "platform/control_array.h"
+#include "platform/numbers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace mainwindow {
+
+void mnuEditTextProps_Click(FrmVT& form)
+{
+    const model::Drawing& d = model::drawing();
+    const int e = d.EditedLabel;
+    if (e == -1) return;
+    dialogs::FrmTextProps* dialog = nullptr;
+    app::ResumeNext({
+        [&] { dialog = &dialogs::loadFrmTextProps(); },
+        [&] { dialog->cmbFonts->setEditText(model::at(d.LabelFont, e)); },
+        [&] { dialog->cmbFontSize->setEditText(platform::SingleToText(model::at(d.LabelFontSize, e))); },
+        [&] { dialog->chkFontStyle[0]->setChecked(model::at(d.LabelBold, e) != 0); },
+        [&] { dialog->chkFontStyle[1]->setChecked(model::at(d.LabelItalic, e) != 0); },
+        [&] { dialog->txtCaption->setText((*form.lbl)(e)->text()); },
+        [&] {
+            // One label or none: the caption is there to be typed over.
+            const bool several = model::selection().SelectedLabelCount >= 2;
+            dialog->txtCaption->setEnabled(!several);
+            if (!several) dialog->txtCaption->selectAll();
+        },
+        [&] { dialogs::showFrmTextProps(); },
+        [&] {
+            if (dialog->txtCaption->isEnabled()) dialog->txtCaption->setFocus();
+        },
+    });
+}
+
+void ConnectTextPropsMenu(FrmVT& form) { connectMenuItem(form, "mnuEditTextProps", &mnuEditTextProps_Click); }
+
+}  // namespace mainwindow
