@@ -14,6 +14,7 @@
 #include "palette/device_buttons.h"
 #include "platform/screen.h"
 #include "render/zoom.h"
+#include "simulation/simulation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -131,9 +132,7 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         }
         // 6.
         if (edit.SimulationMode != 0) {
-            IgnoreErrors([&] {
-                if (later.SimulationButtonDown) later.SimulationButtonDown();
-            });
+            IgnoreErrors([] { simulation::SimulationButtonDown(); });
             return;
         }
         // 7. The insertion point of a new user symbol.
@@ -205,7 +204,7 @@ void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y)
     t.RubberBandActive = False;
     app::IgnoreErrors([&] {
         if (edit.SimulationMode != 0) {
-            if (laterParts().SimulationButtonUp) laterParts().SimulationButtonUp();
+            simulation::SimulationButtonUp();
             return;
         }
         if (t.RubberBandDragged != 0) EndRubberBand(form);

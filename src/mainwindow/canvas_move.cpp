@@ -12,6 +12,7 @@
 #include "model/window.h"
 #include "platform/numbers.h"
 #include "render/cursor_preview.h"
+#include "simulation/simulation.h"
 #include "model/tool_option_panels.h"
 #include "app/error_report.h"
 
@@ -286,7 +287,7 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
         });
         if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return;
         if (edit.SimulationMode != 0) {
-            if (laterParts().SimulationHitTest) laterParts().SimulationHitTest(X, Y);
+            simulation::SimulationHitTest(X, Y);
             return;
         }
         // 5. Only a real move goes on.

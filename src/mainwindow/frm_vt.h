@@ -22,7 +22,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class QTimer;
+
+namespace platform {
+class Timer;
+}
 
 namespace mainwindow {
 
@@ -124,6 +127,9 @@ public:
     std::unique_ptr<platform::ControlArray<QPushButton>> cmdSym;
     QFrame* picColors = nullptr;
     QFrame* picSimulation = nullptr;
+    QLabel* lblSim = nullptr;
+    QPushButton* cmdVoltage = nullptr;
+    QPushButton* cmdCurrent = nullptr;
     QLabel* lblTime = nullptr;
     QLineEdit* txtTimer = nullptr;
     QPushButton* cmdTimer = nullptr;
@@ -132,7 +138,7 @@ public:
     QPushButton* cmdTestSymbol = nullptr;
     QFrame* picSample = nullptr;
     QFrame* picTestSymbol = nullptr;
-    QTimer* Timer1 = nullptr;
+    std::unique_ptr<platform::Timer> Timer1;  // the simulation's timing relay
 
     // The client area below the menu bar: the form's inner size.
     QWidget* client() const;
