@@ -24,16 +24,17 @@ source "$(dirname "$0")/screen_helpers.sh"
 shot() { import -window root -crop 860x600+0+0 +repage "$1"; }
 # User Mode > Circuit Simulation > the n-th circuit (0, 1 or 2).
 circuit() {
-    xdotool key alt+u; sleep 0.3
-    xdotool key s; sleep 0.3
-    for ((i = 0; i < $1; i++)); do xdotool key Down; sleep 0.1; done
-    xdotool key Return; sleep 1
+    xdotool mousemove 296 8 click 1; sleep 1          # User Mode
+    xdotool mousemove 340 51; sleep 1                 # Circuit Simulation
+    xdotool mousemove 470 51; sleep 0.5
+    xdotool mousemove 470 $((51 + 22 * $1)) click 1; sleep 2
 }
 # Press and release the push button at (x, y) inches, holding it a moment.
-push() { at "$1" "$2"; xdotool mousedown 1; sleep 0.5; xdotool mouseup 1; sleep 0.5; }
+# Each step opens a drawing: a slow (debug) build needs the pauses.
+push() { at "$1" "$2"; xdotool mousedown 1; sleep 1.5; xdotool mouseup 1; sleep 1.5; }
 # The panel's "View Current" and "View Voltage" buttons.
-view_current() { xdotool mousemove 384 31 click 1; sleep 0.5; }
-view_voltage() { xdotool mousemove 240 31 click 1; sleep 0.5; }
+view_current() { xdotool mousemove 384 31 click 1; sleep 1.5; }
+view_voltage() { xdotool mousemove 240 31 click 1; sleep 1.5; }
 
 circuit 0
 push 4.75 3.25                    # Start2: CR2 seals itself in
@@ -41,9 +42,9 @@ shot "$out/simulation-voltage.png"
 view_current
 shot "$out/simulation-current.png"
 view_voltage
-at 2.25 3.25; xdotool mousedown 1; sleep 0.5   # Stop2 held
+at 2.25 3.25; xdotool mousedown 1; sleep 1.5   # Stop2 held
 shot "$out/simulation-stop2.png"
-xdotool mouseup 1; sleep 0.5
+xdotool mouseup 1; sleep 1.5
 
 circuit 1
 push 4.25 0.75                    # Start1: CR1 seals in, T1 starts timing
