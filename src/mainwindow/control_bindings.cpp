@@ -269,7 +269,11 @@ public:
     void setScaleTop(float v) override { form_.picVT->setScaleTop(v); }
     void setScaleWidth(float v) override { form_.picVT->setScaleWidth(v); }
     void setScaleHeight(float v) override { form_.picVT->setScaleHeight(v); }
-    void setCanvasVisible(bool on) override { form_.picVT->setVisible(on); }
+    // Hidden while it is redrawn or resized, so that no half-drawn state
+    // shows: the canvas only stops painting. Really hiding it would end the
+    // mouse grab of a button held on it (the simulation redraws between a
+    // press and its release) and take its focus away.
+    void setCanvasVisible(bool on) override { form_.picVT->setUpdatesEnabled(on); }
     void focusCanvas() override { form_.picVT->setFocus(); }
     float frameInnerWidth() const override { return static_cast<float>(platform::twips::ScaleWidth(form_.picFrame)); }
     float frameInnerHeight() const override { return static_cast<float>(platform::twips::ScaleHeight(form_.picFrame)); }
