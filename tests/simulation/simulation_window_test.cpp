@@ -402,3 +402,21 @@ TEST_F(SimulationWindow, PeriodBoxTakesWholeMillisecondsOnly)
 }
 
 }  // namespace
+
+namespace {
+
+// The File menu is hidden in the mode: its shortcut cannot save a frame.
+TEST_F(SimulationWindow, SaveShortcutCannotWriteAFrame)
+{
+    start(0);
+    const QString frame = simulation::SimulationFolder() + QStringLiteral("V_Demo_1_Off.vtd");
+    ASSERT_TRUE(QFile::remove(frame));  // a Save would write it again
+    form->activateWindow();
+    form->picVT->setFocus();
+    QTest::keyClick(form->picVT, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(frame));
+    EXPECT_EQ(d().SaveAsPending, model::False);
+}
+
+}  // namespace
