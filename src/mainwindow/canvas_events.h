@@ -37,9 +37,9 @@ struct CanvasState {
 CanvasState& canvasState();
 
 // What the canvas hands to parts of the program that are built later: the
-// insertion point of a new user symbol and the circuit simulation. The state
-// is the user symbols' own; the empty hooks do nothing until those parts
-// fill them.
+// insertion point of a new user symbol and the copy or move. The state is
+// the user symbols' own; the empty hooks do nothing until those parts fill
+// them.
 struct LaterPartHooks {
     std::int16_t WaitingForSymbolOrigin = 0;
     std::int16_t SymbolSaveStarted = 0;
@@ -48,9 +48,6 @@ struct LaterPartHooks {
     std::function<void()> CollectDesignSymbolElements;
     std::function<void()> CollectSelectedSymbolElements;
     std::function<void()> CreateUserSymbol;
-    std::function<void(float X, float Y)> SimulationHitTest;
-    std::function<void()> SimulationButtonDown;
-    std::function<void()> SimulationButtonUp;
     // A point of a copy or move; true when the chain goes on (the first
     // point of a move). Without it the click ends there.
     std::function<bool(float X, float Y)> CopyMovePoint;

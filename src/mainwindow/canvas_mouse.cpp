@@ -15,6 +15,7 @@
 #include "palette/device_buttons.h"
 #include "platform/screen.h"
 #include "render/zoom.h"
+#include "simulation/simulation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -200,9 +201,7 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
             return;
         case CanvasMode::Simulation:
             // 6.
-            IgnoreErrors([&] {
-                if (laterParts().SimulationButtonDown) laterParts().SimulationButtonDown();
-            });
+            IgnoreErrors([] { simulation::SimulationButtonDown(); });
             return;
         case CanvasMode::SymbolOrigin:
             // 7.
@@ -242,7 +241,7 @@ void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y)
     app::IgnoreErrors([&] {
         switch (mode) {
         case CanvasMode::Simulation:
-            if (laterParts().SimulationButtonUp) laterParts().SimulationButtonUp();
+            simulation::SimulationButtonUp();
             return;
         default:
             // A band ends wherever it was started: with no tool, or after the

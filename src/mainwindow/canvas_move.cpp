@@ -13,6 +13,7 @@
 #include "model/window.h"
 #include "platform/numbers.h"
 #include "render/cursor_preview.h"
+#include "simulation/simulation.h"
 #include "model/tool_option_panels.h"
 #include "app/error_report.h"
 
@@ -329,7 +330,7 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
             return;
         case CanvasMode::Simulation:
             // 4.
-            if (laterParts().SimulationHitTest) laterParts().SimulationHitTest(X, Y);
+            simulation::SimulationHitTest(X, Y);
             return;
         default: break;
         }

@@ -12,6 +12,7 @@
 #include "model/window.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
+#include "platform/timer.h"
 #include "platform/twips_geometry.h"
 #include "render/grid.h"
 #include "render/redraw.h"
@@ -268,7 +269,11 @@ public:
     void setScaleTop(float v) override { form_.picVT->setScaleTop(v); }
     void setScaleWidth(float v) override { form_.picVT->setScaleWidth(v); }
     void setScaleHeight(float v) override { form_.picVT->setScaleHeight(v); }
-    void setCanvasVisible(bool on) override { form_.picVT->setVisible(on); }
+    // Hidden while it is redrawn or resized, so that no half-drawn state
+    // shows: the canvas only stops painting. Really hiding it would end the
+    // mouse grab of a button held on it (the simulation redraws between a
+    // press and its release) and take its focus away.
+    void setCanvasVisible(bool on) override { form_.picVT->setUpdatesEnabled(on); }
     void focusCanvas() override { form_.picVT->setFocus(); }
     float frameInnerWidth() const override { return static_cast<float>(platform::twips::ScaleWidth(form_.picFrame)); }
     float frameInnerHeight() const override { return static_cast<float>(platform::twips::ScaleHeight(form_.picFrame)); }
@@ -324,6 +329,56 @@ public:
     void setPrintDialogCaption(const QString& caption) override { dialogs::SetPrintDialogCaption(caption); }
     void closePrintDialog() override { dialogs::ClosePrintDialog(); }
     void processEvents() override { QApplication::processEvents(); }
+
+    // ---- Circuit simulation
+
+    void setSimulationLegendVisible(bool on) override
+    {
+        form_.lblSimColor->forEach([on](int, QLabel* l) {
+            l->setVisible(on);
+            if (on) l->raise();
+        });
+    }
+    bool isMenuVisible(const QString& name) const override { return form_.mnu(name)->isVisible(); }
+    void setMenuVisible(const QString& name, bool on) override { form_.mnu(name)->setVisible(on); }
+    void setToolBarVisible(bool on) override { form_.picTop->setVisible(on); }
+    void setSimulationPanelVisible(bool on) override
+    {
+        if (on) {
+            platform::twips::move(form_.picSimulation, platform::twips::Left(form_.picFrame), 0,
+                                  platform::twips::Width(form_.picFrame), 415);
+            form_.picSimulation->show();
+            form_.picSimulation->raise();
+        } else {
+            form_.picSimulation->hide();
+        }
+    }
+    void setSimulationPeriodText(const QString& text) override { form_.txtTimer->setText(text); }
+    // Those shown, or to be shown when the window is: not hidden themselves.
+    std::vector<int> visiblePaletteButtons() const override
+    {
+        std::vector<int> shown;
+        form_.cmdSym->forEach([&shown](int i, QPushButton* b) {
+            if (i <= tool().LastButtonIndex && !b->isHidden()) shown.push_back(i);
+        });
+        return shown;
+    }
+    void setPaletteButtonVisible(int index, bool on) override
+    {
+        if (form_.cmdSym->isLoaded(index)) (*form_.cmdSym)(index)->setVisible(on);
+    }
+    void setCanvasHandPointer(bool hand) override
+    {
+        if (hand) form_.picVT->setCursor(Qt::PointingHandCursor);
+        else form_.picVT->unsetCursor();
+    }
+    platform::Timer* relayTimer() override { return form_.Timer1.get(); }
+    void applyDisplayOptions() override
+    {
+        ApplyBlackBackgroundOption();
+        ApplyGridOption();
+        ApplyThickSymbolsOption();
+    }
 
     // ---- Caption, illustration style, closing
 

@@ -22,6 +22,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text_codec.h"
+#include "platform/timer.h"
+#include "simulation/simulation.h"
 #include "mainwindow/palette_buttons.h"
 #include "mainwindow/view_options.h"
 
@@ -35,7 +37,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 #include <cmath>
 
@@ -116,8 +117,8 @@ void FrmVT::Form_Load()
     }
 
     // 6-11. Simulation period and the size of the palette.
-    t.SimulationPeriod = 5000;
-    Timer1->setInterval(t.SimulationPeriod);
+    simulation::simulation().SimulationPeriod = 5000;
+    Timer1->setInterval(simulation::simulation().SimulationPeriod);
     editState_.LastBuiltInButton = 91;
     const platform::ScreenMetrics screen = platform::screenMetrics();
     ScreenWidth = screen.widthTwips();

@@ -23,7 +23,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollBar;
-class QTimer;
+
+namespace platform {
+class Timer;
+}
 
 namespace mainwindow {
 
@@ -125,6 +128,9 @@ public:
     std::unique_ptr<platform::ControlArray<QPushButton>> cmdSym;
     QFrame* picColors = nullptr;
     QFrame* picSimulation = nullptr;
+    QLabel* lblSim = nullptr;
+    QPushButton* cmdVoltage = nullptr;
+    QPushButton* cmdCurrent = nullptr;
     QLabel* lblTime = nullptr;
     QLineEdit* txtTimer = nullptr;
     QPushButton* cmdTimer = nullptr;
@@ -137,7 +143,7 @@ public:
     QFrame* picDevices1 = nullptr;  // picDevices(1): never shown
     QPushButton* cmdGo10 = nullptr;
     QFrame* picSample = nullptr;
-    QTimer* Timer1 = nullptr;
+    std::unique_ptr<platform::Timer> Timer1;  // the simulation's timing relay
 
     // The client area below the menu bar: the form's inner size.
     QWidget* client() const;

@@ -6,10 +6,12 @@
 
 #include "mainwindow/control_bindings.h"
 #include "mainwindow/test_strip.h"
+#include "mainwindow/menu_user_mode.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
+#include "platform/timer.h"
 
 #include <QColor>
 #include <QComboBox>
@@ -21,7 +23,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace mainwindow {
 
@@ -116,6 +117,7 @@ FrmVT::FrmVT()
     buildMenus();
     ConnectCanvasEvents(*this);
     ConnectTestStrip(*this);
+    ConnectUserModeEvents(*this);
     resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
     bindFormControls(*this);
 }
@@ -291,9 +293,17 @@ void FrmVT::buildControls()
     // Simulation panel (shown by simulation mode in the tool bar's place)
     picSimulation = pictureBox(form, "picSimulation", 1800, 0, 12540, 415);
     setBackColor(picSimulation, lightGrey);
-    lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 6000, 90, 2100, 255);
-    txtTimer = textBox(picSimulation, "txtTimer", QString(), 8160, 45, 900, 315);
-    cmdTimer = button(picSimulation, "cmdTimer", QStringLiteral("OK"), 9120, 45, 495, 315);
+    lblSim = label(picSimulation, "lblSim", QStringLiteral("Simulation Mode"), 120, 60, 2115, 255);
+    {
+        QFont font(QStringLiteral("MS Sans Serif"));
+        font.setPointSizeF(9.75);
+        lblSim->setFont(font);
+    }
+    cmdVoltage = button(picSimulation, "cmdVoltage", QStringLiteral("View Voltage"), 1800, 30, 1455, 315);
+    cmdCurrent = button(picSimulation, "cmdCurrent", QStringLiteral("View Current"), 3240, 30, 1455, 315);
+    lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 4800, 90, 1995, 255);
+    txtTimer = textBox(picSimulation, "txtTimer", QString(), 6840, 60, 795, 285);
+    cmdTimer = button(picSimulation, "cmdTimer", QStringLiteral("OK"), 7740, 30, 435, 315);
     picSimulation->hide();
 
     // Developer test strip, hidden in normal use
@@ -321,8 +331,7 @@ void FrmVT::buildControls()
     picSample->setFrameStyle(QFrame::NoFrame);
     picSample->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = platform::makeTimer();
 }
 
 bool FrmVT::eventFilter(QObject* watched, QEvent* event)

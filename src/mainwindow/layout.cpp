@@ -123,7 +123,7 @@ void FrmVT::Form_Resize()
 }
 
 // The simulation legend, centred along the top of the page with an inch
-// between its labels; simulation mode shows it.
+// between its labels; shown while simulation mode is on.
 void FrmVT::layoutSimulationLegend()
 {
     const double perInch = canvasTwipsPerInchX(picVT);
@@ -132,7 +132,7 @@ void FrmVT::layoutSimulationLegend()
     double total = 0;
     for (int i = 0; i < 4; ++i) {
         QLabel* l = (*lblSimColor)(i);
-        l->hide();
+        l->setVisible(model::editState().SimulationMode != 0);
         platform::twips::setTop(l, (0.125 - canvasScaleTop(picVT)) * perInch);
         widthInches[i] = platform::twips::Width(l) / perInch;
         total += widthInches[i] + (i < 3 ? 1.0 : 0.0);

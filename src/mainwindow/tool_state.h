@@ -59,7 +59,6 @@ struct ToolState {
     std::array<float, 2> RubberBandY{};
 
     // Modes and options
-    std::int32_t SimulationPeriod = 5000;
     Flag AutoIncrement = False;
 
     // Text tool

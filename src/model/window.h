@@ -16,6 +16,11 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+namespace platform {
+class Timer;
+}
 
 namespace model {
 
@@ -172,6 +177,25 @@ public:
     virtual void setPrintDialogCaption(const QString& caption) {}
     virtual void closePrintDialog() {}
     virtual void processEvents() {}
+
+    // ---- Circuit simulation: the colour legend lblSimColor(0..3) on the
+    // canvas, the top-level menus by name ("mnuFile" ...), the tool bar
+    // picTop, the simulation panel picSimulation (across the top of the page
+    // frame, 415 twips high) with its period box txtTimer, the palette
+    // buttons cmdSym, the canvas's pointing-hand pointer, the timing relay
+    // Timer1 (none before the window exists), and the black-background, grid
+    // and thick-symbol options applied again in that order.
+    virtual void setSimulationLegendVisible(bool on) {}
+    virtual bool isMenuVisible(const QString& name) const { return false; }
+    virtual void setMenuVisible(const QString& name, bool on) {}
+    virtual void setToolBarVisible(bool on) {}
+    virtual void setSimulationPanelVisible(bool on) {}
+    virtual void setSimulationPeriodText(const QString& text) {}
+    virtual std::vector<int> visiblePaletteButtons() const { return {}; }
+    virtual void setPaletteButtonVisible(int index, bool on) {}
+    virtual void setCanvasHandPointer(bool hand) {}
+    virtual platform::Timer* relayTimer() { return nullptr; }
+    virtual void applyDisplayOptions() {}
 
     // ---- The caption, the illustration style (View options), and closing
     // the program after the save that the close waited for.

@@ -7,7 +7,9 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
+#include "platform/timer.h"
 #include "platform/twips_geometry.h"
+#include "simulation/simulation.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -18,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 
 namespace {
 
@@ -129,9 +130,9 @@ TEST_F(FormTest, StartValuesAfterLoading)
     EXPECT_EQ(edit.SelectionColor, 0xFF8080);
     EXPECT_EQ(edit.LineStartX, -1.0f);
     EXPECT_EQ(edit.DashedLine, 0);
-    EXPECT_EQ(t.SimulationPeriod, 5000);
+    EXPECT_EQ(simulation::simulation().SimulationPeriod, 5000);
     EXPECT_EQ(f.Timer1->interval(), 5000);
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(f.Timer1->isEnabled());
     EXPECT_EQ(edit.DefaultFontName, QStringLiteral("Arial"));
     EXPECT_EQ(edit.DefaultFontSize, 8);
     EXPECT_EQ(edit.DefaultFontBold, 0);

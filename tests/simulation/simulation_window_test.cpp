@@ -1,0 +1,422 @@
+// The circuit simulation on the real main window: the circuits started from
+// the User Mode menu, the push buttons pressed and released on the canvas,
+// the timing relay (a fake timer, run by hand), the two views, the period
+// box, the end, and a missing frame.
+#include "mainwindow/canvas_fixture.h"
+#include "mainwindow/menu_user_mode.h"
+#include "model/drawing.h"
+#include "model/window.h"
+#include "simulation/simulation.h"
+#include "support/fake_timer.h"
+#include "support/scripted_prompts.h"
+
+#include "app/folders.h"
+#include "platform/prompts.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using simulation::simulation;
+
+class SimulationWindow : public testsupport::CanvasTest {
+protected:
+    void SetUp() override
+    {
+        platform::setTimerFactory([this] {
+            auto t = std::make_unique<testsupport::FakeTimer>();
+            timer = t.get();
+            return t;
+        });
+        copyFrames();
+        CanvasTest::SetUp();
+    }
+    void TearDown() override
+    {
+        CanvasTest::TearDown();
+        timer = nullptr;
+    }
+
+    static void copyFrames()
+    {
+        const QString from = QStringLiteral(VOLTRANE_SHIPPED_DATA "/Simulation Files/");
+        const QString to = simulation::SimulationFolder();
+        QDir().mkpath(to);
+        for (const QString& name : QDir(from).entryList(QDir::Files)) QFile::copy(from + name, to + name);
+    }
+
+    void start(int demo) { form->mnu(QStringLiteral("mnuSimCircuit(%1)").arg(demo))->trigger(); }
+    void end() { form->mnu(QStringLiteral("mnuModeNormal"))->trigger(); }
+
+    // The middle of a push button's square.
+    static QPointF centre(int demo, const QString& button)
+    {
+        const float x = button.startsWith(QLatin1String("Stop")) ? 2.25f : demo == 0 ? 4.75f : 4.25f;
+        const float y = button.endsWith(QLatin1Char('2')) ? 3.25f : 0.75f;
+        return {x, y};
+    }
+    void pressButton(int demo, const QString& button, Qt::MouseButton b = Qt::LeftButton)
+    {
+        const QPointF p = centre(demo, button);
+        move(float(p.x()), float(p.y()));
+        press(float(p.x()), float(p.y()), b);
+    }
+    void releaseButton(int demo, const QString& button, Qt::MouseButton b = Qt::LeftButton)
+    {
+        const QPointF p = centre(demo, button);
+        release(float(p.x()), float(p.y()), b);
+    }
+
+    enum Kind { Press, Release, Expire };
+    struct Step {
+        Kind kind;
+        const char* button;  // Press and Release
+        const char* frame;   // the frame shown after the step
+        const char* state;   // SimulationState after it
+        bool relayOn;        // the timing relay after it
+    };
+
+    void run(int demo, const std::vector<Step>& steps)
+    {
+        start(demo);
+        const QString prefix = QStringLiteral("V_Demo_%1_").arg(demo + 1);
+        ASSERT_EQ(d().CurrentFile, prefix + QStringLiteral("Off.vtd"));
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& s = steps[i];
+            SCOPED_TRACE(testing::Message() << "step " << i + 1 << " (" << s.frame << ")");
+            if (s.kind == Press) pressButton(demo, QLatin1String(s.button));
+            if (s.kind == Release) releaseButton(demo, QLatin1String(s.button));
+            if (s.kind == Expire) timer->elapse();
+            EXPECT_EQ(d().CurrentFile, prefix + QLatin1String(s.frame));
+            EXPECT_GT(d().DeviceCount, 0);
+            EXPECT_EQ(simulation().SimulationState, QLatin1String(s.state));
+            EXPECT_EQ(timer->isEnabled(), s.relayOn);
+        }
+        EXPECT_TRUE(testsupport::prompts().shown().empty());
+    }
+
+    testsupport::FakeTimer* timer = nullptr;
+};
+
+TEST_F(SimulationWindow, SealCircuitFollowsItsPressesAndReleases)
+{
+    run(0, {
+               {Press, "Start1", "Start1.vtd", "", false},
+               {Release, "Start1", "Off.vtd", "", false},
+               {Press, "Start2", "Start2.vtd", "", false},
+               {Release, "Start2", "CR2.On.vtd", "2ON", false},
+               {Press, "Start1", "Start1.CR2.On.vtd", "2ON", false},
+               {Release, "Start1", "CR2.On.vtd", "2ON", false},
+               {Press, "Stop1", "Stop1.CR2.On.vtd", "2ON", false},
+               {Release, "Stop1", "CR2.On.vtd", "2ON", false},
+               {Expire, "", "CR2.On.vtd", "2ON", false},  // no relay in this circuit
+               {Press, "Stop2", "Stop2.vtd", "2ON", false},
+               {Release, "Stop2", "Off.vtd", "", false},
+               {Press, "Stop1", "Stop1.vtd", "", false},
+               {Release, "Stop1", "Off.vtd", "", false},
+           });
+}
+
+TEST_F(SimulationWindow, OnDelayTimerExpiresOncePerStart)
+{
+    run(1, {
+               {Press, "Start1", "Start.vtd", "", true},
+               {Release, "Start1", "T1.Started.vtd", "", true},
+               {Expire, "", "T1.Expired.vtd", "TimerExpired", false},
+               {Expire, "", "T1.Expired.vtd", "TimerExpired", false},
+               {Press, "Start1", "Start.T1.Expired.vtd", "TimerExpired", false},
+               {Release, "Start1", "T1.Expired.vtd", "TimerExpired", false},
+               {Press, "Stop1", "Stop.vtd", "TimerExpired", false},
+               {Release, "Stop1", "Off.vtd", "", false},
+               {Press, "Start1", "Start.vtd", "", true},
+               {Release, "Start1", "T1.Started.vtd", "", true},
+               {Press, "Stop1", "Stop.vtd", "", false},  // stopped before its time
+               {Expire, "", "Stop.vtd", "", false},
+               {Release, "Stop1", "Off.vtd", "", false},
+           });
+}
+
+TEST_F(SimulationWindow, OffDelayTimerRunsFromTheStop)
+{
+    run(2, {
+               {Press, "Start1", "Start.vtd", "", false},
+               {Release, "Start1", "T1.Started.vtd", "TimerOn", false},
+               {Press, "Stop1", "Stop.vtd", "TimerOn", true},
+               {Release, "Stop1", "T1.Stopped.vtd", "TimerOn", true},
+               {Expire, "", "Off.vtd", "TimerExpired", false},
+               {Press, "Stop1", "Stop.Off.vtd", "TimerExpired", false},
+               {Release, "Stop1", "Off.vtd", "", false},
+               // Stop held longer than the period.
+               {Press, "Stop1", "Stop.vtd", "", true},
+               {Expire, "", "Off.vtd", "TimerExpired", false},
+               {Release, "Stop1", "Off.vtd", "", false},
+           });
+}
+
+TEST_F(SimulationWindow, StartShowsThePanelInPlaceOfTheDrawingTools)
+{
+    const QStringList eight = {"mnuEdit", "mnuFile", "mnuInsert", "mnuAdmin",
+                               "mnuLayout", "mnuLibraries", "mnuManage", "mnuUOptions"};
+    start(0);
+    EXPECT_EQ(model::editState().SimulationMode, model::True);
+    EXPECT_EQ(simulation().SimulationView, QStringLiteral("Voltage"));
+    EXPECT_EQ(d().CurrentFolder, app::folders().AppFolder + QStringLiteral("Simulation Files/"));
+    for (const QString& menu : eight) EXPECT_FALSE(form->mnu(menu)->isVisible()) << menu.toStdString();
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuMode"))->isVisible());
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuHelp"))->isVisible());
+    EXPECT_TRUE(form->picTop->isHidden());
+    ASSERT_FALSE(form->picSimulation->isHidden());
+    EXPECT_EQ(form->picSimulation->geometry().left(), form->picFrame->geometry().left());
+    EXPECT_EQ(form->picSimulation->geometry().top(), 0);
+    EXPECT_EQ(form->picSimulation->width(), form->picFrame->width());
+    EXPECT_EQ(form->txtTimer->text(), QStringLiteral("5000"));
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE((*form->lblSimColor)(i)->isHidden());
+    form->cmdSym->forEach([](int i, QPushButton* b) { EXPECT_TRUE(b->isHidden()) << i; });
+    // The legend stays through a new layout.
+    form->Form_Resize();
+    EXPECT_FALSE((*form->lblSimColor)(0)->isHidden());
+}
+
+TEST_F(SimulationWindow, PointerOverAButtonIsAHandAndPicksIt)
+{
+    start(0);
+    EXPECT_TRUE(simulation().SimulationButton.isEmpty());
+    move(3.5f, 2.0f);
+    EXPECT_EQ(form->picVT->cursor().shape(), Qt::ArrowCursor);
+    // The rectangles' edges belong to them.
+    struct Case {
+        float x, y;
+        const char* button;
+    };
+    for (const Case& c : {Case{2.5f, 1.0f, "Stop1"}, Case{2.0f, 0.5f, "Stop1"}, Case{2.25f, 3.5f, "Stop2"},
+                          Case{5.0f, 0.75f, "Start1"}, Case{4.5f, 3.0f, "Start2"}}) {
+        move(c.x, c.y);
+        EXPECT_EQ(simulation().SimulationButton, QLatin1String(c.button)) << c.x << ", " << c.y;
+        EXPECT_EQ(form->picVT->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // Outside again: the default pointer, and the last button is kept.
+    move(5.01f, 3.25f);
+    EXPECT_EQ(form->picVT->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(simulation().SimulationButton, QStringLiteral("Start2"));
+    // A press there acts on that button.
+    press(5.01f, 3.25f);
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_Start2.vtd"));
+    // Circuits 1 and 2 have Start1 further left and no second pair.
+    start(1);
+    move(4.0f, 0.5f);
+    EXPECT_EQ(simulation().SimulationButton, QStringLiteral("Start1"));
+    move(4.75f, 3.25f);
+    EXPECT_EQ(simulation().SimulationButton, QStringLiteral("Start1"));
+}
+
+TEST_F(SimulationWindow, RightButtonOnlyReleases)
+{
+    start(0);
+    move(4.75f, 3.25f);  // Start2
+    press(4.75f, 3.25f, Qt::RightButton);
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_Off.vtd"));
+    EXPECT_FALSE(form->menuOf(QStringLiteral("mnuEditDrawing"))->isVisible());  // no context menu
+    release(4.75f, 3.25f, Qt::RightButton);
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_CR2.On.vtd"));
+    EXPECT_EQ(simulation().SimulationState, QStringLiteral("2ON"));
+}
+
+TEST_F(SimulationWindow, ViewButtonsShowTheLastReleaseInTheOtherView)
+{
+    start(2);
+    // No button has been under the pointer: the view changes, no frame opens.
+    form->cmdCurrent->click();
+    EXPECT_EQ(simulation().SimulationView, QStringLiteral("Current"));
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_3_Off.vtd"));
+    // The next frame comes in the new view.
+    pressButton(2, QStringLiteral("Start1"));
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("C_Demo_3_Start.vtd"));
+    releaseButton(2, QStringLiteral("Start1"));
+    pressButton(2, QStringLiteral("Stop1"));
+    releaseButton(2, QStringLiteral("Stop1"));
+    timer->elapse();
+    ASSERT_EQ(d().CurrentFile, QStringLiteral("C_Demo_3_Off.vtd"));
+    ASSERT_EQ(simulation().SimulationState, QStringLiteral("TimerExpired"));
+    // The view switch runs the release of the last button: Stop1 in
+    // "TimerExpired" goes back to "Off" and clears the state.
+    form->cmdVoltage->click();
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_3_Off.vtd"));
+    EXPECT_EQ(simulation().SimulationState, QString());
+    // After Start1, a view switch sets "TimerOn" whatever the state was.
+    pressButton(2, QStringLiteral("Start1"));
+    releaseButton(2, QStringLiteral("Start1"));
+    simulation().SimulationState = QStringLiteral("TimerExpired");
+    form->cmdCurrent->click();
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("C_Demo_3_T1.Started.vtd"));
+    EXPECT_EQ(simulation().SimulationState, QStringLiteral("TimerOn"));
+}
+
+TEST_F(SimulationWindow, EndAndRestartSwitchThePendingRelayOff)
+{
+    start(1);
+    pressButton(1, QStringLiteral("Start1"));
+    ASSERT_TRUE(timer->isEnabled());
+    // A new start of the circuit: the relay of the old run is off.
+    start(1);
+    EXPECT_FALSE(timer->isEnabled());
+    timer->elapse();
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_2_Off.vtd"));
+    EXPECT_EQ(simulation().SimulationState, QString());
+
+    pressButton(1, QStringLiteral("Start1"));
+    releaseButton(1, QStringLiteral("Start1"));
+    ASSERT_TRUE(timer->isEnabled());
+    end();
+    EXPECT_FALSE(timer->isEnabled());
+    const int devices = d().DeviceCount;
+    // Even an expiry that reaches the window after the end changes nothing.
+    mainwindow::Timer1_Timer(*form);
+    EXPECT_EQ(d().DeviceCount, devices);
+    EXPECT_EQ(simulation().SimulationState, QString());
+    EXPECT_TRUE(d().CurrentFile.isEmpty());
+}
+
+TEST_F(SimulationWindow, EndRestoresTheWindowAndLeavesAnUntitledDrawing)
+{
+    QStringList menusBefore;
+    for (const QString& name : form->menuNames())
+        if (form->mnu(name)->isVisible()) menusBefore << name;
+    std::vector<int> buttonsBefore;
+    form->cmdSym->forEach([&](int i, QPushButton* b) {
+        if (!b->isHidden()) buttonsBefore.push_back(i);
+    });
+    ASSERT_FALSE(buttonsBefore.empty());
+
+    start(0);
+    pressButton(0, QStringLiteral("Start2"));
+    releaseButton(0, QStringLiteral("Start2"));
+    const QString frame = simulation::SimulationFolder() + QStringLiteral("V_Demo_1_CR2.On.vtd");
+    QFile f(frame);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const int devices = d().DeviceCount;
+    end();
+
+    QStringList menusAfter;
+    for (const QString& name : form->menuNames())
+        if (form->mnu(name)->isVisible()) menusAfter << name;
+    EXPECT_EQ(menusAfter, menusBefore);  // Insert and Manage stay hidden
+    EXPECT_FALSE(form->mnu(QStringLiteral("mnuInsert"))->isVisible());
+    std::vector<int> buttonsAfter;
+    form->cmdSym->forEach([&](int i, QPushButton* b) {
+        if (!b->isHidden()) buttonsAfter.push_back(i);
+    });
+    EXPECT_EQ(buttonsAfter, buttonsBefore);
+    EXPECT_FALSE(form->picTop->isHidden());
+    EXPECT_TRUE(form->picSimulation->isHidden());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE((*form->lblSimColor)(i)->isHidden());
+    EXPECT_EQ(model::editState().SimulationMode, model::False);
+
+    // The last frame is on the canvas, as a drawing of no name.
+    EXPECT_EQ(d().DeviceCount, devices);
+    EXPECT_TRUE(d().CurrentFile.isEmpty());
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - File Name: Untitled")));
+    // A Save goes to Save As; the frame file is untouched.
+    form->mnuFileSave_Click();
+    EXPECT_EQ(d().SaveAsPending, model::True);
+    model::window().closeFileDialog();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), bytes);
+}
+
+TEST_F(SimulationWindow, NormalModeWithoutASimulationOnlyRedraws)
+{
+    model::editState().ShowGrid = model::False;
+    form->mnu(QStringLiteral("mnuOptionGrid"))->setChecked(true);
+    d().CurrentFile = QStringLiteral("Mine.vtd");
+    end();
+    EXPECT_FALSE(form->mnu(QStringLiteral("mnuOptionGrid"))->isChecked());  // the option applied again
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("Mine.vtd"));
+    EXPECT_FALSE(form->picTop->isHidden());
+}
+
+TEST_F(SimulationWindow, ChangedDrawingAsksFirstAndCancelStartsNothing)
+{
+    d().DrawingChanged = model::True;
+    testsupport::prompts().answerMsgBox(platform::vbCancel);
+    start(1);
+    EXPECT_EQ(model::editState().SimulationMode, model::False);
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuFile"))->isVisible());
+    EXPECT_FALSE(form->picTop->isHidden());
+    EXPECT_EQ(d().CloseCancelled, model::False);
+    EXPECT_EQ(testsupport::prompts().shown().size(), 1u);
+
+    testsupport::prompts().answerMsgBox(platform::vbNo);
+    start(1);
+    EXPECT_EQ(model::editState().SimulationMode, model::True);
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_2_Off.vtd"));
+}
+
+TEST_F(SimulationWindow, MissingFrameIsReportedAndTheModeGoesOn)
+{
+    ASSERT_TRUE(QFile::remove(simulation::SimulationFolder() + QStringLiteral("V_Demo_1_Start1.vtd")));
+    start(0);
+    pressButton(0, QStringLiteral("Start1"));
+    ASSERT_EQ(testsupport::prompts().shown().size(), 1u);
+    EXPECT_EQ(testsupport::prompts().shown()[0].title, QStringLiteral("Program Error"));
+    EXPECT_TRUE(testsupport::prompts().shown()[0].prompt.contains(QStringLiteral("Open Drawing")));
+    EXPECT_EQ(model::editState().SimulationMode, model::True);
+    // The next step opens its own frame.
+    releaseButton(0, QStringLiteral("Start1"));
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_Off.vtd"));
+    pressButton(0, QStringLiteral("Start2"));
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_Start2.vtd"));
+}
+
+TEST_F(SimulationWindow, PeriodBoxTakesWholeMillisecondsOnly)
+{
+    start(1);
+    form->txtTimer->clear();
+    form->txtTimer->setFocus();
+    QTest::keyClicks(form->txtTimer, QStringLiteral("25a0x0"));
+    EXPECT_EQ(form->txtTimer->text(), QStringLiteral("2500"));
+    QTest::keyClick(form->txtTimer, Qt::Key_Return);
+    EXPECT_EQ(simulation().SimulationPeriod, 2500);
+    EXPECT_EQ(timer->interval(), 2500);
+
+    struct Case {
+        const char* text;
+        int period;
+    };
+    for (const Case& c : {Case{"1200.5", 1200}, Case{"", 1200}, Case{"12,5.", 1200}, Case{"3001.5", 3002}}) {
+        form->txtTimer->setText(QLatin1String(c.text));
+        form->cmdTimer->click();
+        EXPECT_EQ(simulation().SimulationPeriod, c.period) << c.text;
+        EXPECT_EQ(timer->interval(), c.period) << c.text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The File menu is hidden in the mode: its shortcut cannot save a frame.
+TEST_F(SimulationWindow, SaveShortcutCannotWriteAFrame)
+{
+    start(0);
+    const QString frame = simulation::SimulationFolder() + QStringLiteral("V_Demo_1_Off.vtd");
+    ASSERT_TRUE(QFile::remove(frame));  // a Save would write it again
+    form->activateWindow();
+    form->picVT->setFocus();
+    QTest::keyClick(form->picVT, Qt::Key_S, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(frame));
+    EXPECT_EQ(d().SaveAsPending, model::False);
+}
+
+}  // namespace
