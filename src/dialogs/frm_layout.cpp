@@ -2,6 +2,7 @@
 
 #include "dialogs/dialog_window.h"
 #include "model/page_view.h"
+#include "model/scroll_bars.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
 
@@ -35,7 +36,7 @@ double sizeRowTop(int index)
 
 QString sizeTag(int index)
 {
-    return QLatin1String(render::pageLayoutRows().at(static_cast<std::size_t>(index)).sizeTag);
+    return QLatin1String(model::pageLayoutRows().at(static_cast<std::size_t>(index)).sizeTag);
 }
 
 }  // namespace
@@ -60,7 +61,7 @@ FrmLayout::FrmLayout(QWidget* parent) : QWidget(parent)
     }
     framSize = placeControl<QGroupBox>(this, "framSize", 180, 1380, 3195, 4335, QStringLiteral("Available Document Sizes"));
     for (int i = 0; i < 12; ++i) {
-        const QString caption = QString::fromUtf8(render::pageLayoutRows().at(static_cast<std::size_t>(i)).caption);
+        const QString caption = QString::fromUtf8(model::pageLayoutRows().at(static_cast<std::size_t>(i)).caption);
         optSize[i] = placeControl<QRadioButton>(framSize, "optSize", 180, sizeRowTop(i), 2595, 255, caption);
         optSize[i]->setProperty("index", i);
         connect(optSize[i], &QRadioButton::toggled, this, [this, i](bool on) {
@@ -155,8 +156,8 @@ void FrmLayout::cmdOK_Click()
 {
     model::PageView& view = model::pageView();
     view.PageLayout = view.PendingLayout;
-    render::ApplyPageLayout();
-    render::UpdateScrollBars();
+    model::ApplyPageLayout();
+    model::UpdateScrollBars();
     close();
 }
 

@@ -1,3 +1,4 @@
+#include "model/scroll_bars.h"
 #include "mainwindow/menu_layout.h"
 
 #include "dialogs/frm_layout.h"
@@ -11,8 +12,8 @@ namespace mainwindow {
 void ChoosePageLayout(const QString& key)
 {
     model::pageView().PageLayout = key;
-    render::ApplyPageLayout();
-    render::UpdateScrollBars();
+    model::ApplyPageLayout();
+    model::UpdateScrollBars();
 }
 
 void mnuLayoutNormal_Click(FrmVT&) { ChoosePageLayout(QStringLiteral("8.5x11Portrait")); }

@@ -1,3 +1,4 @@
+#include "model/scroll_bars.h"
 #include "mainwindow/view_stretch.h"
 
 #include "mainwindow/frm_vt.h"
@@ -128,7 +129,7 @@ void picFrame_MouseUp(FrmVT& form, int, int, float, float)
     form.picFrame->unsetCursor();
     model::window().setCanvasWidth(model::pageView().PageWidth * 1440.0f);
     usersymbols::ShowUserSymbolButtons();
-    render::UpdateScrollBars();
+    model::UpdateScrollBars();
     // The narrowed canvas lost the drawing right of its edge: draw it again.
     if (stretched) render::RedrawCircuit();
 }

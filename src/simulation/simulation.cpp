@@ -1,3 +1,4 @@
+#include "model/scroll_bars.h"
 #include "simulation/simulation.h"
 
 #include "app/folders.h"
@@ -214,7 +215,7 @@ void EndSimulation()
         d.CaptionMode = 0;
         model::forgetDrawingName();
         w.updateCaption();
-        render::UpdateScrollBars();
+        model::UpdateScrollBars();
     }
     // 3.
     render::RedrawCircuit();

@@ -113,10 +113,10 @@ TEST_F(LayoutDialog, EveryLayoutChosenReachesThePageWithItsKey)
             f.optOrient[orient]->click();
             f.cmdOK->click();
             settle();
-            const QString key = QLatin1String(render::pageLayoutRows()[size].sizeTag) +
+            const QString key = QLatin1String(model::pageLayoutRows()[size].sizeTag) +
                                 QLatin1String(orient ? "Landscape" : "Portrait");
             SCOPED_TRACE(key.toStdString());
-            const auto info = render::lookupPageLayout(key);
+            const auto info = model::lookupPageLayout(key);
             ASSERT_TRUE(info);
             EXPECT_EQ(model::pageView().PageLayout, key);
             EXPECT_EQ(model::pageView().PageWidth, info->pageWidth);
