@@ -275,13 +275,15 @@ void OpenDrawing()
             d.PictureStrings.clear();
         }
 
+        // A template merged in takes the opened drawing's page layout: the
+        // canvas, the scroll bars, the saved key and the printout follow it.
+        render::ApplyPageLayout();
+        render::UpdateScrollBars();
         if (files.TemplateLoaded) {
             files.TemplateLoaded = false;
             d.DeviceStrings = files.TemplateDevices + parts.devices;
             d.LabelStrings = files.TemplateLabels + labels;
         } else {
-            render::ApplyPageLayout();
-            render::UpdateScrollBars();
             d.DeviceStrings = parts.devices;
             d.LabelStrings = labels;
         }
