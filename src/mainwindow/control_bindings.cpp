@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include <memory>
 
@@ -184,6 +185,12 @@ public:
             QObject::connect(widget(which), &QScrollBar::valueChanged, widget(which),
                              [this, which](int value) { setBarValue(which, value); });
         }
+        // The square where the two bars meet is the frame's, not the
+        // canvas's: a plain patch over the canvas hides what is drawn there.
+        corner_ = new QWidget(form.picFrame);
+        corner_->setObjectName(QStringLiteral("ScrollCorner"));
+        corner_->setAutoFillBackground(true);
+        corner_->hide();
     }
 
     void setCanvasWidth(float twipsValue) override
@@ -229,6 +236,7 @@ public:
     {
         CanvasView::setBarGeometry(which, left, top, width, height);
         twips::move(widget(which), left, top, width, height);
+        placeCorner();
     }
     void setBarRange(render::ScrollBar which, std::int32_t max, std::int32_t largeChange,
                      std::int32_t smallChange) override
@@ -244,6 +252,7 @@ public:
     {
         CanvasView::setBarVisible(which, on);
         widget(which)->setVisible(on);
+        placeCorner();
     }
     void scrollBarChanged(render::ScrollBar which) override
     {
@@ -256,12 +265,26 @@ public:
     }
 
 private:
+    void placeCorner()
+    {
+        const QScrollBar* v = widget(render::ScrollBar::Vertical);
+        const QScrollBar* h = widget(render::ScrollBar::Horizontal);
+        if (v->isHidden() || h->isHidden()) {
+            corner_->hide();
+            return;
+        }
+        corner_->setGeometry(v->x(), h->y(), v->width(), h->height());
+        corner_->show();
+        corner_->raise();
+    }
+
     QScrollBar* widget(render::ScrollBar which) const
     {
         return which == render::ScrollBar::Horizontal ? form_.HScroll1 : form_.VScroll1;
     }
 
     FrmVT& form_;
+    QWidget* corner_ = nullptr;  // owned by the frame
 };
 
 // What the drawing operations change on the main window.

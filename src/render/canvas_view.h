@@ -92,7 +92,7 @@ private:
     float scaleWidth_ = 8.5f;
     float scaleHeight_ = 11.0f;
     bool canvasVisible_ = true;
-    float frameWidth_ = 12240.0f;
+    float frameWidth_ = 12540.0f;  // the page and a vertical bar
     float frameHeight_ = 9720.0f;
     ScrollBarState h_;
     ScrollBarState v_;
