@@ -326,6 +326,69 @@ TEST_F(FrmFileTest, AFailedSaveAsIsShownEveryTimeAndTheDialogStaysOpen)
     EXPECT_EQ(ts::bytesOf(drawings() + "Plan.vtd"), ts::contactDrawing());
 }
 
+TEST_F(FrmFileTest, TheKeyboardCancelsTheDialogAndPressesTheFocusedButton)
+{
+    for (bool escape : {true, false}) {
+        dialogs::FrmFile& f = openForSaveAs();
+        typeName(f, QStringLiteral("Plan"));
+        if (escape) {
+            QTest::keyClick(f.txtSaveAs, Qt::Key_Escape);
+        } else {
+            f.cmdOpenCancel->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), f.cmdOpenCancel);
+            QTest::keyClick(f.cmdOpenCancel, Qt::Key_Return);
+        }
+        settle();
+        EXPECT_FALSE(dialogOpen()) << escape;
+        EXPECT_EQ(drawing().SaveAsPending, model::False);
+        EXPECT_FALSE(QFile::exists(drawings() + "Plan.vtd"));
+    }
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+TEST_F(FrmFileTest, TabbingIntoTheFileListKeepsTheTypedNameUntilAFileIsChosen)
+{
+    ts::writeFile(drawings() + "Alpha.vtd", ts::contactDrawing());
+    ts::writeFile(drawings() + "Beta.vtd", ts::contactDrawing());
+    dialogs::FrmFile& f = openForSaveAs();
+    typeName(f, QStringLiteral("Mine"));
+    f.FileList1->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.FileList1);
+    EXPECT_EQ(f.txtSaveAs->text(), QStringLiteral("Mine"));
+    // An arrow key chooses the first file.
+    QTest::keyClick(f.FileList1, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(f.FileList1->currentRow(), 0);
+    EXPECT_TRUE(f.txtSaveAs->text().startsWith(QStringLiteral("Alpha"))) << f.txtSaveAs->text().toStdString();
+}
+
+TEST_F(FrmFileTest, AFolderThirtyLevelsDownStaysReadable)
+{
+    QString deep = drawings();
+    for (int level = 1; level <= 30; ++level) deep += QStringLiteral("Level%1/").arg(level);
+    ASSERT_TRUE(QDir().mkpath(deep + "Inner"));
+    dialogs::FrmFile& f = openForDrawing();
+    f.Dir1->setPath(deep);
+    settle();
+    EXPECT_EQ(f.Dir1->textElideMode(), Qt::ElideMiddle);
+    bool sawCurrent = false;
+    for (int i = 0; i < f.Dir1->count(); ++i) {
+        const QListWidgetItem* item = f.Dir1->item(i);
+        const QString text = item->text();
+        const qsizetype indent = text.size() - QStringView(text).trimmed().size();
+        EXPECT_LE(indent, 16) << text.toStdString();
+        if (text.trimmed() == QStringLiteral("Level30")) {
+            sawCurrent = true;
+            EXPECT_EQ(item->toolTip(), deep.chopped(1));
+        }
+        if (text.trimmed() == QStringLiteral("Inner")) {
+            EXPECT_EQ(item->toolTip(), deep + "Inner");
+        }
+    }
+    EXPECT_TRUE(sawCurrent);
+}
+
 TEST_F(FrmFileTest, ANewFolderIsMadeAndEntered)
 {
     dialogs::FrmFile& f = openForSaveAs();
