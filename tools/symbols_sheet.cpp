@@ -1,54 +1,111 @@
-// Draws every built-in device kind that has a drawing routine, in each of
-// its variants, at twice its size on a white sheet with its kind key and
-// variant underneath, and saves the sheet as a PNG: a picture to look over
-// the symbols by eye.
+// Draws every built-in device kind that has a drawing routine onto one sheet
+// image, so that a reader can check the symbols by eye: each kind's variants
+// side by side in a row, each centred in its cell with its kind key (and
+// variant) written under it. The symbols are drawn by the program's own
+// routines at scale 1 on an image surface, as the canvas draws them (so the
+// fixed-size kinds show their true size beside the others), and recorded
+// nowhere. The developer's test symbol is left out.
 //
 //   voltrane_symbols_sheet docs/symbols-sheet.png
 #include "mainwindow/tool_state.h"
 #include "platform/surface_image.h"
+#include "platform/surface_recording.h"
 #include "symbols/device_kind_table.h"
 #include "symbols/device_routines.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-struct Figure {
+constexpr double kDpi = 200.0;           // pixels per inch of the sheet
+constexpr double kCellWidth = 1.2;       // inches
+constexpr double kDrawingHeight = 1.0;   // inches above the caption
+constexpr double kCaptionHeight = 0.15;  // inches
+constexpr int kColumns = 8;
+constexpr std::int32_t kInk = 0;
+
+struct Cell {
     const symbols::DeviceKind* kind;
     symbols::DeviceSymbolRoutine routine;
-    std::int16_t variant;
+    std::int16_t rotation;
+    bool hasVariants;
 };
 
-constexpr int kColumns = 8;
-constexpr float kCellWidth = 1.75f;   // inches
-constexpr float kCellHeight = 1.9f;
-constexpr float kScale = 2.0f;
-constexpr double kDpi = 96.0;
-
-std::vector<Figure> figures()
+void draw(platform::Surface& obj, const Cell& c, float X, float Y)
 {
-    std::vector<Figure> out;
+    std::int32_t colour = kInk;
+    QString text;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    std::int16_t rotation = c.rotation, flag = 0;
+    c.routine(obj, X, Y, colour, text, scaleX, scaleY, rotation, flag);
+}
+
+// What a routine draws, in inches around its insertion point (0, 0).
+QRectF extent(const Cell& c)
+{
+    platform::RecordingSurface probe;
+    draw(probe, c, 0.0f, 0.0f);
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty = true;
+    const auto add = [&](double x, double y) {
+        left = empty ? x : std::min(left, x);
+        right = empty ? x : std::max(right, x);
+        top = empty ? y : std::min(top, y);
+        bottom = empty ? y : std::max(bottom, y);
+        empty = false;
+    };
+    for (const platform::SurfaceCall& call : probe.drawing()) {
+        if (call.op != QLatin1String("Circle")) {
+            add(call.x1, call.y1);
+            add(call.x2, call.y2);
+        } else if (call.start && call.end) {
+            // An arc: points along it, anticlockwise on the page.
+            const double from = *call.start;
+            double to = *call.end;
+            if (to < from) to += 2 * std::numbers::pi;
+            for (int i = 0; i <= 32; ++i) {
+                const double t = from + (to - from) * i / 32;
+                add(call.x1 + call.radius * std::cos(t), call.y1 - call.radius * std::sin(t));
+            }
+        } else {
+            add(call.x1 - call.radius, call.y1 - call.radius);
+            add(call.x1 + call.radius, call.y1 + call.radius);
+        }
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+// The kinds with a routine, one row per kind, its variants in turn.
+std::vector<std::vector<Cell>> rows()
+{
+    std::vector<std::vector<Cell>> out;
     int count = 0;
     const symbols::DeviceKind* kinds = symbols::deviceKinds(&count);
-    for (int i = 0; i < count; ++i) {
-        const symbols::DeviceKind& k = kinds[i];
-        if (QLatin1String(k.key) == QLatin1String("InsertTestSymbol")) continue;
-        bool seen = false;
-        for (const Figure& f : out) seen = seen || QLatin1String(f.kind->key) == QLatin1String(k.key);
-        if (seen) continue;
-        symbols::DeviceSymbolRoutine routine = symbols::deviceRoutine(k.routineName());
+    QStringList seen;
+    for (int k = 0; k < count; ++k) {
+        const symbols::DeviceKind& kind = kinds[k];
+        const QString key = QLatin1String(kind.key);
+        if (key == QLatin1String("InsertTestSymbol") || seen.contains(key)) continue;
+        const symbols::DeviceSymbolRoutine routine = symbols::routineForKey(key);
         if (!routine) continue;
-        if (k.variants == 0) {
-            out.push_back({&k, routine, 0});
-            continue;
-        }
-        for (std::int16_t v = 0; v < 8; ++v)
-            if (k.hasVariant(v)) out.push_back({&k, routine, v});
+        seen << key;
+        std::vector<Cell> row;
+        for (int v = 0; v < 8; ++v)
+            if (kind.hasVariant(v) && kind.variants != 0) row.push_back({&kind, routine, std::int16_t(v), true});
+        if (row.empty()) row.push_back({&kind, routine, 0, false});
+        out.push_back(std::move(row));
     }
     return out;
 }
@@ -57,44 +114,74 @@ std::vector<Figure> figures()
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s sheet.png\n", argv[0]);
         return 2;
     }
-    const std::vector<Figure> all = figures();
-    const int rows = (static_cast<int>(all.size()) + kColumns - 1) / kColumns;
-    const float width = kColumns * kCellWidth;
-    const float height = rows * kCellHeight;
-    platform::ImageSurface sheet(platform::SurfaceKind::PictureBox, QStringLiteral("picSheet"),
-                                 QSize(int(width * kDpi), int(height * kDpi)), kDpi);
-    sheet.setBackColor(0xFFFFFF);
-    sheet.Scale(0.0f, 0.0f, width, height);
-    sheet.setFontName(QStringLiteral("Arial"));
-    sheet.setFontSize(7.0f);
-    sheet.setForeColor(0);
+    const QString output = QString::fromLocal8Bit(argv[1]);
 
-    // Drawn as a redraw draws: nothing is recorded.
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const Figure& f = all[i];
-        const float left = float(i % kColumns) * kCellWidth;
-        const float top = float(i / kColumns) * kCellHeight;
-        float X = left + 0.6f, Y = top + 0.55f;
-        std::int32_t colour = 0;
-        QString text;
-        float scaleX = kScale, scaleY = kScale;
-        std::int16_t rotation = f.variant, flag = 0;
-        f.routine(sheet, X, Y, colour, text, scaleX, scaleY, rotation, flag);
-        QString caption = QLatin1String(f.kind->key);
-        if (f.kind->variants != 0) caption += QStringLiteral(" (%1)").arg(f.variant);
-        sheet.setCurrentX(left + 0.1f);
-        sheet.setCurrentY(top + 1.65f);
-        sheet.Print(caption);
+    // Drawn as button pictures are: nothing is recorded into a drawing.
+    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+
+    // Lay the rows out left to right, a row never split over two lines.
+    struct Placed {
+        Cell cell;
+        int column, line;
+    };
+    std::vector<Placed> placed;
+    int column = 0, line = 0;
+    for (const std::vector<Cell>& row : rows()) {
+        if (column + int(row.size()) > kColumns) {
+            column = 0;
+            ++line;
+        }
+        for (const Cell& c : row) placed.push_back({c, column++, line});
     }
-    if (!sheet.image().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "could not write %s\n", argv[1]);
+    const int lines = placed.empty() ? 0 : line + 1;
+    const double cellHeight = kDrawingHeight + kCaptionHeight;
+    const QSize pixels(int(kColumns * kCellWidth * kDpi), int(lines * cellHeight * kDpi));
+
+    platform::ImageSurface sheet(platform::SurfaceKind::PictureBox, QStringLiteral("picSheet"), pixels, kDpi);
+    sheet.setBackColor(16777215);
+    sheet.Scale(0.0f, 0.0f, float(pixels.width() / kDpi), float(pixels.height() / kDpi));
+    sheet.setDrawWidth(2);
+    for (const Placed& p : placed) {
+        // Centre the symbol in its cell.
+        const QRectF box = extent(p.cell);
+        const double left = p.column * kCellWidth;
+        const double top = p.line * cellHeight;
+        const float X = float(left + kCellWidth / 2 - box.center().x());
+        const float Y = float(top + kDrawingHeight / 2 - box.center().y());
+        draw(sheet, p.cell, X, Y);
+    }
+
+    QImage image = sheet.image();
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (const Placed& p : placed) {
+        QString caption = QLatin1String(p.cell.kind->key);
+        if (p.cell.hasVariants) caption += QStringLiteral(" (%1)").arg(p.cell.rotation);
+        const QRectF area(p.column * kCellWidth * kDpi, (p.line * cellHeight + kDrawingHeight - 0.05) * kDpi,
+                          kCellWidth * kDpi, kCaptionHeight * kDpi);
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, caption);
+    }
+    // Thin rules between the rows.
+    painter.setPen(QColor(200, 200, 200));
+    for (int l = 1; l < lines; ++l) {
+        const int y = int(l * cellHeight * kDpi);
+        painter.drawLine(0, y, image.width(), y);
+    }
+    painter.end();
+
+    if (!image.save(output, "PNG")) {
+        std::fprintf(stderr, "could not write %s\n", qPrintable(output));
         return 1;
     }
+    std::printf("%s: %d symbols\n", qPrintable(output), int(placed.size()));
     return 0;
 }

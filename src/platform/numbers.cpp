@@ -142,6 +142,13 @@ float TextToSingle(const QString& text, QChar decimalMark)
     return static_cast<float>(*v);
 }
 
+float CSng(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        raiseError(err::Overflow);
+    return static_cast<float>(value);
+}
+
 double TextToDouble(const QString& text)
 {
     const auto v = parseNumber(text, numberLocale().decimalMark);

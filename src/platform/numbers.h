@@ -48,6 +48,9 @@ QString Format(double value, const QString& pattern);
 // raise 6 (Overflow) outside the target's range.
 std::int16_t CInt(double value);
 std::int32_t CLng(double value);
+// A Single from a value worked out in double precision; raises 6 (Overflow)
+// beyond a Single's range or for a value that is not finite.
+float CSng(double value);
 double RoundHalfEven(double value, int digits = 0);
 // A 16-bit value from a wider one; raises 6 outside -32768..32767.
 std::int16_t toInt16(long long value);

@@ -4,22 +4,15 @@
 #include "mainwindow/tool_state.h"
 #include "model/add_element.h"
 #include "model/labels.h"
+#include "platform/numbers.h"
 #include "symbols/device_kind_table.h"
-
-#include <cmath>
-#include <limits>
 
 namespace symbols {
 namespace {
 
 constexpr double DotRadius = 0.025;
 
-float toSingle(double v)
-{
-    if (!std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
-        platform::raiseError(platform::err::Overflow);
-    return static_cast<float>(v);
-}
+float toSingle(double v) { return platform::CSng(v); }
 
 }  // namespace
 
@@ -108,6 +101,11 @@ void DeviceFrame::circleFixed(double a, double b, double r)
     statement([&] { obj_.Circle(toSingle(X_ + a), toSingle(Y_ + b), toSingle(r), colour_); });
 }
 
+void DeviceFrame::arcFixed(const ArcStroke& s)
+{
+    statement([&] { obj_.Circle(toSingle(X_ + s.a), toSingle(Y_ + s.b), toSingle(s.r), colour_, s.start, s.end); });
+}
+
 void DeviceFrame::dots(std::span<const Point> points)
 {
     platform::Color remembered = 0;
@@ -118,6 +116,30 @@ void DeviceFrame::dots(std::span<const Point> points)
         statement([&] { obj_.Circle(sx(p.a), sy(p.b), float(DotRadius), colour_); });
     statement([&] { obj_.setFillColor(remembered); });
     statement([&] { obj_.setFillStyle(platform::FillTransparent); });
+}
+
+void DeviceFrame::primitive(const Primitive& s, bool fixed)
+{
+    statement([&] {
+        const auto x = [&](double a) { return fixed ? toSingle(X_ + a) : sx(a); };
+        const auto y = [&](double b) { return fixed ? toSingle(Y_ + b) : sy(b); };
+        const auto r = [&](double v) { return fixed ? toSingle(v) : sr(v); };
+        switch (s.kind) {
+        case Primitive::Kind::Line: obj_.Line(x(s.a1), y(s.b1), x(s.a2), y(s.b2), colour_); break;
+        case Primitive::Kind::Circle: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_); break;
+        case Primitive::Kind::Arc: obj_.Circle(x(s.a1), y(s.b1), r(s.a2), colour_, s.start, s.end); break;
+        }
+    });
+}
+
+void DeviceFrame::primitives(std::span<const Primitive> table)
+{
+    for (const Primitive& s : table) primitive(s, false);
+}
+
+void DeviceFrame::primitivesFixed(std::span<const Primitive> table)
+{
+    for (const Primitive& s : table) primitive(s, true);
 }
 
 bool DeviceFrame::recordingClosed() const
@@ -159,6 +181,14 @@ bool DeviceFrame::recordDevice(bool labelled, double labelA, double labelB, bool
     std::int32_t black = 0;
     model::AddTextLabel(text, x, y, black, model::True);
     return true;
+}
+
+void drawTableSymbol(const TableSymbol& symbol, VOLTRANE_DEVICE_PARAMS)
+{
+    DeviceFrame f(symbol.key, ErrorMode::NoTrap, VOLTRANE_DEVICE_ARGS);
+    if (symbol.fixedSize) f.primitivesFixed(symbol.primitives);
+    else f.primitives(symbol.primitives);
+    f.record(symbol.label.a, symbol.label.b, symbol.fixedSize || symbol.labelFixed);
 }
 
 }  // namespace symbols

@@ -57,6 +57,28 @@ struct ArcStroke {
     double a, b, r;
     float start, end;  // radians, counter-clockwise on the page
 };
+// One row of a table that mixes lines, circles and arcs, for symbols whose
+// drawing order interleaves them.
+struct Primitive {
+    enum class Kind : std::uint8_t { Line, Circle, Arc };
+    Kind kind;
+    double a1, b1;  // a line's first end; a circle's or an arc's centre
+    double a2, b2;  // a line's second end; a2: a circle's or an arc's radius
+    float start, end;
+
+    static constexpr Primitive line(double a1, double b1, double a2, double b2)
+    {
+        return {Kind::Line, a1, b1, a2, b2, 0.0f, 0.0f};
+    }
+    static constexpr Primitive circle(double a, double b, double r)
+    {
+        return {Kind::Circle, a, b, r, 0.0, 0.0f, 0.0f};
+    }
+    static constexpr Primitive arc(double a, double b, double r, float start, float end)
+    {
+        return {Kind::Arc, a, b, r, 0.0, start, end};
+    }
+};
 
 class DeviceFrame {
 public:
@@ -82,10 +104,14 @@ public:
     void lineFixed(double a1, double b1, double a2, double b2);
     void linesFixed(std::span<const Segment> table);
     void circleFixed(double a, double b, double r);
+    void arcFixed(const ArcStroke& s);
     // Solid dots of radius 0.025 inch (never scaled) at scaled points, drawn
     // with the surface's fill set to MyColor, then the fill colour restored
     // and the fill style left transparent.
     void dots(std::span<const Point> points);
+    // A mixed table in its order, scaled or at fixed size.
+    void primitives(std::span<const Primitive> table);
+    void primitivesFixed(std::span<const Primitive> table);
 
     // Any other drawing statement of a routine, under its error mode.
     void statement(const std::function<void()>& body);
@@ -103,6 +129,7 @@ public:
     std::int16_t rotation() const { return rotation_; }
 
 private:
+    void primitive(const Primitive& s, bool fixed);
     bool recordingClosed() const;
     bool recordDevice(bool labelled, double labelA, double labelB, bool labelFixed);
 
@@ -119,5 +146,17 @@ private:
     std::int16_t& flag_;
     std::int16_t rotation_;
 };
+
+// A symbol given whole by one table, without an error trap: its strokes,
+// then the gate and the record step with the kind's attached label, if any,
+// at the label point (offsets from the insertion point).
+struct TableSymbol {
+    const char* key;
+    std::span<const Primitive> primitives;
+    Point label{0.0, 0.0};
+    bool fixedSize = false;   // strokes and label point in plain inches, whatever the scales
+    bool labelFixed = false;  // only the label point in plain inches
+};
+void drawTableSymbol(const TableSymbol& symbol, VOLTRANE_DEVICE_PARAMS);
 
 }  // namespace symbols

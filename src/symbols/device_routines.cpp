@@ -1,19 +1,42 @@
-#include "symbols/device_routines.h"
-
 #include "devtools/test_symbol.h"
+
 #include "symbols/bipolar_transistors.h"
+#include "symbols/bridge_rectifier.h"
+#include "symbols/capacitors.h"
+#include "symbols/circuit_breakers.h"
+#include "symbols/coils.h"
+#include "symbols/connectors.h"
 #include "symbols/contacts.h"
 #include "symbols/device_kind_table.h"
+#include "symbols/device_routines.h"
+#include "symbols/diodes.h"
 #include "symbols/field_effect_transistor.h"
+#include "symbols/fixed_size_diodes.h"
+#include "symbols/float_flow_foot_switches.h"
+#include "symbols/iec_flow_twist.h"
+#include "symbols/iec_general_switches.h"
 #include "symbols/iec_mushroom_buttons.h"
+#include "symbols/iec_pressure_switches.h"
+#include "symbols/iec_proximity_thermal.h"
+#include "symbols/iec_push_foot_key.h"
 #include "symbols/lamps_terminals.h"
+#include "symbols/legacy_coils.h"
+#include "symbols/limit_switches.h"
 #include "symbols/older_kinds.h"
 #include "symbols/pressure_switches.h"
 #include "symbols/proximity_switch.h"
+#include "symbols/push_buttons.h"
+#include "symbols/reference_amplifiers.h"
+#include "symbols/resistors.h"
+#include "symbols/solenoids_selectors.h"
+#include "symbols/special_coil.h"
+#include "symbols/switches.h"
 #include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
+#include "symbols/timer_contacts.h"
 #include "symbols/transformers.h"
 #include "symbols/ujt_diac_crystal.h"
+#include "symbols/wiring_protection.h"
 
 #include <QHash>
 
@@ -39,6 +62,85 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECContactNCHorz", InsertIECContactNCHorz},
     {"InsertIECContactNO", InsertIECContactNO},
     {"InsertIECContactNC", InsertIECContactNC},
+    // Switches, connectors, bridge rectifier, capacitors, diodes, breakers and IEC fuses.
+    {"InsertGPSwitch", InsertGPSwitch},
+    {"InsertGPSwitchNC", InsertGPSwitchNC},
+    {"InsertGPSwitch2Pos", InsertGPSwitch2Pos},
+    {"InsertNormallyOpenAux", InsertNormallyOpenAux},
+    {"InsertNormallyClosedAux", InsertNormallyClosedAux},
+    {"InsertKeySwitch", InsertKeySwitch},
+    {"InsertIECConnector", InsertIECConnector},
+    {"InsertIECConnector90", InsertIECConnector90},
+    {"InsertConnectorRight", InsertConnectorRight},
+    {"InsertConnectorDown", InsertConnectorDown},
+    {"InsertBridgeRectifier", InsertBridgeRectifier},
+    {"InsertACCapacitor", InsertACCapacitor},
+    {"InsertCapacitor", InsertCapacitor},
+    {"InsertBattery", InsertBattery},
+    {"InsertDiode", InsertDiode},
+    {"InsertLED", InsertLED},
+    {"InsertZenerDiode", InsertZenerDiode},
+    {"InsertDiodeRight", InsertDiodeRight},
+    {"InsertDiodeLeft", InsertDiodeLeft},
+    {"InsertDiodeUp", InsertDiodeUp},
+    {"InsertDiodeDown", InsertDiodeDown},
+    {"InsertCircuitBreaker", InsertCircuitBreaker},
+    {"InsertCircuitBreaker90", InsertCircuitBreaker90},
+    {"InsertIECCircuitBreaker", InsertIECCircuitBreaker},
+    {"InsertIECCircuitBreakerVert", InsertIECCircuitBreakerVert},
+    {"InsertIECFuse", InsertIECFuse},
+    {"InsertIECFuseVert", InsertIECFuseVert},
+    // Coils, resistors, references, amplifiers, solenoids, selector and IEC switches.
+    {"InsertRelayCoil", InsertRelayCoil},
+    {"InsertIECRelayCoil", InsertIECRelayCoil},
+    {"InsertIECSpecialRelayCoil", InsertIECSpecialRelayCoil},
+    {"InsertIECOnDelayCoil", InsertIECOnDelayCoil},
+    {"InsertIECOffDelayCoil", InsertIECOffDelayCoil},
+    {"InsertIECSolenoid", InsertIECSolenoid},
+    {"InsertResistor", InsertResistor},
+    {"InsertResistor90", InsertResistor90},
+    {"InsertVaristor", InsertVaristor},
+    {"InsertVaristor90", InsertVaristor90},
+    {"InsertSpecialCoil", InsertSpecialCoil},
+    {"InsertCoilSuppressor", InsertCoilSuppressor},
+    {"InsertCoilDiodeRight", InsertCoilDiodeRight},
+    {"InsertCoilDiodeLeft", InsertCoilDiodeLeft},
+    {"InsertReferenceSmall", InsertReferenceSmall},
+    {"InsertReferenceLarge", InsertReferenceLarge},
+    {"InsertAmplifier", InsertAmplifier},
+    {"InsertOpAmp", InsertOpAmp},
+    {"InsertCircularReference", InsertCircularReference},
+    {"InsertReferencePoint", InsertReferencePoint},
+    {"InsertSolenoid", InsertSolenoid},
+    {"InsertSolenoid90", InsertSolenoid90},
+    {"InsertSS2Pos", InsertSS2Pos},
+    {"InsertSS3Pos", InsertSS3Pos},
+    {"InsertIECFlowNC", InsertIECFlowNC},
+    {"InsertIECFlowNO", InsertIECFlowNO},
+    {"InsertIECTwistNC", InsertIECTwistNC},
+    {"InsertIECTwistNO", InsertIECTwistNO},
+    {"InsertIECPSVert", InsertIECPSVert},
+    {"InsertIECPSHorz", InsertIECPSHorz},
+    {"InsertIECPSNO", InsertIECPSNO},
+    {"InsertIECProxNC", InsertIECProxNC},
+    {"InsertIECProxNCHorz", InsertIECProxNCHorz},
+    {"InsertIECProxNO", InsertIECProxNO},
+    {"InsertIECProxNOHorz", InsertIECProxNOHorz},
+    {"InsertIECTSNC", InsertIECTSNC},
+    {"InsertIECTSNO", InsertIECTSNO},
+    {"InsertIECPBNO", InsertIECPBNO},
+    {"InsertIECPBNC", InsertIECPBNC},
+    {"InsertIECFootSwitchNO", InsertIECFootSwitchNO},
+    {"InsertIECKeyNC", InsertIECKeyNC},
+    {"InsertIECKeyNO", InsertIECKeyNO},
+    {"InsertIECGPNC", InsertIECGPNC},
+    {"InsertIECGPNO", InsertIECGPNO},
+    {"InsertIECMicroNC", InsertIECMicroNC},
+    {"InsertIECMicroNO", InsertIECMicroNO},
+    {"InsertIECPullNC", InsertIECPullNC},
+    {"InsertIECPullNO", InsertIECPullNO},
+    {"InsertIECFloatNO", InsertIECFloatNO},
+    {"InsertIECFloatNC", InsertIECFloatNC},
     // Semiconductors, the proximity switch and the pressure switches.
     {"InsertNPNTransistor", InsertNPNTransistor},
     {"InsertPNPTransistor", InsertPNPTransistor},
@@ -74,6 +176,41 @@ const NamedRoutine kRoutines[] = {
     {"InsertCoilWithSuppressor", InsertCoilWithSuppressor},
     {"InsertCoilWithDiodeRight", InsertCoilWithDiodeRight},
     {"InsertCoilWithDiodeLeft", InsertCoilWithDiodeLeft},
+    // Wiring and protection, push buttons, float, flow and foot switches, limit switches, timer contacts.
+    {"InsertDisconnect", InsertDisconnect},
+    {"InsertDisconnect90", InsertDisconnect90},
+    {"InsertFuse", InsertFuse},
+    {"InsertFuse90", InsertFuse90},
+    {"InsertEGround", InsertEGround},
+    {"InsertGround", InsertGround},
+    {"InsertJumper", InsertJumper},
+    {"InsertJumper90", InsertJumper90},
+    {"InsertLamp", InsertLamp},
+    {"InsertEStop", InsertEStop},
+    {"InsertPBNC", InsertPBNC},
+    {"InsertPBNCDown", InsertPBNCDown},
+    {"InsertPBNO", InsertPBNO},
+    {"InsertPBNODown", InsertPBNODown},
+    {"InsertFloatSwitchNC", InsertFloatSwitchNC},
+    {"InsertFloatSwitchNO", InsertFloatSwitchNO},
+    {"InsertFloatSwitchNCHO", InsertFloatSwitchNCHO},
+    {"InsertFloatSwitchNOHC", InsertFloatSwitchNOHC},
+    {"InsertFlowSwitchNO", InsertFlowSwitchNO},
+    {"InsertFlowSwitchNC", InsertFlowSwitchNC},
+    {"InsertFootSwitchNC", InsertFootSwitchNC},
+    {"InsertFootSwitchNO", InsertFootSwitchNO},
+    {"InsertLSNC", InsertLSNC},
+    {"InsertLSNCHO", InsertLSNCHO},
+    {"InsertLSNO", InsertLSNO},
+    {"InsertLSNOHC", InsertLSNOHC},
+    {"InsertOnDelayNO", InsertOnDelayNO},
+    {"InsertOnDelayNC", InsertOnDelayNC},
+    {"InsertOffDelayNO", InsertOffDelayNO},
+    {"InsertOffDelayNC", InsertOffDelayNC},
+    {"InsertIECOnDelayNO", InsertIECOnDelayNO},
+    {"InsertIECOnDelayNC", InsertIECOnDelayNC},
+    {"InsertIECOffDelayNO", InsertIECOffDelayNO},
+    {"InsertIECOffDelayNC", InsertIECOffDelayNC},
     {"InsertTestSymbol", devtools::InsertTestSymbol},
 };
 

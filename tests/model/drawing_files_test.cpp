@@ -499,7 +499,7 @@ TEST(DrawingFilesWithCanvas, OpenRedrawSaveIsTheIdentity)
     platform::RecordingSurface canvas;
     render::primitiveHooks().canvas = [&canvas] { return &canvas; };
     for (const char* name : {"empty.vtd", "devices_only.vtd", "labels_only.vtd", "devices_and_labels.vtd",
-                             "template.tpl"}) {
+                             "template.tpl", "switches_to_fuses.vtd"}) {
         SCOPED_TRACE(name);
         const QString file = QLatin1String(name);
         const QString folder = ts::installGolden(file);

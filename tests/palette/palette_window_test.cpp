@@ -1,6 +1,7 @@
 // The palette on the real main window: the layout in twips, the NEMA
 // Electrical buttons after the start-up, arming by a click and the variant
 // strip, on a tall and on a short screen.
+#include "icons/icon_registry.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
@@ -10,8 +11,10 @@
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
 #include "palette/palette_fixture.h"
+#include "palette/palette_library.h"
 #include "platform/control_array.h"
 #include "platform/screen.h"
+#include "platform/surface_image.h"
 #include "support/test_environment.h"
 #include "symbols/device_kind_table.h"
 #include "mainwindow/form_fixture.h"
@@ -162,6 +165,40 @@ TEST_P(PaletteWindowTest, ThePressedButtonShowsItsSelectedPictureAndTheOneBefore
     EXPECT_EQ(palette::Picture(sym(diode)), p.ButtonImagesSelected(3, diode));
     EXPECT_EQ(tool().PreviousButton, diode);
     EXPECT_EQ(tool().ShowVariantStrip[static_cast<std::size_t>(diode)], -1);
+}
+
+TEST_P(PaletteWindowTest, ButtonsStripAndPressedButtonShowTheIconsAtTheScreensPixelSize)
+{
+    loadOn(GetParam());
+    const palette::PaletteState& p = palette::paletteState();
+    const QSize side(platform::twipsToPixelsX(435), platform::twipsToPixelsY(435));
+    // What an icon looks like drawn by itself in a box of that size on a background.
+    const auto icon = [&](const char* name, std::int32_t background) {
+        platform::ImageSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"), side);
+        box.Scale(0.0f, 0.0f, 1.0f, 1.0f);
+        box.setBackColor(background);
+        icons::DrawButtonIcon(QLatin1String(name), box);
+        return box.image();
+    };
+    const int lamp = indexOf(QStringLiteral("Lamp"));
+    EXPECT_EQ(palette::Picture(sym(lamp)), icon("DrawLampIcon", palette::ButtonFaceColor()));
+    EXPECT_EQ(sym(lamp)->iconSize(), side);
+    sym(lamp)->click();
+    EXPECT_EQ(palette::Picture(sym(lamp)), icon("DrawLampIcon", palette::SelectedBackColor));
+    EXPECT_EQ(sym(lamp)->iconSize(), side);
+
+    const int bridge = indexOf(QStringLiteral("Bridge Rectifier"));
+    moveOver(bridge, 200, 200);
+    ASSERT_TRUE(strip().picMoreSym->isVisible());
+    const char* const variants[] = {"DrawBridgeRectifierIcon", "DrawBridgeRectifierIconV1",
+                                    "DrawBridgeRectifierIconV2", "DrawBridgeRectifierIconV3"};
+    for (int v = 0; v <= 3; ++v) {
+        SCOPED_TRACE(v);
+        QPushButton* b = (*strip().cmdMoreSym)(v);
+        EXPECT_EQ(palette::Picture(b), icon(variants[v], palette::SelectedBackColor));
+        EXPECT_EQ(b->iconSize(), side);
+        EXPECT_EQ(p.ButtonImages(v, bridge), icon(variants[v], palette::ButtonFaceColor()));
+    }
 }
 
 TEST_P(PaletteWindowTest, TheStripOpensBesideAButtonWithVariants)

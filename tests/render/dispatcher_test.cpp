@@ -21,38 +21,6 @@ using render::PanelField;
 
 const QString kCouldNot = QStringLiteral("Couldn't handle this symbol as requested.");
 
-// The kinds whose drawing routine is not built yet: they draw nothing.
-const char* const kWithoutRoutine[] = {
-    "InsertACCapacitor", "InsertAmplifier", "InsertOpAmp", "InsertBattery", "InsertCircularReference",
-    "InsertReferencePoint", "InsertReferenceSmall", "InsertReferenceLarge", "InsertConnectorRight",
-    "InsertConnectorDown", "InsertCapacitor", "InsertJumper", "InsertJumper90", "InsertLamp",
-    "InsertCoilDiodeLeft", "InsertCoilDiodeRight", "InsertCoilSuppressor", "InsertRelayCoil", "InsertEStop",
-    "InsertPBNO", "InsertNormallyOpenAux", "InsertNormallyClosedAux", "InsertPBNODown", "InsertPBNC",
-    "InsertPBNCDown", "InsertSS2Pos", "InsertSS3Pos", "InsertGPSwitch", "InsertGPSwitchNC",
-    "InsertGPSwitch2Pos", "InsertKeySwitch", "InsertLSNO", "InsertLSNOHC", "InsertLSNC", "InsertLSNCHO",
-    "InsertOnDelayNO", "InsertOnDelayNC", "InsertOffDelayNO", "InsertOffDelayNC",
-    "InsertFloatSwitchNO", "InsertFloatSwitchNC", "InsertFloatSwitchNCHO",
-    "InsertFloatSwitchNOHC", "InsertFlowSwitchNO", "InsertFlowSwitchNC",
-    "InsertFootSwitchNO", "InsertFootSwitchNC", "InsertFuse", "InsertFuse90",
-    "InsertDisconnect", "InsertDisconnect90",
-    "InsertCircuitBreaker", "InsertCircuitBreaker90",
-    "InsertGround", "InsertEGround",
-    "InsertSolenoid", "InsertSolenoid90", "InsertResistor", "InsertResistor90",
-    "InsertDiode", "InsertLED",
-    "InsertZenerDiode", "InsertDiodeLeft",
-    "InsertDiodeRight", "InsertDiodeUp", "InsertDiodeDown", "InsertBridgeRectifier",
-    "InsertVaristor", "InsertVaristor90", "InsertIECConnector", "InsertIECConnector90",
-    "InsertIECOnDelayCoil", "InsertIECOffDelayCoil", "InsertIECSpecialRelayCoil", "InsertIECRelayCoil",
-    "InsertIECFloatNO", "InsertIECFloatNC", "InsertIECMicroNO",
-    "InsertIECMicroNC", "InsertIECPullNC", "InsertIECPullNO", "InsertIECGPNC", "InsertIECGPNO",
-    "InsertIECPBNC", "InsertIECPBNO", "InsertIECKeyNC", "InsertIECKeyNO", "InsertIECOnDelayNO",
-    "InsertIECOnDelayNC", "InsertIECOffDelayNO", "InsertIECOffDelayNC", "InsertIECSolenoid",
-    "InsertIECTwistNO", "InsertIECTwistNC", "InsertIECPSHorz", "InsertIECPSVert",
-    "InsertIECPSNO", "InsertIECProxNO", "InsertIECProxNC", "InsertIECProxNOHorz", "InsertIECProxNCHorz",
-    "InsertIECTSNC", "InsertIECTSNO", "InsertIECFootSwitchNO", "InsertIECCircuitBreaker",
-    "InsertIECCircuitBreakerVert", "InsertIECFuse", "InsertIECFuseVert", "InsertIECFlowNC", "InsertIECFlowNO",
-    "InsertSpecialCoil",
-};
 
 class Dispatcher : public ::testing::Test {
 protected:
@@ -92,17 +60,14 @@ protected:
     model::Drawing& d = drawing();
 };
 
-TEST_F(Dispatcher, ListsTheKindsStillWithoutARoutine)
+// Every kind of the table has its drawing routine.
+TEST_F(Dispatcher, EveryKindHasARoutine)
 {
-    QStringList expected;
-    for (const char* key : kWithoutRoutine) expected << QLatin1String(key);
-    EXPECT_EQ(symbols::kindsWithoutRoutine(), expected);
+    EXPECT_EQ(symbols::kindsWithoutRoutine(), QStringList());
 }
 
-TEST_F(Dispatcher, EveryKeyOfTheTableDrawsThroughItsRoutineOrNothing)
+TEST_F(Dispatcher, EveryKeyOfTheTableDrawsThroughItsRoutine)
 {
-    QStringList missing;
-    for (const char* key : kWithoutRoutine) missing << QLatin1String(key);
     int count = 0;
     const symbols::DeviceKind* kinds = symbols::deviceKinds(&count);
     for (int k = 0; k < count; ++k) {
@@ -113,7 +78,7 @@ TEST_F(Dispatcher, EveryKeyOfTheTableDrawsThroughItsRoutineOrNothing)
         d.DeviceDirection[i] = 1;
         d.DeviceEndAngle[i] = 3.141593f;
         const auto drawn = draw(i);
-        EXPECT_EQ(drawn.empty(), missing.contains(QLatin1String(kinds[k].key))) << kinds[k].key;
+        EXPECT_FALSE(drawn.empty()) << kinds[k].key;
     }
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(d.DeviceCount, count) << "nothing recorded";

@@ -20,16 +20,27 @@
 namespace testsupport {
 
 struct Stroke {
-    const char* op;  // "Line", "Box" or "Circle"
+    const char* op;  // "Line", "Box", "FilledBox" or "Circle"
     double a1, b1, a2, b2;
     double r;
     std::optional<float> start, end;
+    bool fixed = false;   // offsets and radius in inches whatever the scales
+    bool filled = false;  // a dot: radius 0.025 inch, filled solid in the stroke colour
 };
 
 inline Stroke L(double a1, double b1, double a2, double b2) { return {"Line", a1, b1, a2, b2, 0, {}, {}}; }
 inline Stroke B(double a1, double b1, double a2, double b2) { return {"Box", a1, b1, a2, b2, 0, {}, {}}; }
 inline Stroke C(double a, double b, double r) { return {"Circle", a, b, 0, 0, r, {}, {}}; }
 inline Stroke A(double a, double b, double r, float start, float end) { return {"Circle", a, b, 0, 0, r, start, end}; }
+inline Stroke FB(double a1, double b1, double a2, double b2) { return {"FilledBox", a1, b1, a2, b2, 0, {}, {}}; }
+inline Stroke LF(double a1, double b1, double a2, double b2) { return {"Line", a1, b1, a2, b2, 0, {}, {}, true}; }
+inline Stroke CF(double a, double b, double r) { return {"Circle", a, b, 0, 0, r, {}, {}, true}; }
+inline Stroke AF(double a, double b, double r, float start, float end)
+{
+    return {"Circle", a, b, 0, 0, r, start, end, true};
+}
+// A terminal dot: its centre scaled, its radius 0.025 inch.
+inline Stroke Dot(double a, double b) { return {"Circle", a, b, 0, 0, 0.025, {}, {}, false, true}; }
 
 // Where the strokes are placed: x = X + a·scaleX, y = Y + b·scaleY, radius
 // r·scaleX. Origin {0, 0, 1, 1} reads the strokes as page inches.
@@ -45,19 +56,26 @@ inline void expectStrokes(const std::vector<platform::SurfaceCall>& drawn, const
         const platform::SurfaceCall& c = drawn[i];
         const Stroke& s = expected[i];
         const std::string where = what + ", primitive " + std::to_string(i + 1);
+        const double sx = s.fixed ? 1.0 : at.scaleX;
+        const double sy = s.fixed ? 1.0 : at.scaleY;
         EXPECT_EQ(c.op, QLatin1String(s.op)) << where;
-        EXPECT_FLOAT_EQ(c.x1, float(at.X + s.a1 * at.scaleX)) << where;
-        EXPECT_FLOAT_EQ(c.y1, float(at.Y + s.b1 * at.scaleY)) << where;
+        EXPECT_FLOAT_EQ(c.x1, float(at.X + s.a1 * sx)) << where;
+        EXPECT_FLOAT_EQ(c.y1, float(at.Y + s.b1 * sy)) << where;
         if (c.op == QLatin1String("Circle")) {
-            EXPECT_FLOAT_EQ(c.radius, float(s.r * at.scaleX)) << where;
+            EXPECT_FLOAT_EQ(c.radius, float(s.r * (s.filled ? 1.0 : sx))) << where;
             EXPECT_EQ(c.start, s.start) << where;
             EXPECT_EQ(c.end, s.end) << where;
         } else {
-            EXPECT_FLOAT_EQ(c.x2, float(at.X + s.a2 * at.scaleX)) << where;
-            EXPECT_FLOAT_EQ(c.y2, float(at.Y + s.b2 * at.scaleY)) << where;
+            EXPECT_FLOAT_EQ(c.x2, float(at.X + s.a2 * sx)) << where;
+            EXPECT_FLOAT_EQ(c.y2, float(at.Y + s.b2 * sy)) << where;
         }
         EXPECT_EQ(c.color, colour) << where;
-        EXPECT_EQ(c.fillStyle, 1) << where << ": no fill requested";
+        if (s.filled) {
+            EXPECT_EQ(c.fillStyle, 0) << where << ": a dot is filled solid";
+            EXPECT_EQ(c.fillColor, colour) << where;
+        } else {
+            EXPECT_EQ(c.fillStyle, 1) << where << ": no fill requested";
+        }
     }
 }
 

@@ -195,4 +195,59 @@ TEST(TestSymbol, DrawsSeventeenStrokesAndAnUnscaledLabel)
     EXPECT_EQ(d.UndoTop, 1);
 }
 
+// A symbol of one mixed table, at fixed size: strokes and label point in
+// plain inches whatever the scales; a failing stroke ends it unrecorded.
+constexpr Primitive kMixed[] = {
+    Primitive::circle(0.25, 0, 0.1),
+    Primitive::line(0, 0, 0.5, 0),
+    Primitive::arc(0.25, 0, 0.2, 4.712389f, 1.570796f),
+};
+bool g_fixed = true;
+
+VOLTRANE_DEVICE_ROUTINE(MixedRoutine)
+{
+    TableSymbol symbol{"InsertLamp", kMixed, {0.25, -0.25}};
+    symbol.fixedSize = g_fixed;
+    drawTableSymbol(symbol, VOLTRANE_DEVICE_ARGS);
+}
+
+TEST_F(Frame, AMixedTableDrawsInItsOrderAtFixedSizeOrScaled)
+{
+    g_fixed = true;
+    Call c;
+    c.scaleX = 2.0f;
+    c.scaleY = 3.0f;
+    run(MixedRoutine, canvas, c);
+    auto drawn = canvas.drawing();
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].op, QStringLiteral("Circle"));
+    EXPECT_FLOAT_EQ(drawn[0].x1, 1.25f);
+    EXPECT_FLOAT_EQ(drawn[0].radius, 0.1f);
+    EXPECT_FALSE(drawn[0].start.has_value());
+    EXPECT_FLOAT_EQ(drawn[1].x2, 1.5f);
+    EXPECT_FLOAT_EQ(drawn[2].radius, 0.2f);
+    EXPECT_EQ(drawn[2].start, 4.712389f);
+    EXPECT_EQ(drawn[2].end, 1.570796f);
+    EXPECT_FLOAT_EQ(d.LabelX[0], 1.25f);
+    EXPECT_FLOAT_EQ(d.LabelY[0], 1.75f);
+    EXPECT_EQ(bars(d.DeviceRecord[0]), QStringLiteral("InsertLamp|1|2|16711680||2|3|0|False"));
+
+    g_fixed = false;
+    canvas.clearLog();
+    run(MixedRoutine, canvas, c);
+    drawn = canvas.drawing();
+    EXPECT_FLOAT_EQ(drawn[0].x1, 1.5f);
+    EXPECT_FLOAT_EQ(drawn[2].radius, 0.4f);
+    EXPECT_FLOAT_EQ(d.LabelY[1], 1.25f);
+
+    // The line's right end lies beyond the largest single: the arc is never
+    // drawn and nothing is recorded.
+    canvas.clearLog();
+    c.X = 3.0e38f;
+    c.scaleX = 1.0e38f;
+    EXPECT_THROW(run(MixedRoutine, canvas, c), platform::RuntimeError);
+    EXPECT_EQ(canvas.drawing().size(), 1u);
+    EXPECT_EQ(d.DeviceCount, 2);
+}
+
 }  // namespace
