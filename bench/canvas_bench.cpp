@@ -41,7 +41,7 @@ struct Setup {
         form->picVT->Scale(0, 0, 8.5f, 11.0f);
         form->show();
         palette::setTag((*form->cmdSym)(0), QStringLiteral("Normally Open Contact"));
-        mainwindow::ToolState& t = mainwindow::tool();
+        model::EditState& t = model::editState();
         t.SelectedButton = 0;
         t.CurrentInsertKey = QStringLiteral("InsertContactNO");
         t.SymbolPreviewOn = mainwindow::True;

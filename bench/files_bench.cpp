@@ -2,6 +2,8 @@
 // circles, arcs) and 2 000 labels. Opening reads the file, parses the three
 // sections and redraws on a page-sized canvas; saving writes the whole file.
 // Targets on the development machine: open under 300 ms, save under 100 ms.
+#include "bench_window.h"
+
 #include "app/folders.h"
 #include "mainwindow/tool_state.h"
 #include "model/add_element.h"
@@ -18,6 +20,8 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -41,7 +45,7 @@ void addElement(QString kind, float x, float y, float x2, float y2, float radius
 void buildDrawing()
 {
     model::drawing() = model::Drawing();
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     static const char* const kinds[] = {"InsertContactNO", "InsertContactNC", "InsertSavedLine", "InsertCircle",
                                         "InsertArc", "InsertIECContactNO"};
     for (int i = 0; i < 10000; ++i) {
@@ -59,6 +63,7 @@ struct Fixture {
     QTemporaryDir root;
     SilentPrompts prompts;
     platform::CanvasSurface canvas;
+    std::unique_ptr<BenchWindow> window;
     QString folder;
 
     Fixture()
@@ -72,7 +77,7 @@ struct Fixture {
         folder = f.DrawingsFolder;
         canvas.resize(816, 1056);  // 8.5 by 11 inches at 96 dpi
         canvas.Scale(0, 0, 8.5f, 11.0f);
-        render::primitiveHooks().canvas = [this] { return &canvas; };
+        window = std::make_unique<BenchWindow>(&canvas);
         buildDrawing();
         model::Drawing& d = model::drawing();
         d.CurrentFolder = folder;
@@ -81,7 +86,7 @@ struct Fixture {
     }
     ~Fixture()
     {
-        render::resetPrimitiveHooks();
+        window.reset();
         platform::setPromptHandler(nullptr);
     }
 };

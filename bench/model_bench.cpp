@@ -4,6 +4,7 @@
 // contacts, and every kind that has a drawing routine in equal shares.
 // Adding must stay linear in n; each redraw must stay under 200 ms.
 #include "bench_drawing.h"
+#include "bench_window.h"
 
 #include "mainwindow/tool_state.h"
 #include "model/add_element.h"
@@ -77,13 +78,12 @@ void RedrawTenThousand(benchmark::State& state, void (*add)(int))
     platform::CanvasSurface canvas;
     canvas.resize(816, 1056);  // 8.5 by 11 inches at 96 dpi
     canvas.Scale(0, 0, 8.5f, 11.0f);
-    render::primitiveHooks().canvas = [&canvas] { return &canvas; };
+    const BenchWindow window(&canvas);
     for (auto _ : state) {
         render::RedrawCircuit();
         const QImage image = canvas.image();  // ends the drawing, as a repaint does
         benchmark::DoNotOptimize(image.constBits());
     }
-    render::resetPrimitiveHooks();
 }
 
 BENCHMARK(AddDevices)->RangeMultiplier(2)->Range(1250, 10000)->Unit(benchmark::kMillisecond)->Complexity();

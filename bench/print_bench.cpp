@@ -46,7 +46,7 @@ void addElement(int i)
 
 void PrintTenThousandToPdf(benchmark::State& state)
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     model::drawing() = model::Drawing();
     for (int i = 0; i < 10000; ++i) addElement(i);
     for (int i = 0; i < 1000; ++i) {
@@ -56,7 +56,6 @@ void PrintTenThousandToPdf(benchmark::State& state)
     const QString file = QDir::temp().filePath(QStringLiteral("voltrane-print-bench.pdf"));
     platform::setPdfOutputFile(file);
     platform::setCurrentPrinter(platform::pdfPrinterName());
-    render::printHooks().processEvents = [] {};
     for (auto _ : state) {
         render::printState().PrintCopies = 1;
         render::PrintDrawing();

@@ -17,7 +17,7 @@
 #include "model/file_state.h"
 #include "model/temp_drawing.h"
 #include "model/undo_restore.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/surface_image.h"
 #include "render/file_previews.h"
 #include "render/page_layout.h"

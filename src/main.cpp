@@ -1,9 +1,9 @@
-#include "app/startup.h"
+#include "mainwindow/start.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    return app::Main();
+    return mainwindow::Main();
 }

@@ -8,6 +8,7 @@
 //
 //   voltrane_symbols_sheet docs/symbols-sheet.png
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "platform/surface_image.h"
 #include "platform/surface_recording.h"
 #include "symbols/device_kind_table.h"
@@ -123,7 +124,7 @@ int main(int argc, char** argv)
     const QString output = QString::fromLocal8Bit(argv[1]);
 
     // Drawn as button pictures are: nothing is recorded into a drawing.
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
 
     // Lay the rows out left to right, a row never split over two lines.
     struct Placed {

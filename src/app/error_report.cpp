@@ -6,6 +6,9 @@
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
 
+#include <cstdio>
+#include <new>
+
 namespace app {
 namespace {
 
@@ -66,22 +69,38 @@ bool ReportAndStop(const QString& title, const std::function<void()>& body)
     }
 }
 
-int ResumeNext(std::initializer_list<std::function<void()>> steps)
+int ResumeNext(std::initializer_list<std::function<void()>> steps, std::source_location where)
 {
     int failed = 0;
     for (const auto& step : steps)
-        if (!IgnoreErrors(step)) ++failed;
+        if (!IgnoreErrors(step, where)) ++failed;
     return failed;
 }
 
-bool IgnoreErrors(const std::function<void()>& step)
+bool IgnoreErrors(const std::function<void()>& step, std::source_location where)
 {
     try {
         step();
         return true;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
+        NoteIgnoredError(std::current_exception(), where);
         return false;
     }
+}
+
+void NoteIgnoredError(std::exception_ptr error, std::source_location where)
+{
+#ifdef NDEBUG
+    (void)error;
+    (void)where;
+#else
+    const platform::RuntimeError e = platform::currentError(error);
+    std::fprintf(stderr, "Ignored error %d (%s) at %s:%u in %s\n", static_cast<int>(e.Number),
+                 e.Description.toLocal8Bit().constData(), where.file_name(), static_cast<unsigned>(where.line()),
+                 where.function_name());
+#endif
 }
 
 bool SectionReporter::section(int number, const std::function<void()>& body)

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
+#include <source_location>
 
 namespace app {
 
@@ -37,9 +38,17 @@ bool ReportAndStop(const QString& title, const std::function<void()>& body);
 
 // Resume next: runs each step in turn; a step's failure is ignored and the
 // next step runs. Returns how many steps failed.
-int ResumeNext(std::initializer_list<std::function<void()>> steps);
+int ResumeNext(std::initializer_list<std::function<void()>> steps,
+               std::source_location where = std::source_location::current());
 // One step whose failure is ignored; true when it succeeded.
-bool IgnoreErrors(const std::function<void()>& step);
+//
+// Ignored is not invisible: in a debug build every ignored failure is
+// written to standard error with its number and where it was ignored. Running
+// out of memory (std::bad_alloc) is never ignored: it goes on to the caller.
+bool IgnoreErrors(const std::function<void()>& step, std::source_location where = std::source_location::current());
+// Notes the failure being handled as deliberately ignored at where (debug
+// builds only); for the few places that catch by themselves.
+void NoteIgnoredError(std::exception_ptr error, std::source_location where = std::source_location::current());
 
 // Section-numbered reports: a long routine numbers its sections; a failure is
 // reported as the title followed by "Line " and the section's number, and the

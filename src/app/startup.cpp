@@ -3,15 +3,9 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
-#include "app/preferences.h"
-#include "dialogs/favorite_folders.h"
-#include "mainwindow/frm_vt.h"
-#include "mainwindow/later_loaders.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
-#include "platform/screen.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -47,14 +41,14 @@ QString onDiskName(const QString& parent, const QString& name)
     return platform::findEntry(parent, name, platform::EntryKind::Folder).value_or(name);
 }
 
-QString lockFilePath()
+}  // namespace
+
+QString InstanceLockFile()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty()) folder = QDir::tempPath();
     return platform::withTrailingSlash(folder) + QStringLiteral("voltrane.lock");
 }
-
-}  // namespace
 
 void WarnIfAnotherInstance(bool anotherInstanceRunning)
 {
@@ -121,52 +115,6 @@ void CopyExistingDrawings()
             }
         }
     });
-}
-
-std::unique_ptr<mainwindow::FrmVT> StartMainWindow()
-{
-    std::unique_ptr<mainwindow::FrmVT> window;
-    try {
-        AppFolders& f = folders();
-        // 5. The default user library.
-        usersymbols::LibraryState& lib = usersymbols::library();
-        lib.CurrentLibraryName = QStringLiteral("User Symbols");
-        lib.LibraryFolder = f.DataFolder;
-        lib.CurrentLibraryFolder = f.DataFolder + QStringLiteral("User Symbols/");
-        lib.CurrentLibraryFile = QStringLiteral("User Symbols.lib");
-        // 6-9.
-        f.TempDrawingFolder = f.AppFolder;
-        const platform::ScreenMetrics screen = platform::screenMetrics();
-        screenTwips() = ScreenTwips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
-        ReadUserPreferences();
-        dialogs::ReadFavoriteFolders();
-        // 10.
-        window = std::make_unique<mainwindow::FrmVT>();
-        window->Form_Load();
-        window->show();
-        return window;
-    } catch (...) {
-        ReportError(QStringLiteral("Main Sub, "), platform::currentError(std::current_exception()));
-        window.reset();
-        return nullptr;
-    }
-}
-
-int Main()
-{
-    // 1.
-    const platform::SingleInstanceGuard instance(lockFilePath());
-    WarnIfAnotherInstance(instance.anotherInstanceRunning());
-    // 2-4.
-    AppFolders& f = folders();
-    f.AppFolder = platform::withTrailingSlash(QCoreApplication::applicationDirPath());
-    f.ComputerName = platform::computerName();
-    SetDocumentFolders();
-    PrepareDataFolder();
-    // 5-10; without a main window the program ends here.
-    const std::unique_ptr<mainwindow::FrmVT> window = StartMainWindow();
-    if (!window) return 0;
-    return QApplication::exec();
 }
 
 }  // namespace app

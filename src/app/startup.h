@@ -1,15 +1,8 @@
 #pragma once
-// The start procedure: warns of another running copy, sets up the program's
-// folders (copying the shipped drawings into a newly made data folder), sets
-// the default user library, reads the screen metrics, the preferences and
-// the favourite folders, and shows the main window.
+// The first steps of the start procedure (mainwindow/start.h runs them):
+// warns of another running copy and sets up the program's folders, copying
+// the shipped drawings into a newly made data folder.
 #include <QString>
-
-#include <memory>
-
-namespace mainwindow {
-class FrmVT;
-}
 
 namespace app {
 
@@ -20,8 +13,8 @@ struct ScreenTwips {
 };
 ScreenTwips& screenTwips();
 
-// Runs the program; returns its exit code.
-int Main();
+// The single-instance lock file.
+QString InstanceLockFile();
 
 // The steps of Main, in their order.
 // Tells the user when another copy is running; start-up goes on either way.
@@ -33,8 +26,5 @@ void SetDocumentFolders();
 void PrepareDataFolder();
 // Copies the shipped drawings and templates into "Drawings".
 void CopyExistingDrawings();
-// The rest of start-up, ending with the main window shown. A failure is
-// reported and ends start-up: the result is then empty.
-std::unique_ptr<mainwindow::FrmVT> StartMainWindow();
 
 }  // namespace app

@@ -3,7 +3,7 @@
 // border and a close box, no minimise or maximise box, an inner area given
 // in twips, the controls' font, and discarded when it closes.
 #include "app/file_utils.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 
 #include <QPointer>
 #include <QString>
@@ -24,7 +24,7 @@ T* placeControl(QWidget* form, const char* name, double left, double top, double
 {
     auto* control = new T(std::forward<Args>(args)..., form);
     control->setObjectName(QLatin1String(name));
-    mainwindow::twips::move(control, left, top, width, height);
+    platform::twips::move(control, left, top, width, height);
     return control;
 }
 // A combo box with an editable text and a drop-down list; typing adds no item.

@@ -6,10 +6,10 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "dialogs/file_lists.h"
-#include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
@@ -60,7 +60,7 @@ void FrmFile::insertPicture()
 {
     FileDialogState& s = fileDialog();
     model::Drawing& d = model::drawing();
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::PageView& view = model::pageView();
     // The picture is loaded before anything changes, so a file that is no
     // picture leaves no empty entry behind and the dialog stays open.
     QImage picture;
@@ -83,14 +83,14 @@ void FrmFile::insertPicture()
     p.X = canvas ? canvas->ScaleLeft() : 0.0f;
     p.Y = canvas ? canvas->ScaleTop() : 0.0f;
     p.Width = canvas ? canvas->fromDeviceX(picture.width()) - canvas->fromDeviceX(0)
-                     : static_cast<float>(picture.width()) / 96.0f / t.ZoomFactor;
+                     : static_cast<float>(picture.width()) / 96.0f / view.ZoomFactor;
     p.Height = canvas ? canvas->fromDeviceY(picture.height()) - canvas->fromDeviceY(0)
-                      : static_cast<float>(picture.height()) / 96.0f / t.ZoomFactor;
+                      : static_cast<float>(picture.height()) / 96.0f / view.ZoomFactor;
     p.Picture = picture;
     p.FileName = s.DialogFile;
     p.SourcePath = s.DialogFolder + s.DialogFile;
     p.Selected = model::True;
-    model::windowLink().showPictureControl(d.CurrentPicture, picture, p.X, p.Y);
+    model::window().showPictureControl(d.CurrentPicture, picture, p.X, p.Y);
     close();
 }
 

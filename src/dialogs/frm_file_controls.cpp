@@ -3,7 +3,7 @@
 #include "dialogs/frm_file.h"
 
 #include "dialogs/file_lists.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "platform/screen.h"
 #include "platform/surface_canvas.h"
 
@@ -21,7 +21,7 @@
 
 namespace dialogs {
 
-namespace twips = mainwindow::twips;
+namespace twips = platform::twips;
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/folders.h"
 #include "dialogs/dialog_window.h"
 #include "dialogs/file_lists.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "model/temp_drawing.h"
 #include "platform/forms.h"
@@ -32,7 +32,7 @@
 
 namespace dialogs {
 
-namespace twips = mainwindow::twips;
+namespace twips = platform::twips;
 
 namespace {
 

@@ -26,23 +26,25 @@ QPointer<FrmPrinter>& instance()
 constexpr int KeyBackspace = 8;
 constexpr int KeyEnter = 13;
 
-// What a run needs of the dialog, while the dialog exists.
-void linkToPrinting(FrmPrinter* form)
-{
-    QPointer<FrmPrinter> guard(form);
-    render::PrintHooks& hooks = render::printHooks();
-    hooks.dialogShown = [guard] { return guard && guard->isVisible(); };
-    hooks.setDialogCaption = [guard](const QString& caption) {
-        if (guard) guard->setWindowTitle(caption);
-    };
-    hooks.closeDialog = [guard] {
-        if (guard) guard->close();
-    };
-}
-
 }  // namespace
 
 FrmPrinter* frmPrinter() { return instance().data(); }
+
+bool PrintDialogShown()
+{
+    const FrmPrinter* f = frmPrinter();
+    return f && f->isVisible();
+}
+
+void SetPrintDialogCaption(const QString& caption)
+{
+    if (FrmPrinter* f = frmPrinter()) f->setWindowTitle(caption);
+}
+
+void ClosePrintDialog()
+{
+    if (FrmPrinter* f = frmPrinter()) f->close();
+}
 
 void showFrmPrinter()
 {
@@ -66,7 +68,6 @@ FrmPrinter::FrmPrinter(QWidget* parent) : QWidget(parent)
 
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdCancelPrint, &QPushButton::clicked, this, [this] { cmdCancelPrint_Click(); });
-    linkToPrinting(this);
 }
 
 FrmPrinter::~FrmPrinter() = default;

@@ -39,6 +39,10 @@ protected:
 
 // The dialog while it is open, else nullptr.
 FrmPrinter* frmPrinter();
+// What a print run changes on the dialog while it is open.
+bool PrintDialogShown();
+void SetPrintDialogCaption(const QString& caption);
+void ClosePrintDialog();
 // File > Print Circuit: creates, loads and shows the dialog, or brings the
 // open one up again without filling its list anew.
 void showFrmPrinter();

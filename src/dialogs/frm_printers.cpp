@@ -100,7 +100,7 @@ FrmPrinters::FrmPrinters(QWidget* parent) : QWidget(parent)
     picLineWeight =
         new platform::CanvasSurface(this, platform::SurfaceKind::PictureBox, QStringLiteral("picLineWeight"));
     picLineWeight->setObjectName(QStringLiteral("picLineWeight"));
-    mainwindow::twips::move(picLineWeight, 1500, 2520, 1815, 315);
+    platform::twips::move(picLineWeight, 1500, 2520, 1815, 315);
     picLineWeight->setBackColor(platform::fromQColor(palette().color(QPalette::Base)));
     picLineWeight->setForeColor(platform::fromQColor(palette().color(QPalette::Text)));
     picLineWeight->setAutoRedraw(true);

@@ -20,12 +20,15 @@ namespace platform {
 class Surface;
 }
 
-// The two call shapes of icon routines (see icon_registry.h).
+// The three call shapes of icon routines (see icon_registry.h).
 #define VOLTRANE_PLAIN_ICON(name) \
     void name(platform::Surface& obj, float& X, float& Y, std::int32_t& Color, QString& Text)
 #define VOLTRANE_SCALED_ICON(name)                                                                   \
     void name(platform::Surface& obj, float& X, float& Y, std::int32_t& Color, QString& Text, float& ScaleX, \
               float& ScaleY)
+#define VOLTRANE_VARIANT_ICON(name)                                                                  \
+    void name(platform::Surface& obj, float& X, float& Y, std::int32_t& Color, QString& Text, float& ScaleX, \
+              float& ScaleY, float& IconVariant)
 
 namespace icons {
 

@@ -1,6 +1,5 @@
 #include "mainwindow/canvas_host.h"
 
-#include "render/canvas_view.h"
 #include "render/grid.h"
 
 #include <QWidget>
@@ -25,10 +24,6 @@ void setCanvasScaleSize(CanvasWidget* canvas, float scaleWidth, float scaleHeigh
 {
     canvas->setScaleWidth(scaleWidth);
     canvas->setScaleHeight(scaleHeight);
-    // The view the zoom and scroll routines read keeps the same scale.
-    render::CanvasView& view = render::canvasView();
-    view.setScaleWidth(scaleWidth);
-    view.setScaleHeight(scaleHeight);
 }
 
 std::int32_t canvasBackColor(const CanvasWidget* canvas) { return canvas->BackColor(); }

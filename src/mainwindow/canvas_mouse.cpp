@@ -6,12 +6,11 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
-#include "model/window_link.h"
 #include "palette/device_buttons.h"
 #include "platform/screen.h"
 #include "render/zoom.h"
@@ -31,6 +30,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <new>
 
 namespace mainwindow {
 
@@ -60,14 +60,15 @@ QString buttonTag(FrmVT& form, std::int16_t Index) { return palette::Tag((*form.
 void UpdateDispatchCaption(FrmVT& form)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     if (t.TestSymbolArmed != 0) {
         t.DispatchCaption = QStringLiteral("Test Symbol");
         return;
     }
     // With no button (-1) there is none to read: the caption stays.
-    if (t.SelectedButton < 0 || !form.cmdSym->isLoaded(t.SelectedButton)) return;
-    const QString tag = buttonTag(form, t.SelectedButton);
-    t.DispatchCaption = t.SelectedButton > t.LastBuiltInButton ? QStringLiteral("US ") + tag : tag;
+    if (edit.SelectedButton < 0 || !form.cmdSym->isLoaded(edit.SelectedButton)) return;
+    const QString tag = buttonTag(form, edit.SelectedButton);
+    t.DispatchCaption = edit.SelectedButton > edit.LastBuiltInButton ? QStringLiteral("US ") + tag : tag;
 }
 
 const QString& NoSnapPointStatus()
@@ -79,7 +80,7 @@ const QString& NoSnapPointStatus()
 
 void setStatusLine(FrmVT& form, const QString& text)
 {
-    model::windowLink().setStatus(text);
+    model::window().setStatus(text);
     form.lblMessage->setText(text);
 }
 
@@ -103,6 +104,8 @@ const QString& fontReferenceText()
 void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
+    model::PageView& page = model::pageView();
     model::Drawing& d = model::drawing();
     LaterPartHooks& later = laterParts();
     using app::IgnoreErrors;
@@ -110,38 +113,38 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         // 1.
         form.picGrip->hide();
         // 2. A zoom click zooms about the raw pointer and nothing else.
-        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) {
-            t.ZoomPointX = X;
-            t.ZoomPointY = Y;
+        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) {
+            page.ZoomPointX = X;
+            page.ZoomPointY = Y;
             IgnoreErrors([&] {
-                if (t.ZoomInClick != 0) render::ZoomIn();
+                if (page.ZoomInClick != 0) render::ZoomIn();
                 else render::ZoomOut();
             });
             return;
         }
         // 3.-5.
-        t.MouseIsDown = True;
-        if (t.SimulationMode != 0 && Button == 2) return;
+        edit.MouseIsDown = True;
+        if (edit.SimulationMode != 0 && Button == 2) return;
         if (Button == 2) {
             RightClickMenu(form, QStringLiteral("mnuEditDrawing"));
             return;
         }
         // 6.
-        if (t.SimulationMode != 0) {
+        if (edit.SimulationMode != 0) {
             IgnoreErrors([&] {
                 if (later.SimulationButtonDown) later.SimulationButtonDown();
             });
             return;
         }
         // 7. The insertion point of a new user symbol.
-        if ((t.DesignSymbolMode != 0 || t.SaveSelectionAsSymbol != 0) && later.WaitingForSymbolOrigin != 0) {
+        if ((edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0) && later.WaitingForSymbolOrigin != 0) {
             later.SymbolSaveStarted = True;
             later.WaitingForSymbolOrigin = False;
-            later.SymbolOriginX = t.SnapX;
-            later.SymbolOriginY = t.SnapY;
+            later.SymbolOriginX = edit.SnapX;
+            later.SymbolOriginY = edit.SnapY;
             IgnoreErrors([&] {
                 const auto& collect =
-                    t.DesignSymbolMode != 0 ? later.CollectDesignSymbolElements : later.CollectSelectedSymbolElements;
+                    edit.DesignSymbolMode != 0 ? later.CollectDesignSymbolElements : later.CollectSelectedSymbolElements;
                 if (collect) collect();
             });
             IgnoreErrors([&] {
@@ -151,7 +154,7 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         }
         // 8. A point of a copy or move belongs to the copy and move; only the
         // first point of a move goes on down the chain.
-        if (t.CopyMoveActive != 0 && (t.CopyMoveState == 1 || t.CopyMoveState == 2)) {
+        if (edit.CopyMoveActive != 0 && (edit.CopyMoveState == 1 || edit.CopyMoveState == 2)) {
             bool goOn = false;
             IgnoreErrors([&] {
                 if (later.CopyMovePoint) goOn = later.CopyMovePoint(X, Y);
@@ -159,19 +162,19 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
             if (!goOn) return;
         }
         // 9. The hit box, and the start of a rubber band.
-        const float half = t.DesignSymbolMode != 0 ? 0.0125f : 0.0625f / t.ZoomFactor;
-        if (t.DeviceArmed == 0 && Button == 1) {
+        const float half = edit.DesignSymbolMode != 0 ? 0.0125f : 0.0625f / page.ZoomFactor;
+        if (edit.DeviceArmed == 0 && Button == 1) {
             t.RubberBandX[0] = X;
             t.RubberBandY[0] = Y;
             t.RubberBandActive = True;
         }
         // 10.
-        t.ZoomPointX = t.SnapX;
-        t.ZoomPointY = t.SnapY;
+        page.ZoomPointX = edit.SnapX;
+        page.ZoomPointY = edit.SnapY;
         // 11. With no tool a click selects lines and places nothing.
-        if (t.CopyMoveActive == 0 && t.SelectedButton == -1)
+        if (edit.CopyMoveActive == 0 && edit.SelectedButton == -1)
             IgnoreErrors([&] { SelectLinesAt(form, X, Y, X - half, X + half, Y - half, Y + half); });
-        if (t.SelectedButton == -1) return;
+        if (edit.SelectedButton == -1) return;
         // Off the page no snap point is found, and the snap point left from
         // before lies inside the page, far from the click: nothing is placed.
         if (!InsideSnapArea(X, Y)) {
@@ -180,16 +183,16 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         }
         // 12. The hand-over to the placement; the clicked point shows as the
         // bare pair of numbers.
-        IgnoreErrors([&] { form.lblCoords->setText(CoordText(t.SnapX) + QStringLiteral(", ") + CoordText(t.SnapY)); });
+        IgnoreErrors([&] { form.lblCoords->setText(CoordText(edit.SnapX) + QStringLiteral(", ") + CoordText(edit.SnapY)); });
         IgnoreErrors([&] {
             // The current label's own colour again; with no such label nothing.
             const int e = d.EditedLabel;
             if (d.LabelCount > 0 && e >= 0 && e < d.LabelCount)
-                model::labelControls().setForeColor(e, model::at(d.LabelColor, e));
+                model::window().setLabelForeColor(e, model::at(d.LabelColor, e));
         });
         IgnoreErrors([&] { UpdateDispatchCaption(form); });
         d.LabelFollows = False;
-        if (t.DesignSymbolMode == 0) IgnoreErrors([&] { model::SaveTemporaryDrawing(); });
+        if (edit.DesignSymbolMode == 0) IgnoreErrors([&] { model::SaveTemporaryDrawing(); });
         PlaceCurrentTool(form, X, Y);
     });
 }
@@ -197,10 +200,11 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
 void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();
-    t.MouseIsDown = False;
+    model::EditState& edit = model::editState();
+    edit.MouseIsDown = False;
     t.RubberBandActive = False;
     app::IgnoreErrors([&] {
-        if (t.SimulationMode != 0) {
+        if (edit.SimulationMode != 0) {
             if (laterParts().SimulationButtonUp) laterParts().SimulationButtonUp();
             return;
         }
@@ -210,9 +214,10 @@ void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y)
 
 void picVT_DblClick(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
+    model::PageView& page = model::pageView();
     app::IgnoreErrors([&] {
-        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) return;
+        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return;
         const bool dashed = t.DashedLine != 0;
         app::IgnoreErrors([] { model::ResetDrawing(); });
         cmdSym_Click(form, dashed ? 2 : 3);
@@ -261,7 +266,11 @@ public:
             if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd ||
                 watched == form_.cmbScale->lineEdit())
                 return numberBoxEvent(watched, event);
+        } catch (const std::bad_alloc&) {
+            // Nothing may leave an event filter: out of memory is reported.
+            app::ReportError(QStringLiteral("Canvas Events"), platform::currentError(std::current_exception()));
         } catch (...) {
+            app::NoteIgnoredError(std::current_exception());
         }
         return false;
     }
@@ -406,7 +415,7 @@ QPushButton* toolButton(QWidget* parent, const char* name, const QString& captio
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);
-    twips::move(b, left, 45, width, 315);
+    platform::twips::move(b, left, 45, width, 315);
     b->show();
     return b;
 }

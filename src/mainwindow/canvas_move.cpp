@@ -9,10 +9,10 @@
 #include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
 #include "model/drawing.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "render/cursor_preview.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 #include "app/error_report.h"
 
 #include <QCursor>
@@ -50,11 +50,12 @@ QCursor zoomCursor(bool in)
 
 void pointerPicture(FrmVT& form, const ToolState& t)
 {
+    const model::PageView& page = model::pageView();
     form.unsetCursor();
-    if (t.ZoomInClick != 0) {
+    if (page.ZoomInClick != 0) {
         static const QCursor in = zoomCursor(true);
         form.picVT->setCursor(in);
-    } else if (t.ZoomOutClick != 0) {
+    } else if (page.ZoomOutClick != 0) {
         static const QCursor out = zoomCursor(false);
         form.picVT->setCursor(out);
     } else {
@@ -77,8 +78,10 @@ void hoverPictures(FrmVT& form, float X, float Y)
 
 void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
 {
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
     form.picGrip->hide();
-    if (t.ToolChosen != 0 || t.CopyMoveActive != 0 || laterParts().SymbolSaveStarted != 0) return;
+    if (edit.ToolChosen != 0 || edit.CopyMoveActive != 0 || laterParts().SymbolSaveStarted != 0) return;
     const model::Drawing& d = model::drawing();
     const int n = std::min<int>(d.DeviceCount, static_cast<int>(d.deviceListLength()));
     const float left = X - 0.05f, right = X + 0.05f, top = Y - 0.05f, bottom = Y + 0.05f;
@@ -90,7 +93,7 @@ void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
         if (x > left && x < right && y > top && y < bottom) found = i;
     }
     if (found < 0) return;
-    const float half = t.DesignSymbolMode != 0 ? 0.0075f : 0.0375f / t.ZoomFactor;
+    const float half = edit.DesignSymbolMode != 0 ? 0.0075f : 0.0375f / page.ZoomFactor;
     const float x = d.DeviceX[static_cast<std::size_t>(found)];
     const float y = d.DeviceY[static_cast<std::size_t>(found)];
     placeOverlay(form, form.picGrip, x - half, y - half, x + half, y + half);
@@ -100,11 +103,12 @@ void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
 
 void rubberBand(FrmVT& form, const ToolState& t, int Button)
 {
+    const model::EditState& edit = model::editState();
     if (t.RubberBandActive == 0 || Button != 1) return;
     tool().RubberBandDragged = True;
     const float x0 = t.RubberBandX[0], y0 = t.RubberBandY[0], x1 = t.RubberBandX[1], y1 = t.RubberBandY[1];
     if (!(x1 > x0 && y1 > y0)) return;
-    QFrame* band = t.BlackBackground != 0 ? form.shpSelectLight : form.shpSelect;
+    QFrame* band = edit.BlackBackground != 0 ? form.shpSelectLight : form.shpSelect;
     placeOverlay(form, band, x0, y0, x1, y1);
     band->show();
     band->raise();
@@ -114,28 +118,33 @@ void rubberBand(FrmVT& form, const ToolState& t, int Button)
 struct SnapArea {
     float left, right, top, bottom, tolerance;
 };
-SnapArea snapArea(const ToolState& t)
+SnapArea snapArea()
 {
-    if (t.DesignSymbolMode != 0) return {-0.5f, 2.0f, -0.5f, 2.5f, 0.005f};
-    return {0.0f, t.PageWidth, 0.0f, t.PageHeight, t.SnapValue * 0.25f};
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
+    if (edit.DesignSymbolMode != 0) return {-0.5f, 2.0f, -0.5f, 2.5f, 0.005f};
+    return {0.0f, page.PageWidth, 0.0f, page.PageHeight, edit.SnapValue * 0.25f};
 }
 
 void snap(const ToolState& t, float X, float Y)
 {
-    ToolState& w = tool();
+    const model::EditState& edit = model::editState();
+    model::EditState& w = model::editState();
     CanvasState& c = canvasState();
-    const SnapArea a = snapArea(t);
-    c.SnapXFound = SnapAxis(X, a.left, a.right, t.SnapValue, a.tolerance, w.SnapX) ? True : False;
-    c.SnapYFound = SnapAxis(Y, a.top, a.bottom, t.SnapValue, a.tolerance, w.SnapY) ? True : False;
+    const SnapArea a = snapArea();
+    c.SnapXFound = SnapAxis(X, a.left, a.right, edit.SnapValue, a.tolerance, w.SnapX) ? True : False;
+    c.SnapYFound = SnapAxis(Y, a.top, a.bottom, edit.SnapValue, a.tolerance, w.SnapY) ? True : False;
 }
 
 void crossHair(FrmVT& form, const ToolState& t)
 {
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
     const CanvasState& c = canvasState();
     if (c.SnapXFound != 0 && c.SnapYFound != 0) {
         tool().PointerOnSnapPoint = True;
-        placeOverlay(form, form.LineV, t.SnapX, 0.0f, t.SnapX, t.PageHeight);
-        placeOverlay(form, form.LineH, 0.0f, t.SnapY, t.PageWidth, t.SnapY);
+        placeOverlay(form, form.LineV, edit.SnapX, 0.0f, edit.SnapX, page.PageHeight);
+        placeOverlay(form, form.LineH, 0.0f, edit.SnapY, page.PageWidth, edit.SnapY);
         form.LineV->show();
         form.LineH->show();
     } else {
@@ -153,28 +162,29 @@ bool isLineOrSquare(const QString& caption)
 // taking the keys.
 void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colour)
 {
+    model::EditState& edit = model::editState();
     platform::CanvasSurface& canvas = *form.picVT;
     app::IgnoreErrors([&] {
-        FitCanvasFont(form, t.DefaultFontName, float(t.DefaultFontSize), t.DefaultFontBold != 0,
-                      t.DefaultFontItalic != 0, colour);
+        FitCanvasFont(form, edit.DefaultFontName, float(edit.DefaultFontSize), edit.DefaultFontBold != 0,
+                      edit.DefaultFontItalic != 0, colour);
     });
     app::IgnoreErrors([&] {
-        t.TextPreviewX = X - canvas.TextWidth(t.TextToolText) / 2.0f;
-        t.TextPreviewY = Y - canvas.TextHeight(t.TextToolText) / 2.0f;
+        t.TextPreviewX = X - canvas.TextWidth(edit.TextToolText) / 2.0f;
+        t.TextPreviewY = Y - canvas.TextHeight(edit.TextToolText) / 2.0f;
         canvas.setCurrentX(t.TextPreviewX);
         canvas.setCurrentY(t.TextPreviewY);
-        if (t.MouseIsDown == 0) canvas.Print(t.TextToolText);
+        if (edit.MouseIsDown == 0) canvas.Print(edit.TextToolText);
     });
-    t.NewTextPending = True;
+    edit.NewTextPending = True;
     t.TextPointX = X;
     t.TextPointY = Y;
     if (t.TypingText == 0) {
         app::IgnoreErrors([&] {
             form.picText->show();
-            render::ShowToolOptions(QStringLiteral("InsertText"));
-            if (t.TextToolText.isEmpty()) t.TextToolText = QStringLiteral("Type New Text");
-            form.txtEdit->setText(t.TextToolText);
-            form.txtEdit->setSelection(0, static_cast<int>(t.TextToolText.size()));
+            model::ShowToolOptions(QStringLiteral("InsertText"));
+            if (edit.TextToolText.isEmpty()) edit.TextToolText = QStringLiteral("Type New Text");
+            form.txtEdit->setText(edit.TextToolText);
+            form.txtEdit->setSelection(0, static_cast<int>(edit.TextToolText.size()));
             form.txtEdit->setFocus();
         });
     }
@@ -183,32 +193,33 @@ void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colou
 
 void toolPreview(FrmVT& form, ToolState& t, float X, float Y)
 {
+    model::EditState& edit = model::editState();
     platform::CanvasSurface& canvas = *form.picVT;
-    t.DrawingButtonImages = True;
+    edit.DrawingButtonImages = True;
     canvas.setAutoRedraw(false);
     canvas.Cls();
-    const float tol = t.DesignSymbolMode != 0 ? 0.005f : t.SnapValue * 0.25f;
+    const float tol = edit.DesignSymbolMode != 0 ? 0.005f : edit.SnapValue * 0.25f;
     const float half = tol / 2.0f;
-    const bool near = t.SnapX - half <= X && X <= t.SnapX + half && t.SnapY - half <= Y && Y <= t.SnapY + half;
+    const bool near = edit.SnapX - half <= X && X <= edit.SnapX + half && edit.SnapY - half <= Y && Y <= edit.SnapY + half;
     const std::int32_t colour = near ? Blue : Red;
     render::CurrentElement& e = render::currentElement();
     e.CurrentX = X;
     e.CurrentY = Y;
     e.CurrentColor = colour;
     e.CurrentText = t.SymbolText;
-    e.CurrentScaleX = t.SymbolScaleX;
-    e.CurrentScaleY = t.SymbolScaleY;
-    e.CurrentArcStart = t.ToolArcStart;
-    e.CurrentArcEnd = t.ToolArcEnd;
-    e.CurrentRadius = t.CircleRadius;
+    e.CurrentScaleX = edit.SymbolScaleX;
+    e.CurrentScaleY = edit.SymbolScaleY;
+    e.CurrentArcStart = edit.ToolArcStart;
+    e.CurrentArcEnd = edit.ToolArcEnd;
+    e.CurrentRadius = edit.CircleRadius;
     e.CurrentArcRadius = t.ArcRadius;
-    e.CurrentFlag = t.SymbolFlag;
+    e.CurrentFlag = edit.SymbolFlag;
     // A user-symbol button has no variant entry; the rotation stays.
-    if (t.SelectedButton >= 0 && t.SelectedButton < static_cast<int>(t.SymbolOrientation.size()))
-        e.CurrentRotation = t.SymbolOrientation[static_cast<std::size_t>(t.SelectedButton)];
+    if (edit.SelectedButton >= 0 && edit.SelectedButton < static_cast<int>(edit.SymbolOrientation.size()))
+        e.CurrentRotation = edit.SymbolOrientation[static_cast<std::size_t>(edit.SelectedButton)];
     if (t.DispatchCaption != QLatin1String("Text")) render::DrawCurrentSymbol();
     else textPreview(form, t, X, Y, colour);
-    t.DrawingButtonImages = False;
+    edit.DrawingButtonImages = False;
     canvas.setAutoRedraw(true);
 }
 
@@ -228,7 +239,7 @@ LaterPartHooks& laterParts()
 
 bool InsideSnapArea(float X, float Y)
 {
-    const SnapArea a = snapArea(tool());
+    const SnapArea a = snapArea();
     return a.left - a.tolerance <= X && X <= a.right + a.tolerance && a.top - a.tolerance <= Y &&
            Y <= a.bottom + a.tolerance;
 }
@@ -262,6 +273,8 @@ QString CoordText(float v)
 void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
+    model::PageView& page = model::pageView();
     CanvasState& c = canvasState();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
@@ -271,8 +284,8 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
             VariantStrip& strip = variantStrip(form);
             if (strip.picMoreSym) strip.picMoreSym->hide();
         });
-        if (t.ZoomInClick != 0 || t.ZoomOutClick != 0) return;
-        if (t.SimulationMode != 0) {
+        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return;
+        if (edit.SimulationMode != 0) {
             if (laterParts().SimulationHitTest) laterParts().SimulationHitTest(X, Y);
             return;
         }
@@ -291,21 +304,21 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
         // 12.
         IgnoreErrors([&] { rubberBand(form, t, Button); });
         // 13. With no tool and no copy or move there is no snapping.
-        if (!(t.DesignSymbolMode != 0 || t.SaveSelectionAsSymbol != 0 || t.CopyMoveState > 0 ||
-              t.SelectedButton != -1 || t.CopyMoveActive != 0))
+        if (!(edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0 || edit.CopyMoveState > 0 ||
+              edit.SelectedButton != -1 || edit.CopyMoveActive != 0))
             return;
         // 14., 15.
         snap(t, X, Y);
-        if (t.SelectedButton != 0) {
-            const bool design = t.DesignSymbolMode != 0;
+        if (edit.SelectedButton != 0) {
+            const bool design = edit.DesignSymbolMode != 0;
             const float ox = design ? t.DesignOriginX : 0.0f, oy = design ? t.DesignOriginY : 0.0f;
             const bool both = c.SnapXFound != 0 && c.SnapYFound != 0;
-            form.lblCoords->setText(QStringLiteral("X = ") + CoordText((both ? t.SnapX : X) - ox) +
-                                    QStringLiteral(", Y = ") + CoordText((both ? t.SnapY : Y) - oy));
+            form.lblCoords->setText(QStringLiteral("X = ") + CoordText((both ? edit.SnapX : X) - ox) +
+                                    QStringLiteral(", Y = ") + CoordText((both ? edit.SnapY : Y) - oy));
         }
         // 16. The rubber line or box from the first point to the snap point.
         IgnoreErrors([&] {
-            if (t.LineStartX == -1.0f) return;
+            if (edit.LineStartX == -1.0f) return;
             const QString& cap = t.DispatchCaption;
             const bool line = cap == QLatin1String("Line") || cap == QLatin1String("Dashed Line");
             const bool box = cap == QLatin1String("Square") || cap == QLatin1String("Dashed Square");
@@ -313,18 +326,18 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
             platform::CanvasSurface& canvas = *form.picVT;
             canvas.setAutoRedraw(false);
             canvas.Cls();
-            if (line) canvas.Line(t.LineStartX, t.LineStartY, t.SnapX, t.SnapY, Magenta);
-            else canvas.Box(t.LineStartX, t.LineStartY, t.SnapX, t.SnapY, Magenta);
+            if (line) canvas.Line(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
+            else canvas.Box(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
         });
         // 17.-19.
         IgnoreErrors([&] { crossHair(form, t); });
         IgnoreErrors([&] { UpdateDispatchCaption(form); });
         if (isLineOrSquare(t.DispatchCaption)) return;
         // 20., 21.
-        if (t.SymbolPreviewOn != 0) {
+        if (edit.SymbolPreviewOn != 0) {
             IgnoreErrors([&] { toolPreview(form, t, X, Y); });
-            t.DrawingButtonImages = False;
-        } else if (t.CopyMoveActive != 0) {
+            edit.DrawingButtonImages = False;
+        } else if (edit.CopyMoveActive != 0) {
             form.picVT->setAutoRedraw(true);
         }
     });

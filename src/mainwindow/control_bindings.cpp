@@ -1,23 +1,24 @@
 #include "mainwindow/control_bindings.h"
-#include "mainwindow/canvas_helpers.h"
 
-#include "mainwindow/frm_vt.h"
-#include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "app/error_report.h"
 #include "app/file_utils.h"
 #include "dialogs/frm_file.h"
+#include "dialogs/frm_printer.h"
+#include "mainwindow/canvas_helpers.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
-#include "model/label_controls.h"
-#include "model/window_link.h"
+#include "mainwindow/view_options.h"
+#include "model/window.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
-#include "render/canvas_view.h"
-#include "render/primitives.h"
+#include "platform/twips_geometry.h"
+#include "render/grid.h"
 #include "render/redraw.h"
-#include "render/tool_option_panels.h"
-#include "render/view_options.h"
+#include "render/scroll_bars.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QFontMetricsF>
@@ -31,6 +32,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace mainwindow {
 namespace {
@@ -46,22 +49,128 @@ QFont labelFont(const model::LabelFontSpec& spec)
     return f;
 }
 
-class FormLabelControls final : public model::LabelControls {
+// The main window as the layers below it see it: each call goes to the
+// control it names. The scroll bars keep what was set, so that a value read
+// back is the one given and not one the widget rounded or clamped.
+class FormWindow final : public model::Window {
 public:
-    explicit FormLabelControls(FrmVT& form) : form_(form) {}
+    explicit FormWindow(FrmVT& form) : form_(form)
+    {
+        for (auto which : {model::ScrollBar::Horizontal, model::ScrollBar::Vertical}) {
+            QObject::connect(widget(which), &QScrollBar::valueChanged, widget(which), [which](int value) {
+                app::IgnoreErrors([&] { render::SetScrollBarValue(which, value); });
+            });
+        }
+        // The square where the two bars meet is the frame's, not the
+        // canvas's: a plain patch over the canvas hides what is drawn there.
+        corner_ = new QWidget(form.picFrame);
+        corner_->setObjectName(QStringLiteral("ScrollCorner"));
+        corner_->setAutoFillBackground(true);
+        corner_->hide();
+    }
 
-    bool isLoaded(int index) const override { return form_.lbl->isLoaded(index); }
-    void load(int index) override { form_.lbl->load(index); }
-    void unload(int index) override { form_.lbl->unload(index); }
+    // ---- Status line, Edit menu, scale box and RESET
 
-    void setCaption(int index, const QString& caption) override
+    void setStatus(const QString& text) override { form_.lblMessage->setText(text); }
+
+    void setMenuEnabled(model::EditMenuItem item, bool on) override
+    {
+        if (QAction* a = form_.mnu(menuName(item))) a->setEnabled(on);
+    }
+
+    void setScaleControlsEnabled(bool on) override
+    {
+        form_.cmbScale->setEnabled(on);
+        form_.cmdScaleOK->setEnabled(on);
+    }
+
+    void setResetHighlighted(bool cyan) override
+    {
+        form_.cmdReset->setStyleSheet(cyan ? QStringLiteral("background-color: #00ffff;") : QString());
+    }
+
+    // ---- The resting state of the tools
+
+    void restoreZoomButtons() override { showZoomButtons(form_, false, false); }
+
+    void hideVariantStripAndGuides() override
+    {
+        if (QFrame* strip = variantStrip(form_).picMoreSym) strip->hide();
+        if (form_.picColors) form_.picColors->hide();
+        hideGuideLines();
+    }
+
+    void hideGuideLines() override
+    {
+        if (form_.LineV) form_.LineV->hide();
+        if (form_.LineH) form_.LineH->hide();
+    }
+
+    void restoreCurrentButtonPicture() override
+    {
+        const model::EditState& t = model::editState();
+        const int button = t.SelectedButton;
+        if (button < 0 || !form_.cmdSym->isLoaded(button)) return;
+        const int variant = button < static_cast<int>(t.SymbolOrientation.size()) ? t.SymbolOrientation[button] : 0;
+        const palette::PaletteState& p = palette::paletteState();
+        if (p.ButtonImages.holdsPicture(variant, button))
+            palette::setPicture((*form_.cmdSym)(button), p.ButtonImages(variant, button));
+    }
+
+    void wipeTransientDrawing() override
+    {
+        platform::CanvasSurface* c = form_.picVT;
+        const bool persistent = c->AutoRedraw();
+        c->setAutoRedraw(false);
+        c->Cls();
+        c->setAutoRedraw(persistent);
+    }
+
+    void restoreFocus() override
+    {
+        if (QWidget* w = tool().LastFocusControl) w->setFocus();
+        else if (form_.picVT->isVisible()) form_.picVT->setFocus();
+        else form_.setFocus();
+    }
+
+    // ---- Picture controls img()
+
+    int pictureControlsUbound() const override { return form_.img->ubound(); }
+    void loadPictureControl(int index) override { form_.img->load(index); }
+    void unloadPictureControl(int index) override { form_.img->unload(index); }
+    void clearPictureControl0() override
+    {
+        QLabel* l = (*form_.img)(0);
+        l->setPixmap(QPixmap());
+        l->hide();
+    }
+    void showPictureControl(int index, const QImage& picture, float left, float top) override
+    {
+        QLabel* l = (*form_.img)(index);
+        l->setPixmap(QPixmap::fromImage(picture));
+        l->adjustSize();
+        l->move(form_.picVT->toWidgetPoint(left, top));
+        l->show();
+    }
+    void hidePictureControl(int index) override
+    {
+        if (form_.img->isLoaded(index)) (*form_.img)(index)->hide();
+    }
+
+    // ---- Label controls lbl()
+
+    bool isLabelLoaded(int index) const override { return form_.lbl->isLoaded(index); }
+    void loadLabel(int index) override { form_.lbl->load(index); }
+    void unloadLabel(int index) override { form_.lbl->unload(index); }
+
+    void setLabelCaption(int index, const QString& caption) override
     {
         QLabel* l = (*form_.lbl)(index);
         l->setText(caption);
         l->adjustSize();
     }
 
-    void setForeColor(int index, std::int32_t colour) override
+    void setLabelForeColor(int index, std::int32_t colour) override
     {
         QLabel* l = (*form_.lbl)(index);
         QPalette pal = l->palette();
@@ -69,7 +178,7 @@ public:
         l->setPalette(pal);
     }
 
-    void setFont(int index, const std::optional<QString>& name, float size, bool bold, bool italic) override
+    void setLabelFont(int index, const std::optional<QString>& name, float size, bool bold, bool italic) override
     {
         QLabel* l = (*form_.lbl)(index);
         QFont f = l->font();
@@ -81,13 +190,20 @@ public:
         l->adjustSize();
     }
 
-    void move(int index, float left, float top) override
+    void moveLabel(int index, float left, float top) override
     {
         QLabel* l = (*form_.lbl)(index);
         l->move(form_.picVT->toWidgetPoint(left, top));
     }
 
-    void setVisible(int index, bool visible) override { (*form_.lbl)(index)->setVisible(visible); }
+    void setLabelVisible(int index, bool visible) override { (*form_.lbl)(index)->setVisible(visible); }
+
+    std::optional<float> labelWidth(int index) const override
+    {
+        if (!form_.lbl->isLoaded(index)) return std::nullopt;
+        const platform::Surface& canvas = *form_.picVT;
+        return static_cast<float>(canvas.fromDeviceX((*form_.lbl)(index)->width()) - canvas.fromDeviceX(0.0));
+    }
 
     void setCanvasFont(const model::LabelFontSpec& font) override
     {
@@ -126,266 +242,103 @@ public:
         if (QAction* a = form_.mnu(QStringLiteral("mnuEditUndo"))) a->setEnabled(true);
     }
 
-private:
-    FrmVT& form_;
-};
+    // ---- Tool option panels
 
-class FormToolPanels final : public render::ToolPanelControls {
-public:
-    explicit FormToolPanels(FrmVT& form) : form_(form) {}
+    bool isPanelVisible(model::PanelControl control) const override { return !panel(control)->isHidden(); }
+    void setPanelVisible(model::PanelControl control, bool visible) override { panel(control)->setVisible(visible); }
+    int panelLeft(model::PanelControl control) const override { return qRound(platform::twips::Left(panel(control))); }
+    void setPanelLeft(model::PanelControl control, int value) override { platform::twips::setLeft(panel(control), value); }
+    int panelWidth(model::PanelControl control) const override { return qRound(platform::twips::Width(panel(control))); }
+    void setPanelWidth(model::PanelControl control, int value) override
+    {
+        platform::twips::setWidth(panel(control), value);
+    }
 
-    bool isVisible(render::PanelControl control) const override { return !widget(control)->isHidden(); }
-    void setVisible(render::PanelControl control, bool visible) override { widget(control)->setVisible(visible); }
-    int left(render::PanelControl control) const override { return qRound(twips::Left(widget(control))); }
-    void setLeft(render::PanelControl control, int value) override { twips::setLeft(widget(control), value); }
-    int width(render::PanelControl control) const override { return qRound(twips::Width(widget(control))); }
-    void setWidth(render::PanelControl control, int value) override { twips::setWidth(widget(control), value); }
-
-    void setFieldText(render::PanelField field, const QString& text) override
+    void setFieldText(model::PanelField field, const QString& text) override
     {
         switch (field) {
-        case render::PanelField::txtRadius: form_.txtRadius->setText(text); break;
-        case render::PanelField::txtCircleStart: form_.txtCircleStart->setText(text); break;
-        case render::PanelField::txtCircleEnd: form_.txtCircleEnd->setText(text); break;
-        case render::PanelField::txtEdit: form_.txtEdit->setText(text); break;
+        case model::PanelField::txtRadius: form_.txtRadius->setText(text); break;
+        case model::PanelField::txtCircleStart: form_.txtCircleStart->setText(text); break;
+        case model::PanelField::txtCircleEnd: form_.txtCircleEnd->setText(text); break;
+        case model::PanelField::txtEdit: form_.txtEdit->setText(text); break;
         }
     }
 
-private:
-    QWidget* widget(render::PanelControl control) const
-    {
-        switch (control) {
-        case render::PanelControl::picRadius: return form_.picRadius;
-        case render::PanelControl::picText: return form_.picText;
-        case render::PanelControl::lblCoords: return form_.lblCoords;
-        case render::PanelControl::lblCircleStart: return (*form_.lblCircle)(1);
-        case render::PanelControl::lblCircleEnd: return (*form_.lblCircle)(2);
-        case render::PanelControl::txtCircleStart: return form_.txtCircleStart;
-        case render::PanelControl::txtCircleEnd: return form_.txtCircleEnd;
-        case render::PanelControl::cmdCircle: return form_.cmdCircle;
-        }
-        return form_.picRadius;
-    }
+    // ---- The canvas, its frame and scroll bars
 
-    FrmVT& form_;
-};
-
-// The page frame, the canvas and the scroll bars as the layout, zoom and
-// scroll routines drive them: every change is kept by the view and mirrored
-// onto the widgets, and moving a scroll bar runs the view's change handler.
-class FormCanvasView final : public render::CanvasView {
-public:
-    explicit FormCanvasView(FrmVT& form) : form_(form)
-    {
-        CanvasView::setScaleLeft(form.picVT->ScaleLeft());
-        CanvasView::setScaleTop(form.picVT->ScaleTop());
-        CanvasView::setScaleWidth(form.picVT->ScaleWidth());
-        CanvasView::setScaleHeight(form.picVT->ScaleHeight());
-        for (auto which : {render::ScrollBar::Horizontal, render::ScrollBar::Vertical}) {
-            QObject::connect(widget(which), &QScrollBar::valueChanged, widget(which),
-                             [this, which](int value) { setBarValue(which, value); });
-        }
-        // The square where the two bars meet is the frame's, not the
-        // canvas's: a plain patch over the canvas hides what is drawn there.
-        corner_ = new QWidget(form.picFrame);
-        corner_->setObjectName(QStringLiteral("ScrollCorner"));
-        corner_->setAutoFillBackground(true);
-        corner_->hide();
-    }
-
-    void setCanvasWidth(float twipsValue) override
-    {
-        CanvasView::setCanvasWidth(twipsValue);
-        twips::setWidth(form_.picVT, twipsValue);
-    }
-    void setCanvasHeight(float twipsValue) override
-    {
-        CanvasView::setCanvasHeight(twipsValue);
-        twips::setHeight(form_.picVT, twipsValue);
-    }
-    void setScaleLeft(float v) override
-    {
-        CanvasView::setScaleLeft(v);
-        form_.picVT->setScaleLeft(v);
-    }
-    void setScaleTop(float v) override
-    {
-        CanvasView::setScaleTop(v);
-        form_.picVT->setScaleTop(v);
-    }
-    void setScaleWidth(float v) override
-    {
-        CanvasView::setScaleWidth(v);
-        form_.picVT->setScaleWidth(v);
-    }
-    void setScaleHeight(float v) override
-    {
-        CanvasView::setScaleHeight(v);
-        form_.picVT->setScaleHeight(v);
-    }
-    void setCanvasVisible(bool on) override
-    {
-        CanvasView::setCanvasVisible(on);
-        form_.picVT->setVisible(on);
-    }
+    platform::Surface* canvas() override { return form_.picVT; }
+    void setCanvasWidth(float value) override { platform::twips::setWidth(form_.picVT, value); }
+    void setCanvasHeight(float value) override { platform::twips::setHeight(form_.picVT, value); }
+    float scaleLeft() const override { return form_.picVT->ScaleLeft(); }
+    float scaleTop() const override { return form_.picVT->ScaleTop(); }
+    void setScaleLeft(float v) override { form_.picVT->setScaleLeft(v); }
+    void setScaleTop(float v) override { form_.picVT->setScaleTop(v); }
+    void setScaleWidth(float v) override { form_.picVT->setScaleWidth(v); }
+    void setScaleHeight(float v) override { form_.picVT->setScaleHeight(v); }
+    void setCanvasVisible(bool on) override { form_.picVT->setVisible(on); }
     void focusCanvas() override { form_.picVT->setFocus(); }
-    float frameInnerWidth() const override { return static_cast<float>(twips::ScaleWidth(form_.picFrame)); }
-    float frameInnerHeight() const override { return static_cast<float>(twips::ScaleHeight(form_.picFrame)); }
+    float frameInnerWidth() const override { return static_cast<float>(platform::twips::ScaleWidth(form_.picFrame)); }
+    float frameInnerHeight() const override { return static_cast<float>(platform::twips::ScaleHeight(form_.picFrame)); }
 
-    void setBarGeometry(render::ScrollBar which, float left, float top, float width, float height) override
+    model::ScrollBarState bar(model::ScrollBar which) const override { return state(which); }
+    void setBarGeometry(model::ScrollBar which, float left, float top, float width, float height) override
     {
-        CanvasView::setBarGeometry(which, left, top, width, height);
-        twips::move(widget(which), left, top, width, height);
+        model::ScrollBarState& s = state(which);
+        s.Left = left;
+        s.Top = top;
+        s.Width = width;
+        s.Height = height;
+        platform::twips::move(widget(which), left, top, width, height);
         placeCorner();
     }
-    void setBarRange(render::ScrollBar which, std::int32_t max, std::int32_t largeChange,
+    void setBarRange(model::ScrollBar which, std::int32_t max, std::int32_t largeChange,
                      std::int32_t smallChange) override
     {
-        CanvasView::setBarRange(which, max, largeChange, smallChange);
+        model::ScrollBarState& s = state(which);
+        s.Max = max;
+        s.LargeChange = largeChange;
+        s.SmallChange = smallChange;
         QScrollBar* bar = widget(which);
         const QSignalBlocker quiet(bar);
         bar->setRange(0, max);
         bar->setPageStep(largeChange);
         bar->setSingleStep(smallChange);
     }
-    void setBarVisible(render::ScrollBar which, bool on) override
+    void setBarVisible(model::ScrollBar which, bool on) override
     {
-        CanvasView::setBarVisible(which, on);
+        state(which).Visible = on;
         widget(which)->setVisible(on);
         placeCorner();
     }
-    void scrollBarChanged(render::ScrollBar which) override
+    void setBarValue(model::ScrollBar which, std::int32_t value) override
     {
-        {
-            QScrollBar* bar = widget(which);
-            const QSignalBlocker quiet(bar);
-            bar->setValue(this->bar(which).Value);
-        }
-        CanvasView::scrollBarChanged(which);
+        state(which).Value = value;
+        QScrollBar* bar = widget(which);
+        const QSignalBlocker quiet(bar);
+        bar->setValue(value);
     }
 
-private:
-    void placeCorner()
-    {
-        const QScrollBar* v = widget(render::ScrollBar::Vertical);
-        const QScrollBar* h = widget(render::ScrollBar::Horizontal);
-        if (v->isHidden() || h->isHidden()) {
-            corner_->hide();
-            return;
-        }
-        corner_->setGeometry(v->x(), h->y(), v->width(), h->height());
-        corner_->show();
-        corner_->raise();
-    }
+    void drawGrid() override { render::DrawGrid(*form_.picVT); }
+    void clearCanvas() override { form_.picVT->Cls(); }
+    void redraw() override { render::RedrawCircuit(); }
 
-    QScrollBar* widget(render::ScrollBar which) const
-    {
-        return which == render::ScrollBar::Horizontal ? form_.HScroll1 : form_.VScroll1;
-    }
-
-    FrmVT& form_;
-    QWidget* corner_ = nullptr;  // owned by the frame
-};
-
-// What the drawing operations change on the main window.
-class FormWindowLink final : public model::WindowLink {
-public:
-    explicit FormWindowLink(FrmVT& form) : form_(form) {}
-
-    void setStatus(const QString& text) override
-    {
-        WindowLink::setStatus(text);
-        form_.lblMessage->setText(text);
-    }
-
-    void setMenuEnabled(model::EditMenuItem item, bool on) override
-    {
-        WindowLink::setMenuEnabled(item, on);
-        if (QAction* a = form_.mnu(menuName(item))) a->setEnabled(on);
-    }
-
-    void setScaleControlsEnabled(bool on) override
-    {
-        WindowLink::setScaleControlsEnabled(on);
-        form_.cmbScale->setEnabled(on);
-        form_.cmdScaleOK->setEnabled(on);
-    }
-
-    void setResetHighlighted(bool cyan) override
-    {
-        WindowLink::setResetHighlighted(cyan);
-        form_.cmdReset->setStyleSheet(cyan ? QStringLiteral("background-color: #00ffff;") : QString());
-    }
-
-    int pictureControlsUbound() const override { return form_.img->ubound(); }
-    void loadPictureControl(int index) override { form_.img->load(index); }
-    void unloadPictureControl(int index) override { form_.img->unload(index); }
-    void clearPictureControl0() override
-    {
-        QLabel* l = (*form_.img)(0);
-        l->setPixmap(QPixmap());
-        l->hide();
-    }
-    void showPictureControl(int index, const QImage& picture, float left, float top) override
-    {
-        QLabel* l = (*form_.img)(index);
-        l->setPixmap(QPixmap::fromImage(picture));
-        l->adjustSize();
-        l->move(form_.picVT->toWidgetPoint(left, top));
-        l->show();
-    }
-
-    void hideVariantStripAndGuides() override
-    {
-        if (QFrame* strip = variantStrip(form_).picMoreSym) strip->hide();
-        if (form_.picColors) form_.picColors->hide();
-        if (form_.LineV) form_.LineV->hide();
-        if (form_.LineH) form_.LineH->hide();
-    }
-    void restoreZoomButtons() override { showZoomButtons(form_, false, false); }
-
-    void restoreCurrentButtonPicture() override
-    {
-        const ToolState& t = tool();
-        const int button = t.SelectedButton;
-        if (button < 0 || !form_.cmdSym->isLoaded(button)) return;
-        const int variant = button < static_cast<int>(t.SymbolOrientation.size()) ? t.SymbolOrientation[button] : 0;
-        const palette::PaletteState& p = palette::paletteState();
-        if (p.ButtonImages.holdsPicture(variant, button))
-            palette::setPicture((*form_.cmdSym)(button), p.ButtonImages(variant, button));
-    }
-
-    void wipeTransientDrawing() override
-    {
-        platform::CanvasSurface* c = form_.picVT;
-        const bool persistent = c->AutoRedraw();
-        c->setAutoRedraw(false);
-        c->Cls();
-        c->setAutoRedraw(persistent);
-    }
-
-    void focusCanvas() override { form_.picVT->setFocus(); }
+    // ---- Dialogs
 
     bool fileDialogOpen() const override { return dialogs::fileDialog().FileDialogOpen != 0; }
     void closeFileDialog() override { dialogs::UnloadFileDialog(); }
     void showFileDialogSaveAs() override { dialogs::ShowFileDialog(); }
     void showFileDialogOpen() override { dialogs::ShowFileDialogToOpen(); }
 
-    void updateCaption() override
-    {
-        WindowLink::updateCaption();
-        render::UpdateCaption();
-    }
-    void setIllustrationStyle() override
-    {
-        WindowLink::setIllustrationStyle();
-        render::SetIllustrationStyle();
-    }
-    void unloadAllAndEnd() override
-    {
-        WindowLink::unloadAllAndEnd();
-        app::UnloadAllAndEnd();
-    }
+    bool printDialogShown() const override { return dialogs::PrintDialogShown(); }
+    void setPrintDialogCaption(const QString& caption) override { dialogs::SetPrintDialogCaption(caption); }
+    void closePrintDialog() override { dialogs::ClosePrintDialog(); }
+    void processEvents() override { QApplication::processEvents(); }
+
+    // ---- Caption, illustration style, closing
+
+    void updateCaption() override { UpdateCaption(); }
+    void setIllustrationStyle() override { SetIllustrationStyle(); }
+    void unloadAllAndEnd() override { app::UnloadAllAndEnd(); }
 
 private:
     static QString menuName(model::EditMenuItem item)
@@ -402,14 +355,55 @@ private:
         return QString();
     }
 
+    QWidget* panel(model::PanelControl control) const
+    {
+        switch (control) {
+        case model::PanelControl::picRadius: return form_.picRadius;
+        case model::PanelControl::picText: return form_.picText;
+        case model::PanelControl::lblCoords: return form_.lblCoords;
+        case model::PanelControl::lblCircleStart: return (*form_.lblCircle)(1);
+        case model::PanelControl::lblCircleEnd: return (*form_.lblCircle)(2);
+        case model::PanelControl::txtCircleStart: return form_.txtCircleStart;
+        case model::PanelControl::txtCircleEnd: return form_.txtCircleEnd;
+        case model::PanelControl::cmdCircle: return form_.cmdCircle;
+        }
+        return form_.picRadius;
+    }
+
+    void placeCorner()
+    {
+        const QScrollBar* v = widget(model::ScrollBar::Vertical);
+        const QScrollBar* h = widget(model::ScrollBar::Horizontal);
+        if (v->isHidden() || h->isHidden()) {
+            corner_->hide();
+            return;
+        }
+        corner_->setGeometry(v->x(), h->y(), v->width(), h->height());
+        corner_->show();
+        corner_->raise();
+    }
+
+    QScrollBar* widget(model::ScrollBar which) const
+    {
+        return which == model::ScrollBar::Horizontal ? form_.HScroll1 : form_.VScroll1;
+    }
+    model::ScrollBarState& state(model::ScrollBar which) { return which == model::ScrollBar::Horizontal ? h_ : v_; }
+    const model::ScrollBarState& state(model::ScrollBar which) const
+    {
+        return which == model::ScrollBar::Horizontal ? h_ : v_;
+    }
+
     FrmVT& form_;
+    model::ScrollBarState h_;
+    model::ScrollBarState v_;
+    QWidget* corner_ = nullptr;  // owned by the frame
 };
 
+// Every window alive, the newest installed; and the window that was
+// installed before the first of them.
 struct Bindings {
-    std::unique_ptr<FormLabelControls> labels;
-    std::unique_ptr<FormToolPanels> panels;
-    std::unique_ptr<FormCanvasView> view;
-    std::unique_ptr<FormWindowLink> link;
+    std::vector<std::pair<FrmVT*, std::unique_ptr<FormWindow>>> forms;
+    model::Window* before = nullptr;
 };
 
 Bindings& bindings()
@@ -423,46 +417,17 @@ Bindings& bindings()
 void bindFormControls(FrmVT& form)
 {
     Bindings& b = bindings();
-    b.labels = std::make_unique<FormLabelControls>(form);
-    b.panels = std::make_unique<FormToolPanels>(form);
-    b.view = std::make_unique<FormCanvasView>(form);
-    b.link = std::make_unique<FormWindowLink>(form);
-    model::setLabelControls(b.labels.get());
-    render::setToolPanelControls(b.panels.get());
-    render::setCanvasView(b.view.get());
-    model::setWindowLink(b.link.get());
-
-    FrmVT* f = &form;
-    render::RedrawHooks& hooks = render::redrawHooks();
-    hooks.setCanvasVisible = [f](bool visible) { f->picVT->setVisible(visible); };
-    hooks.hideGuideLines = [f] {
-        if (f->LineV) f->LineV->hide();
-        if (f->LineH) f->LineH->hide();
-    };
-    hooks.hidePicture = [f](int i) {
-        if (f->img->isLoaded(i)) (*f->img)(i)->hide();
-    };
-    hooks.restoreFocus = [f] {
-        if (QWidget* w = tool().LastFocusControl) w->setFocus();
-        else if (f->picVT->isVisible()) f->picVT->setFocus();
-        else f->setFocus();
-    };
-    render::primitiveHooks().setCircleStartText = [f](const QString& text) { f->txtCircleStart->setText(text); };
+    b.forms.emplace_back(&form, std::make_unique<FormWindow>(form));
+    model::Window* previous = model::installWindow(b.forms.back().second.get());
+    if (b.forms.size() == 1) b.before = previous;
 }
 
 void unbindFormControls(FrmVT& form)
 {
     Bindings& b = bindings();
-    model::setLabelControls(nullptr);
-    render::setToolPanelControls(nullptr);
-    render::setCanvasView(nullptr);
-    model::setWindowLink(nullptr);
-    render::resetRedrawHooks();
-    render::primitiveHooks().setCircleStartText = [](const QString&) {};
-    b.labels.reset();
-    b.panels.reset();
-    b.view.reset();
-    b.link.reset();
+    std::erase_if(b.forms, [&form](const auto& entry) { return entry.first == &form; });
+    model::installWindow(b.forms.empty() ? b.before : b.forms.back().second.get());
+    if (b.forms.empty()) b.before = nullptr;
 }
 
 }  // namespace mainwindow

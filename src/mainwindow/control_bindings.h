@@ -1,9 +1,9 @@
 #pragma once
-// Connects the main window's controls to the routines that drive them from
-// outside the window: the label routines (lbl(), the canvas font, picSample,
-// txtEdit, mnuEditUndo), the tool option panels, the redraw and the
-// primitives' start-angle field. Bound when the window is built, unbound
-// when it goes, so nothing outside ever reaches a destroyed control.
+// frmVT as the window that the layers below it see (model/window.h): the
+// status line, the Edit menu, the label and picture controls, the tool
+// option panels, the canvas with its frame and scroll bars, the dialogs.
+// Installed when the window is built and taken out when it goes, so nothing
+// below ever reaches a destroyed control.
 namespace mainwindow {
 
 class FrmVT;

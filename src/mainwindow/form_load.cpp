@@ -9,7 +9,7 @@
 #include "app/preferences.h"
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "palette/button_layout.h"
 #include "palette/nema_electrical.h"
@@ -19,7 +19,8 @@
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/text_codec.h"
-#include "render/view_options.h"
+#include "mainwindow/palette_buttons.h"
+#include "mainwindow/view_options.h"
 
 #include <QAction>
 #include <QColor>
@@ -68,6 +69,8 @@ QString folderListing(const QString& folder)
 void FrmVT::Form_Load()
 {
     ToolState& t = tool();
+    model::EditState& editState_ = model::editState();
+    model::PageView& view = model::pageView();
     const app::AppFolders& f = app::folders();
     platform::noteFormLoaded(this);
 
@@ -82,10 +85,10 @@ void FrmVT::Form_Load()
 
     // 2-4.
     model::InitDrawing();
-    txtRadius->setText(platform::SingleToText(t.CircleRadius));
-    twips::setHeight(picTop, 420);
-    twips::setTop(picText, 0);
-    twips::setTop(picScale, 0);
+    txtRadius->setText(platform::SingleToText(editState_.CircleRadius));
+    platform::twips::setHeight(picTop, 420);
+    platform::twips::setTop(picText, 0);
+    platform::twips::setTop(picScale, 0);
     picScale->setAutoFillBackground(true);
     {
         QPalette pal = picScale->palette();
@@ -110,7 +113,7 @@ void FrmVT::Form_Load()
     // 6-11. Simulation period and the size of the palette.
     t.SimulationPeriod = 5000;
     Timer1->setInterval(t.SimulationPeriod);
-    t.LastBuiltInButton = 91;
+    editState_.LastBuiltInButton = 91;
     const platform::ScreenMetrics screen = platform::screenMetrics();
     ScreenWidth = screen.widthTwips();
     ScreenHeight = screen.heightTwips();
@@ -120,12 +123,12 @@ void FrmVT::Form_Load()
     t.UserButtonColumns = static_cast<std::int16_t>(std::clamp(columns, 0.0, 6.0));
     if (ScreenHeight >= 11520.0f) {
         t.UserButtonCapacity = static_cast<std::int16_t>(t.UserButtonColumns * 23);
-        t.TallScreen = 1;
+        editState_.TallScreen = 1;
     } else {
         t.UserButtonCapacity = static_cast<std::int16_t>(t.UserButtonColumns * 22);
-        t.TallScreen = 0;
+        editState_.TallScreen = 0;
     }
-    t.LastButtonIndex = static_cast<std::int16_t>(t.LastBuiltInButton + t.UserButtonCapacity);
+    t.LastButtonIndex = static_cast<std::int16_t>(editState_.LastBuiltInButton + t.UserButtonCapacity);
     for (int i = 1; i <= t.LastButtonIndex; ++i)
         if (!cmdSym->isLoaded(i)) cmdSym->load(i);
 
@@ -157,19 +160,19 @@ void FrmVT::Form_Load()
     appendTrace(QStringLiteral("Entering LoadUserSymbols"));
     usersymbols::LoadUserSymbols();
     appendTrace(QStringLiteral("Entering LoadDeviceButtons"));
-    palette::LoadDeviceButtons();
-    palette::DimensionButtonImages(t.LastBuiltInButton);
-    t.SymbolOrientation.assign(static_cast<std::size_t>(t.LastBuiltInButton) + 1, 0);
+    LoadDeviceButtons();
+    palette::DimensionButtonImages(editState_.LastBuiltInButton);
+    editState_.SymbolOrientation.assign(static_cast<std::size_t>(editState_.LastBuiltInButton) + 1, 0);
     appendTrace(QStringLiteral("Entering LoadElectricalButtonImages"));
-    palette::LoadElectricalButtonImages();
+    LoadElectricalButtonImages();
 
     // 23-27. Colours, borders, snap caption, coordinates, edit items.
-    t.DashedLine = 0;
+    editState_.DashedLine = 0;
     LoadMyColors(*this);
     model::drawing().NewPending = True;
     for (QFrame* box : {picText, picRadius, picTools}) box->setFrameStyle(QFrame::NoFrame);
     cmdSnap->setText(QStringLiteral("Snap = ") +
-                     platform::SingleToText(static_cast<float>(platform::RoundHalfEven(t.SnapValue, 4))));
+                     platform::SingleToText(static_cast<float>(platform::RoundHalfEven(editState_.SnapValue, 4))));
     cmdSnap->setToolTip(QStringLiteral("Left Click to Change, Right Click for Default (0.25)"));
     {
         QPalette pal = lblCoords->palette();
@@ -189,7 +192,7 @@ void FrmVT::Form_Load()
     mnu(QStringLiteral("mnuOptionLabelColor"))->setChecked(true);
 
     // 29-32.
-    t.ColorLabels = True;
+    editState_.ColorLabels = True;
     lblTime->hide();
     txtTimer->hide();
     cmdTimer->hide();
@@ -198,17 +201,17 @@ void FrmVT::Form_Load()
     cmdSaveSymbol->show();
     cmdSaveSymbol->setEnabled(false);
     devtools::testStrip().TestIconIndex = -1;
-    t.DefaultFontName = QStringLiteral("Arial");
-    t.DefaultFontSize = 8;
-    t.DefaultFontBold = False;
-    t.DefaultFontItalic = False;
+    editState_.DefaultFontName = QStringLiteral("Arial");
+    editState_.DefaultFontSize = 8;
+    editState_.DefaultFontBold = False;
+    editState_.DefaultFontItalic = False;
 
     // 33-35. Page, caption, options, tool bar.
-    t.PageLayout = QStringLiteral("8.5x11Portrait");
-    render::UpdateCaption();
-    t.ShowGrid = True;
+    view.PageLayout = QStringLiteral("8.5x11Portrait");
+    mainwindow::UpdateCaption();
+    editState_.ShowGrid = True;
     mnu(QStringLiteral("mnuOptionGrid"))->setChecked(true);
-    t.AttachLabels = True;
+    editState_.AttachLabels = True;
     appendTrace(QStringLiteral("Entering PositionControls"));
     PositionControls();
 
@@ -216,7 +219,7 @@ void FrmVT::Form_Load()
     t.DesignOriginX = 1.0f;
     t.DesignOriginY = 0.75f;
     t.LastFocusControl = picVT;
-    twips::setUserScale(picSample, {0.0f, 0.0f, 1.0f, 1.0f});
+    platform::twips::setUserScale(picSample, {0.0f, 0.0f, 1.0f, 1.0f});
 }
 
 }  // namespace mainwindow

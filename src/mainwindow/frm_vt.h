@@ -47,6 +47,7 @@ public:
     void picVT_GotFocus();
     void mnuFilePrintCircuit1_Click();
     void mnuOptPrinter_Click();
+    void mnuHelpContents_Click();
 
     // The File menu and the demonstration drawings (menu_file.cpp).
     void mnuFileNew_Click();

@@ -6,7 +6,7 @@
 
 #include "mainwindow/control_bindings.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
 
@@ -55,7 +55,7 @@ QFrame* pictureBox(QWidget* parent, const char* name, double left, double top, d
     auto* box = new QFrame(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    twips::move(box, left, top, width, height);
+    platform::twips::move(box, left, top, width, height);
     return box;
 }
 
@@ -66,7 +66,7 @@ T* control(QWidget* parent, const char* name, const QString& caption, double lef
 {
     auto* c = new T(caption, parent);
     c->setObjectName(QString::fromLatin1(name));
-    twips::move(c, left, top, width, height);
+    platform::twips::move(c, left, top, width, height);
     return c;
 }
 
@@ -125,8 +125,8 @@ FrmVT::~FrmVT()
 }
 
 QWidget* FrmVT::client() const { return client_; }
-double FrmVT::ScaleWidth() const { return twips::ScaleWidth(client_); }
-double FrmVT::ScaleHeight() const { return twips::ScaleHeight(client_); }
+double FrmVT::ScaleWidth() const { return platform::twips::ScaleWidth(client_); }
+double FrmVT::ScaleHeight() const { return platform::twips::ScaleHeight(client_); }
 
 void FrmVT::buildControls()
 {
@@ -140,7 +140,7 @@ void FrmVT::buildControls()
     cmdColors = button(picTop, "cmdColors", QString(), 825, 45, 315, 315);
     cmdColors->setToolTip(QStringLiteral("Click to Select Color"));
     picSelectedColor = pictureBox(picTop, "picSelectedColor", 1170, 45, 135, 315);
-    setBackColor(picSelectedColor, tool().DrawingColor);
+    setBackColor(picSelectedColor, model::editState().DrawingColor);
 
     picTools = pictureBox(picTop, "picTools", 1335, 0, 2955, 405);
     setBackColor(picTools, lightGrey);
@@ -176,7 +176,7 @@ void FrmVT::buildControls()
     cmbScale = new QComboBox(picScale);
     cmbScale->setObjectName(QStringLiteral("cmbScale"));
     cmbScale->setEditable(true);
-    twips::move(cmbScale, 1170, 30, 900, 345);
+    platform::twips::move(cmbScale, 1170, 30, 900, 345);
     cmdScaleOK = button(picScale, "cmdScaleOK", QStringLiteral("OK"), 2100, 30, 615, 345);
 
     lblCoords = label(picTop, "lblCoords", QStringLiteral("Coords"), 7395, 90, 2400, 255);
@@ -204,14 +204,14 @@ void FrmVT::buildControls()
     picFrame->setFrameStyle(QFrame::NoFrame);
     setBackColor(picFrame, lightGrey);
     picVT = makeCanvas(picFrame);
-    twips::move(picVT, 360, 300, 3000, 2400);
+    platform::twips::move(picVT, 360, 300, 3000, 2400);
     picVT->installEventFilter(this);
     VScroll1 = new QScrollBar(Qt::Vertical, picFrame);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    twips::move(VScroll1, 3615, 0, 300, 2955);
+    platform::twips::move(VScroll1, 3615, 0, 300, 2955);
     HScroll1 = new QScrollBar(Qt::Horizontal, picFrame);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    twips::move(HScroll1, 0, 2655, 3615, 300);
+    platform::twips::move(HScroll1, 0, 2655, 3615, 300);
     HScroll1->hide();
 
     CanvasWidget* canvas = picVT;
@@ -266,8 +266,8 @@ void FrmVT::buildControls()
         font.setPointSizeF(8.25);
         lblMessage->setFont(font);
     }
-    twips::setLeft(lblMessage, 60);
-    twips::setTop(lblMessage, 60);
+    platform::twips::setLeft(lblMessage, 60);
+    platform::twips::setTop(lblMessage, 60);
     lblMessage->adjustSize();
     // The status line is sized to its text: a new text asks the bar for a
     // new layout, and the bar then fits the label to it.

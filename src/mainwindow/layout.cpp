@@ -6,9 +6,9 @@
 #include "app/error_report.h"
 #include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "platform/screen.h"
-#include "render/canvas_view.h"
+#include "model/window.h"
 #include "render/zoom.h"
 
 #include <QFrame>
@@ -26,13 +26,13 @@ constexpr double Gap = 30;
 double canvasTwipsPerInchX(const CanvasWidget* canvas)
 {
     const float scale = canvasScaleWidth(canvas);
-    return scale > 0 ? twips::Width(canvas) / scale : 1440.0;
+    return scale > 0 ? platform::twips::Width(canvas) / scale : 1440.0;
 }
 
 void placeSymbolButtons(FrmVT& f)
 {
-    twips::setLeft(f.cmdSaveSymbol, twips::Width(f.picBottom) - (twips::Width(f.cmdSaveSymbol) + 60));
-    twips::setLeft(f.cmdDesignSymbol, twips::Left(f.cmdSaveSymbol) - twips::Width(f.cmdDesignSymbol));
+    platform::twips::setLeft(f.cmdSaveSymbol, platform::twips::Width(f.picBottom) - (platform::twips::Width(f.cmdSaveSymbol) + 60));
+    platform::twips::setLeft(f.cmdDesignSymbol, platform::twips::Left(f.cmdSaveSymbol) - platform::twips::Width(f.cmdDesignSymbol));
 }
 
 }  // namespace
@@ -49,58 +49,59 @@ bool FrmVT::maximised() const
 
 void FrmVT::PositionControls()
 {
-    twips::setLeft(picFrame, 1800);
-    twips::setTop(picFrame, 415);
-    twips::setLeft(picBottom, twips::Left(picFrame));
+    platform::twips::setLeft(picFrame, 1800);
+    platform::twips::setTop(picFrame, 415);
+    platform::twips::setLeft(picBottom, platform::twips::Left(picFrame));
     placeSymbolButtons(*this);
-    twips::setLeft(cmdReset, 30);
-    twips::setLeft(cmdColors, twips::Left(cmdReset) + twips::Width(cmdReset) + Gap);
-    twips::setLeft(picSelectedColor, twips::Left(cmdColors) + twips::Width(cmdColors) + Gap);
-    twips::setWidth(picTools, 2955);
-    twips::setLeft(picTools, twips::Left(picSelectedColor) + twips::Width(picSelectedColor) + Gap);
-    twips::setLeft(picText, twips::Left(picTools) + twips::Width(picTools) + Gap);
-    twips::setLeft(picRadius, twips::Left(picTools) + twips::Width(picTools) + Gap);
-    twips::setTop(lblCoords, 90);
-    twips::setLeft(lblCoords, twips::Left(picText) + twips::Width(picText) + 60);
+    platform::twips::setLeft(cmdReset, 30);
+    platform::twips::setLeft(cmdColors, platform::twips::Left(cmdReset) + platform::twips::Width(cmdReset) + Gap);
+    platform::twips::setLeft(picSelectedColor, platform::twips::Left(cmdColors) + platform::twips::Width(cmdColors) + Gap);
+    platform::twips::setWidth(picTools, 2955);
+    platform::twips::setLeft(picTools, platform::twips::Left(picSelectedColor) + platform::twips::Width(picSelectedColor) + Gap);
+    platform::twips::setLeft(picText, platform::twips::Left(picTools) + platform::twips::Width(picTools) + Gap);
+    platform::twips::setLeft(picRadius, platform::twips::Left(picTools) + platform::twips::Width(picTools) + Gap);
+    platform::twips::setTop(lblCoords, 90);
+    platform::twips::setLeft(lblCoords, platform::twips::Left(picText) + platform::twips::Width(picText) + 60);
 }
 
 void FrmVT::Form_Resize()
 {
-    const ToolState& t = tool();
+    const model::EditState& t = model::editState();
+    const model::PageView& page = model::pageView();
     if (t.DesignSymbolMode || !maximised()) return;
 
     // Each step runs on when one before it fails.
     app::ResumeNext({
-        [&] { twips::move(picTop, 0, 0, ScaleWidth(), 415); },
+        [&] { platform::twips::move(picTop, 0, 0, ScaleWidth(), 415); },
         [&] {
-            if (t.PageWidth <= 8.5f) {
-                twips::setWidth(picFrame, static_cast<double>(t.PageWidth) * 1440.0 + 300.0);
+            if (page.PageWidth <= 8.5f) {
+                platform::twips::setWidth(picFrame, static_cast<double>(page.PageWidth) * 1440.0 + 300.0);
                 HScroll1->hide();
             } else {
-                twips::setWidth(picFrame, 12540);
+                platform::twips::setWidth(picFrame, 12540);
                 HScroll1->show();
             }
         },
         [&] {
             if (!usersymbols::library().NoUserLibrary) usersymbols::ShowUserSymbolButtons();
         },
-        [&] { twips::setHeight(picFrame, ScaleHeight() - 790); },
-        [&] { twips::setWidth(picBottom, twips::Width(picFrame)); },
+        [&] { platform::twips::setHeight(picFrame, ScaleHeight() - 790); },
+        [&] { platform::twips::setWidth(picBottom, platform::twips::Width(picFrame)); },
         [&] {
-            if (twips::ScaleHeight(picFrame) > 0) render::UpdateScrollBars();
+            if (platform::twips::ScaleHeight(picFrame) > 0) render::UpdateScrollBars();
         },
         [&] {
-            twips::move(picVT, 0, 0, static_cast<double>(t.PageWidth) * 1440.0,
-                        static_cast<double>(t.PageHeight) * 1440.0);
-            render::canvasView().setCanvasWidth(t.PageWidth * 1440.0f);
-            render::canvasView().setCanvasHeight(t.PageHeight * 1440.0f);
-            setCanvasScaleSize(picVT, t.PageWidth, t.PageHeight);
+            platform::twips::move(picVT, 0, 0, static_cast<double>(page.PageWidth) * 1440.0,
+                        static_cast<double>(page.PageHeight) * 1440.0);
+            model::window().setCanvasWidth(page.PageWidth * 1440.0f);
+            model::window().setCanvasHeight(page.PageHeight * 1440.0f);
+            setCanvasScaleSize(picVT, page.PageWidth, page.PageHeight);
         },
         [&] {
             const double grip = 0.075 * canvasTwipsPerInchX(picVT);
-            twips::resize(picGrip, grip, grip);
+            platform::twips::resize(picGrip, grip, grip);
         },
-        [&] { twips::setTop(picBottom, ScaleHeight() - 375); },
+        [&] { platform::twips::setTop(picBottom, ScaleHeight() - 375); },
         [&] { placeSymbolButtons(*this); },
         [&] {
             if (!FirstLayoutDone) {
@@ -110,13 +111,13 @@ void FrmVT::Form_Resize()
         },
         [&] { layoutSimulationLegend(); },
         [&] {
-            twips::setUserScale(picDesign, {0.5f, 0.5f, 1.0f, 1.0f});
-            twips::setLeft(picMorv, 1800);
+            platform::twips::setUserScale(picDesign, {0.5f, 0.5f, 1.0f, 1.0f});
+            platform::twips::setLeft(picMorv, 1800);
         },
-        [&] { twips::setLeft(picScale, twips::Left(picFrame) + twips::Width(picFrame) - twips::Width(picScale)); },
+        [&] { platform::twips::setLeft(picScale, platform::twips::Left(picFrame) + platform::twips::Width(picFrame) - platform::twips::Width(picScale)); },
         [&] {
-            twips::setLeft((*cmdZoomIn)(0), 10600);
-            twips::setLeft((*cmdZoomOut)(0), twips::Left((*cmdZoomIn)(0)) + twips::Width((*cmdZoomIn)(0)));
+            platform::twips::setLeft((*cmdZoomIn)(0), 10600);
+            platform::twips::setLeft((*cmdZoomOut)(0), platform::twips::Left((*cmdZoomIn)(0)) + platform::twips::Width((*cmdZoomIn)(0)));
         },
     });
 }
@@ -132,13 +133,13 @@ void FrmVT::layoutSimulationLegend()
     for (int i = 0; i < 4; ++i) {
         QLabel* l = (*lblSimColor)(i);
         l->hide();
-        twips::setTop(l, (0.125 - canvasScaleTop(picVT)) * perInch);
-        widthInches[i] = twips::Width(l) / perInch;
+        platform::twips::setTop(l, (0.125 - canvasScaleTop(picVT)) * perInch);
+        widthInches[i] = platform::twips::Width(l) / perInch;
         total += widthInches[i] + (i < 3 ? 1.0 : 0.0);
     }
     double left = canvasScaleWidth(picVT) / 2.0 - total / 2.0;
     for (int i = 0; i < 4; ++i) {
-        twips::setLeft((*lblSimColor)(i), (left - scaleLeft) * perInch);
+        platform::twips::setLeft((*lblSimColor)(i), (left - scaleLeft) * perInch);
         left += widthInches[i] + 1.0;
     }
 }

@@ -7,7 +7,7 @@
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/selection_ops.h"
 #include "model/undo_restore.h"
 #include "render/dispatcher.h"
@@ -17,7 +17,7 @@ namespace mainwindow {
 
 void mnuEditSelectAll_Click(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     app::IgnoreErrors([&] {
         // 1. Every element, drawn again in the selection colour.
@@ -36,7 +36,7 @@ void mnuEditSelectAll_Click(FrmVT& form)
         for (int i = 0; i < d.LabelCount; ++i)
             app::IgnoreErrors([&] {
                 model::at(d.LabelSelected, i) = model::True;
-                model::labelControls().setForeColor(i, t.SelectionColor);
+                model::window().setLabelForeColor(i, t.SelectionColor);
             });
         // 4.
         model::UpdateSelectionStatus();

@@ -141,7 +141,8 @@ void FrmVT::mnuHelpDemo2_Click() { openDemo(QStringLiteral("Demo2.vtd")); }
 
 void FrmVT::mnuFileSaveBitmap_Click()
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
+    model::PageView& page = model::pageView();
     const model::Drawing& d = model::drawing();
     const model::Flag rememberedGrid = t.ShowGrid;
     bool withGrid = rememberedGrid != 0;
@@ -169,7 +170,7 @@ void FrmVT::mnuFileSaveBitmap_Click()
             picVT->setCurrentX(model::at(d.LabelX, i));
             picVT->setCurrentY(model::at(d.LabelY, i));
             picVT->setFontName(font);
-            picVT->setFontSize(size * t.ZoomFactor);
+            picVT->setFontSize(size * page.ZoomFactor);
             picVT->setFontBold(model::at(d.LabelBold, i) != 0);
             picVT->setForeColor(model::at(d.LabelColor, i));
             picVT->Print(model::at(d.LabelCaption, i));

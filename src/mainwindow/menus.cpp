@@ -2,6 +2,7 @@
 // shortcut and check mark, in menu order. Form_Load hides and disables the
 // items that start hidden or disabled.
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/library_menu.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -173,9 +174,11 @@ void FrmVT::buildMenus()
     }
 
     connectFileMenu();
+    ConnectLibraryMenu(*this);
     connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });
+    connect(mnu(QStringLiteral("mnuHelpContents")), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
 }
 
 QAction* FrmVT::mnu(const QString& name) const

@@ -32,28 +32,30 @@ const QString& lineStatus()
 
 void placeDevice(FrmVT& form, ToolState& t, const symbols::PlacementTarget& target)
 {
+    model::EditState& edit = model::editState();
     if (!target.kind) return;
     symbols::DeviceSymbolRoutine routine = symbols::routineForKey(QLatin1String(target.kind->key));
     if (!routine) return;  // a kind whose routine is not built yet places nothing
     std::int16_t rotation = target.rotation;
     if (!target.fixedRotation) {
         rotation = 0;
-        if (t.SelectedButton >= 0 && t.SelectedButton < static_cast<int>(t.SymbolOrientation.size()))
-            rotation = t.SymbolOrientation[static_cast<std::size_t>(t.SelectedButton)];
+        if (edit.SelectedButton >= 0 && edit.SelectedButton < static_cast<int>(edit.SymbolOrientation.size()))
+            rotation = edit.SymbolOrientation[static_cast<std::size_t>(edit.SelectedButton)];
     }
-    routine(*form.picVT, t.SnapX, t.SnapY, t.DrawingColor, t.SymbolText, t.SymbolScaleX, t.SymbolScaleY, rotation,
-            t.SymbolFlag);
+    routine(*form.picVT, edit.SnapX, edit.SnapY, edit.DrawingColor, t.SymbolText, edit.SymbolScaleX, edit.SymbolScaleY, rotation,
+            edit.SymbolFlag);
 }
 
 void placeText(FrmVT& form, ToolState& t, float X, float Y)
 {
+    model::EditState& edit = model::editState();
     using app::IgnoreErrors;
-    t.NewTextPending = False;
+    edit.NewTextPending = False;
     IgnoreErrors([&] {
-        float x = t.PointerOnSnapPoint != 0 ? t.SnapX : X;
-        float y = t.PointerOnSnapPoint != 0 ? t.SnapY : Y;
-        std::int32_t colour = t.DrawingColor;
-        model::AddTextLabel(t.TextToolText, x, y, colour, model::False);
+        float x = t.PointerOnSnapPoint != 0 ? edit.SnapX : X;
+        float y = t.PointerOnSnapPoint != 0 ? edit.SnapY : Y;
+        std::int32_t colour = edit.DrawingColor;
+        model::AddTextLabel(edit.TextToolText, x, y, colour, model::False);
     });
     IgnoreErrors([&] {
         if (t.AutoIncrement != 0) form.txtEdit->setText(NextLabelText(form.txtEdit->text()));
@@ -92,16 +94,17 @@ QString NextLabelText(const QString& text)
 void PlaceCurrentTool(FrmVT& form, float X, float Y)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     using symbols::Placement;
     app::IgnoreErrors([&] {
         platform::CanvasSurface& canvas = *form.picVT;
         const symbols::PlacementTarget target = symbols::PlacementFor(t.DispatchCaption);
         switch (target.placement) {
         case Placement::TestSymbol: {
-            float X0 = t.SnapX, Y0 = t.SnapY, one = 1.0f, alsoOne = 1.0f;
+            float X0 = edit.SnapX, Y0 = edit.SnapY, one = 1.0f, alsoOne = 1.0f;
             QString text;
             std::int16_t rotation = 0, flag = 0;
-            devtools::InsertTestSymbol(canvas, X0, Y0, t.DrawingColor, text, one, alsoOne, rotation, flag);
+            devtools::InsertTestSymbol(canvas, X0, Y0, edit.DrawingColor, text, one, alsoOne, rotation, flag);
             break;
         }
         case Placement::DeviceRoutine: placeDevice(form, t, target); break;
@@ -110,39 +113,39 @@ void PlaceCurrentTool(FrmVT& form, float X, float Y)
             QString text;
             float aspect = 0.0f;
             if (target.placement == Placement::Circle)
-                render::InsertCircle(canvas, t.SnapX, t.SnapY, t.CircleRadius, t.DrawingColor, text, aspect);
+                render::InsertCircle(canvas, edit.SnapX, edit.SnapY, edit.CircleRadius, edit.DrawingColor, text, aspect);
             else
-                render::InsertSolidCircle(canvas, t.SnapX, t.SnapY, t.CircleRadius, t.DrawingColor, text, aspect);
+                render::InsertSolidCircle(canvas, edit.SnapX, edit.SnapY, edit.CircleRadius, edit.DrawingColor, text, aspect);
             break;
         }
         case Placement::Arc: {
             QString text;
             float aspect = 0.0f;
             std::int16_t mode = 0;
-            render::InsertArc(canvas, t.SnapX, t.SnapY, t.ArcRadius, mode, t.DrawingColor, text, t.ToolArcStart,
-                              t.ToolArcEnd, aspect);
+            render::InsertArc(canvas, edit.SnapX, edit.SnapY, t.ArcRadius, mode, edit.DrawingColor, text, edit.ToolArcStart,
+                              edit.ToolArcEnd, aspect);
             break;
         }
         case Placement::TextLabel: placeText(form, t, X, Y); break;
         case Placement::NewLine:
         case Placement::NewDashedLine: {
             const bool dashed = target.placement == Placement::NewDashedLine;
-            t.DashedLine = dashed ? 1 : 0;
+            edit.DashedLine = dashed ? 1 : 0;
             QString style = !dashed && t.HeavyLines != 0 ? QStringLiteral("DrawWidth=2") : QString();
-            app::IgnoreErrors([&] { render::DrawNewLine(canvas, t.DrawingColor, style); });
+            app::IgnoreErrors([&] { render::DrawNewLine(canvas, edit.DrawingColor, style); });
             setStatusLine(form, lineStatus());
             break;
         }
         case Placement::NewSquare:
         case Placement::NewDashedSquare: {
             QString style = target.placement == Placement::NewDashedSquare ? QStringLiteral("3") : QString();
-            app::IgnoreErrors([&] { render::DrawNewSquare(canvas, t.DrawingColor, style); });
-            if (t.SquareStarted != 0) {
-                t.SquareStarted = False;
+            app::IgnoreErrors([&] { render::DrawNewSquare(canvas, edit.DrawingColor, style); });
+            if (edit.SquareStarted != 0) {
+                edit.SquareStarted = False;
                 setStatusLine(form, QStringLiteral("End point for Square found. Move mouse and click to begin a new "
                                                    "start point. Press ESC when finished with this device."));
             } else {
-                t.SquareStarted = True;
+                edit.SquareStarted = True;
                 setStatusLine(form, QStringLiteral("Continuing with Square. Move mouse and click end point. Press ESC "
                                                    "when finished with this device."));
             }
@@ -150,8 +153,8 @@ void PlaceCurrentTool(FrmVT& form, float X, float Y)
         }
         case Placement::Nothing: break;
         case Placement::UserSymbol: {
-            float X0 = t.SnapX, Y0 = t.SnapY;
-            std::int16_t index = static_cast<std::int16_t>(t.SelectedButton - t.LastBuiltInButton - 1);
+            float X0 = edit.SnapX, Y0 = edit.SnapY;
+            std::int16_t index = static_cast<std::int16_t>(edit.SelectedButton - edit.LastBuiltInButton - 1);
             std::int32_t colour = 0;
             render::DrawUserSymbol(canvas, X0, Y0, index, colour);
             break;

@@ -8,9 +8,8 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
 #include "render/dispatcher.h"
 #include "render/primitives.h"
 
@@ -27,7 +26,7 @@ using model::at;
 std::int32_t toggleColour(model::Flag& selected, std::int32_t own)
 {
     selected = selected != 0 ? model::False : model::True;
-    return selected != 0 ? tool().SelectionColor : own;
+    return selected != 0 ? model::editState().SelectionColor : own;
 }
 
 // A stored line toggled and drawn again at the plain width.
@@ -37,7 +36,7 @@ void toggleLine(FrmVT& form, int i)
     std::int32_t colour = toggleColour(at(d.DeviceSelected, i), at(d.DeviceColor, i));
     float x1 = at(d.DeviceX1, i), y1 = at(d.DeviceY1, i), x2 = at(d.DeviceX2, i), y2 = at(d.DeviceY2, i);
     QString text;
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     const model::Flag was = t.RedrawInProgress;
     t.RedrawInProgress = True;
     app::IgnoreErrors([&] { render::DrawSavedLine(*form.picVT, x1, y1, x2, y2, colour, text); });
@@ -62,7 +61,7 @@ void toggleLabel(int i)
 {
     model::Drawing& d = model::drawing();
     const std::int32_t colour = toggleColour(at(d.LabelSelected, i), at(d.LabelColor, i));
-    app::IgnoreErrors([&] { model::labelControls().setForeColor(i, colour); });
+    app::IgnoreErrors([&] { model::window().setLabelForeColor(i, colour); });
     model::UpdateSelectionStatus();
 }
 
@@ -99,6 +98,7 @@ void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight,
 void EndRubberBand(FrmVT& form)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     model::Drawing& d = model::drawing();
     const float x0 = t.RubberBandX[0], x1 = t.RubberBandX[1], y0 = t.RubberBandY[0], y1 = t.RubberBandY[1];
     using app::IgnoreErrors;
@@ -115,7 +115,7 @@ void EndRubberBand(FrmVT& form)
                 toggleLine(form, i);
         });
     // 3.-7.
-    t.RedrawInProgress = True;
+    edit.RedrawInProgress = True;
     for (int i = 0; i < d.DeviceCount; ++i)
         IgnoreErrors([&] {
             if (x0 < at(d.DeviceX, i) && at(d.DeviceX, i) < x1 && y0 < at(d.DeviceY, i) && at(d.DeviceY, i) < y1)
@@ -135,14 +135,14 @@ void EndRubberBand(FrmVT& form)
                 model::UpdateSelectionStatus();
             }
         });
-    t.RedrawInProgress = False;
+    edit.RedrawInProgress = False;
     // 8.
-    if (t.CopyMoveActive != 0 && t.CopyMoveState == 1) setStatusLine(form, QStringLiteral("Select copy start point."));
+    if (edit.CopyMoveActive != 0 && edit.CopyMoveState == 1) setStatusLine(form, QStringLiteral("Select copy start point."));
 }
 
 void picGrip_Click(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     app::IgnoreErrors([&] {
         const platform::CanvasSurface& c = *form.picVT;
@@ -172,7 +172,7 @@ void picGrip_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
 
 void RightClickMenu(FrmVT& form, const QString& menuName)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
         if (model::drawing().SelectedCount != 0 && t.CopyMoveState == 0) {

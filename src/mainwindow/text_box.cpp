@@ -8,7 +8,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/labels.h"
 #include "model/section_texts.h"
 #include "model/selection_ops.h"
@@ -46,6 +46,7 @@ void setLabelColour(QLabel* l, std::int32_t colour)
 void editLabelLive(FrmVT& form, int e)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     model::Drawing& d = model::drawing();
     platform::CanvasSurface& canvas = *form.picVT;
     using app::IgnoreErrors;
@@ -62,12 +63,12 @@ void editLabelLive(FrmVT& form, int e)
         QLabel* l = (*form.lbl)(e);
         l->hide();
         const QPoint centre = l->geometry().center();
-        l->setText(t.TextToolText);
+        l->setText(edit.TextToolText);
         l->adjustSize();
         QRect g = l->geometry();
         g.moveCenter(centre);
         l->move(g.topLeft());
-        setLabelColour(l, t.SelectionColor);
+        setLabelColour(l, edit.SelectionColor);
         t.TypingText = False;
         l->show();
     });
@@ -77,9 +78,9 @@ void editLabelLive(FrmVT& form, int e)
 
 void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bold, bool italic, std::int32_t colour)
 {
-    const ToolState& t = tool();
-    const model::LabelFontSpec font{name, nominalSize * t.ZoomFactor, bold, italic};
-    model::fitFontToZoom(model::labelControls(), font, nominalSize, zoomFontStep(t.ZoomFactor),
+    const model::PageView& page = model::pageView();
+    const model::LabelFontSpec font{name, nominalSize * page.ZoomFactor, bold, italic};
+    model::fitFontToZoom(model::window(), font, nominalSize, zoomFontStep(page.ZoomFactor),
                          fontReferenceText());
     form.picVT->setForeColor(colour);
 }
@@ -93,22 +94,23 @@ QString NotKeptStatus(const QString& characters)
 void txtEdit_Change(FrmVT& form)
 {
     ToolState& t = tool();
+    model::EditState& editing = model::editState();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
-        t.TextToolText = form.txtEdit->text();
-        if (t.NewTextPending != 0) {
-            if (t.MouseIsDown == 0) {
+        editing.TextToolText = form.txtEdit->text();
+        if (editing.NewTextPending != 0) {
+            if (editing.MouseIsDown == 0) {
                 t.LastFocusControl = form.txtEdit;
                 IgnoreErrors([] { render::RedrawCircuit(); });
                 platform::CanvasSurface& canvas = *form.picVT;
                 canvas.setAutoRedraw(false);
                 IgnoreErrors([&] {
-                    FitCanvasFont(form, t.DefaultFontName, float(t.DefaultFontSize), t.DefaultFontBold != 0,
-                                  t.DefaultFontItalic != 0, t.DrawingColor);
+                    FitCanvasFont(form, editing.DefaultFontName, float(editing.DefaultFontSize), editing.DefaultFontBold != 0,
+                                  editing.DefaultFontItalic != 0, editing.DrawingColor);
                 });
                 canvas.setCurrentX(t.TextPreviewX);
                 canvas.setCurrentY(t.TextPreviewY);
-                canvas.Print(t.TextToolText);
+                canvas.Print(editing.TextToolText);
             }
         } else if (t.AutoIncrement == 0) {
             // With no current label there is nothing to edit.
@@ -127,14 +129,15 @@ void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift)
 {
     if (KeyCode != 13) return;
     ToolState& t = tool();
+    model::EditState& editing = model::editState();
     model::Drawing& d = model::drawing();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
         const int e = currentLabel(form);
-        if (t.NewTextPending != 0) {
+        if (editing.NewTextPending != 0) {
             float x = t.TextPointX, y = t.TextPointY;
-            std::int32_t colour = t.DrawingColor;
-            model::AddTextLabel(t.TextToolText, x, y, colour, model::False);
+            std::int32_t colour = editing.DrawingColor;
+            model::AddTextLabel(editing.TextToolText, x, y, colour, model::False);
         } else if (e >= 0) {
             const QLabel* l = (*form.lbl)(e);
             const platform::CanvasSurface& canvas = *form.picVT;
@@ -148,7 +151,7 @@ void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift)
         }
         const int current = currentLabel(form);
         if (d.DeviceJustAdded != 0 && current >= 0) {
-            model::labelControls().setForeColor(current, model::at(d.LabelColor, current));
+            model::window().setLabelForeColor(current, model::at(d.LabelColor, current));
             model::at(d.LabelSelected, current) = model::False;
             model::PushUndoState();
         } else {

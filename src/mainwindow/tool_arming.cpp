@@ -7,7 +7,7 @@
 #include "model/later_hooks.h"
 #include "model/selection_ops.h"
 #include "platform/numbers.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 #include "mainwindow/tool_state.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -22,11 +22,11 @@ namespace mainwindow {
 
 namespace {
 
-bool isBuiltIn(std::int16_t index) { return index >= 0 && index <= tool().LastBuiltInButton; }
+bool isBuiltIn(std::int16_t index) { return index >= 0 && index <= model::editState().LastBuiltInButton; }
 
 std::int16_t orientationOf(std::int16_t index)
 {
-    return tool().SymbolOrientation.at(static_cast<std::size_t>(index));
+    return model::editState().SymbolOrientation.at(static_cast<std::size_t>(index));
 }
 
 constexpr float Pi = 3.1415927f;
@@ -34,6 +34,7 @@ constexpr float Pi = 3.1415927f;
 // The arc captions preset their angles and show them in degrees.
 void presetArcAngles(FrmVT& form, ToolState& t)
 {
+    model::EditState& edit = model::editState();
     struct Preset {
         const char* tag;
         float start, end;
@@ -43,9 +44,9 @@ void presetArcAngles(FrmVT& form, ToolState& t)
                                      {"Arc Up", 2 * Pi, Pi},
                                      {"Arc Down", Pi, 2 * Pi}};
     for (const Preset& p : presets) {
-        if (t.SelectedTag != QLatin1String(p.tag)) continue;
-        t.ToolArcStart = p.start;
-        t.ToolArcEnd = p.end;
+        if (edit.SelectedTag != QLatin1String(p.tag)) continue;
+        edit.ToolArcStart = p.start;
+        edit.ToolArcEnd = p.end;
         const QString start = platform::Format(double(p.start) * 57.29577951, QStringLiteral("###.0"));
         const QString end = platform::Format(double(p.end) * 57.29577951, QStringLiteral("###.0"));
         form.txtCircleStart->setText(start);
@@ -59,26 +60,27 @@ void presetArcAngles(FrmVT& form, ToolState& t)
 // every other caption hides the option panels.
 void presetRadius(FrmVT& form, ToolState& t)
 {
-    const QString& tag = t.SelectedTag;
+    model::EditState& edit = model::editState();
+    const QString& tag = edit.SelectedTag;
     float* field = nullptr;
     float* remembered = nullptr;
     float preset = 0.0f;
     QString kind;
     if (tag == QLatin1String("Small Circle")) {
-        field = &t.CircleRadius, remembered = &t.SavedSmallCircleRadius, preset = 0.0375f;
+        field = &edit.CircleRadius, remembered = &t.SavedSmallCircleRadius, preset = 0.0375f;
         kind = QStringLiteral("InsertCircle");
     } else if (tag == QLatin1String("Large Circle")) {
-        field = &t.CircleRadius, remembered = &t.SavedLargeCircleRadius, preset = 0.125f;
+        field = &edit.CircleRadius, remembered = &t.SavedLargeCircleRadius, preset = 0.125f;
         kind = QStringLiteral("InsertCircle");
     } else if (tag == QLatin1String("Connection Point")) {
-        field = &t.CircleRadius, preset = 0.025f;
+        field = &edit.CircleRadius, preset = 0.025f;
         kind = QStringLiteral("InsertSolidCircle");
     } else if (tag == QLatin1String("Arc Left") || tag == QLatin1String("Arc Right") ||
                tag == QLatin1String("Arc Up") || tag == QLatin1String("Arc Down")) {
         field = &t.ArcRadius, remembered = &t.SavedArcRadius, preset = 0.125f;
         kind = QStringLiteral("InsertArc");
     } else {
-        render::HideToolOptions();
+        model::HideToolOptions();
         return;
     }
     float value = preset;
@@ -87,7 +89,7 @@ void presetRadius(FrmVT& form, ToolState& t)
     form.txtRadius->setText(platform::SingleToText(value));
     if (remembered) *remembered = value;
     form.picText->hide();
-    render::ShowToolOptions(kind);
+    model::ShowToolOptions(kind);
 }
 
 }  // namespace
@@ -118,15 +120,17 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
 {
     app::IgnoreErrors([&] {
         ToolState& t = tool();
+        model::EditState& edit = model::editState();
+        model::PageView& page = model::pageView();
         const palette::PaletteState& p = palette::paletteState();
         // 1. User-button reorder mode takes the presses.
         if (t.ChangingButtonOrder) return;
         // A press of a button that does not exist arms nothing.
         if (Index < 0 || !form.cmdSym->isLoaded(Index)) return;
         // 2. No click sequence or zoom click survives a new tool.
-        t.MouseIsDown = False;
-        t.ZoomInClick = False;
-        t.ZoomOutClick = False;
+        edit.MouseIsDown = False;
+        page.ZoomInClick = False;
+        page.ZoomOutClick = False;
         app::IgnoreErrors([&] { showZoomButtons(form, false, false); });
         // 3. The selection, copy and move end first.
         if (model::drawing().SelectedCount != 0) {
@@ -134,7 +138,7 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
             app::IgnoreErrors([] { model::ResetDrawing(); });
         }
         // 4., 5.
-        t.SymbolPreviewOn = True;
+        edit.SymbolPreviewOn = True;
         if (isBuiltIn(Index) && Index < static_cast<int>(t.ShowVariantStrip.size()))
             t.ShowVariantStrip[static_cast<std::size_t>(Index)] = True;
         // 6. From here each step's failure is passed over.
@@ -149,19 +153,19 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
         IgnoreErrors([&] { wipeTransientDrawing(form); });
         // 9., 10. The new tool, with no line point given yet.
         IgnoreErrors([&] {
-            t.LineStartX = -1.0f;
-            t.LineStartY = -1.0f;
+            edit.LineStartX = -1.0f;
+            edit.LineStartY = -1.0f;
         });
         IgnoreErrors([&] {
             t.RepeatButton = Index;
-            t.SelectedButton = Index;
-            t.SelectedTag = palette::Tag((*form.cmdSym)(Index));
+            edit.SelectedButton = Index;
+            edit.SelectedTag = palette::Tag((*form.cmdSym)(Index));
         });
         t.TestSymbolArmed = False;
         // 11. The prompt.
         IgnoreErrors([&] {
-            t.ToolChosen = True;
-            setStatusLine(form, ArmedPrompt(t.SelectedTag));
+            edit.ToolChosen = True;
+            setStatusLine(form, ArmedPrompt(edit.SelectedTag));
         });
         // 12. The pressed look of its chosen variant.
         IgnoreErrors([&] {
@@ -169,14 +173,14 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
                 palette::setPicture((*form.cmdSym)(Index), p.ButtonImagesSelected(orientationOf(Index), Index));
         });
         // 13.-15. The radius panel of the circle and arc tools.
-        IgnoreErrors([&] { render::ShowCircleOptions(t.SelectedTag); });
+        IgnoreErrors([&] { model::ShowCircleOptions(edit.SelectedTag); });
         IgnoreErrors([&] { presetArcAngles(form, t); });
         IgnoreErrors([&] { presetRadius(form, t); });
         // 16. The kind key the caption arms.
-        IgnoreErrors([&] { t.CurrentInsertKey = symbols::ArmingKey(t.SelectedTag, t.CurrentInsertKey); });
+        IgnoreErrors([&] { edit.CurrentInsertKey = symbols::ArmingKey(edit.SelectedTag, edit.CurrentInsertKey); });
         // 17., 18. Armed; the canvas takes the keys.
         IgnoreErrors([&] {
-            t.DeviceArmed = True;
+            edit.DeviceArmed = True;
             t.PreviousButton = Index;
         });
         IgnoreErrors([&] {

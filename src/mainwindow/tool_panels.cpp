@@ -34,7 +34,7 @@ bool isNumeric(const QString& text)
 
 void snapChanged(FrmVT& form)
 {
-    form.cmdSnap->setText(SnapCaption(tool().SnapValue));
+    form.cmdSnap->setText(SnapCaption(model::editState().SnapValue));
     app::IgnoreErrors([&] { form.picVT->setFocus(); });
 }
 
@@ -45,10 +45,10 @@ void setButtonColour(QPushButton* b, const char* colour)
 
 void armZoom(FrmVT& form, bool in)
 {
-    ToolState& t = tool();
+    model::PageView& page = model::pageView();
     showZoomButtons(form, in, !in);
-    t.ZoomInClick = in ? True : False;
-    t.ZoomOutClick = in ? False : True;
+    page.ZoomInClick = in ? True : False;
+    page.ZoomOutClick = in ? False : True;
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ int NumberKeyFilter(int KeyAscii)
 
 void cmbScale_Click(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     app::IgnoreErrors([&] { t.SymbolScaleX = platform::TextToSingle(form.cmbScale->currentText()); });
     t.SymbolScaleY = t.SymbolScaleX;
     app::IgnoreErrors([&] { form.picVT->setFocus(); });
@@ -79,7 +79,7 @@ void cmbScale_Click(FrmVT& form)
 
 void cmdScaleOK_Click(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     app::IgnoreErrors([&] {
         const float scale = platform::TextToSingle(form.cmbScale->currentText());
         t.SymbolScaleX = scale;
@@ -91,7 +91,7 @@ void cmdScaleOK_Click(FrmVT& form)
 
 void cmdSnap_Click(FrmVT& form)
 {
-    ToolState& t = tool();
+    model::EditState& t = model::editState();
     const QString answer = platform::InputBox(QStringLiteral("Enter Snap Below"), QStringLiteral("Adjusting Snap"),
                                               platform::SingleToText(t.SnapValue));
     if (!answer.isEmpty() && !isNumeric(answer)) {
@@ -106,19 +106,19 @@ void cmdSnap_Click(FrmVT& form)
 void cmdSnap_MouseDown(FrmVT& form, int Button)
 {
     if (Button != 2) return;
-    tool().SnapValue = 0.25f;
+    model::editState().SnapValue = 0.25f;
     snapChanged(form);
 }
 
 void cmdSnapHigher_Click(FrmVT& form)
 {
-    tool().SnapValue *= 2.0f;
+    model::editState().SnapValue *= 2.0f;
     snapChanged(form);
 }
 
 void cmdSnapLower_Click(FrmVT& form)
 {
-    tool().SnapValue /= 2.0f;
+    model::editState().SnapValue /= 2.0f;
     snapChanged(form);
 }
 
@@ -127,6 +127,7 @@ void cmdSnapLower_Click(FrmVT& form)
 void cmdDrawWidth_Click(FrmVT& form, int Index)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     model::Drawing& d = model::drawing();
     t.HeavyLines = Index == 0 ? True : False;
     app::IgnoreErrors([&] {
@@ -139,7 +140,7 @@ void cmdDrawWidth_Click(FrmVT& form, int Index)
         app::IgnoreErrors([&] {
             if (model::at(d.DeviceSelected, i) == 0) return;
             const bool line = model::at(d.DeviceKind, i) == QLatin1String("InsertSavedLine");
-            const bool heavy = line ? t.HeavyLines != 0 : t.HeavyLines != 0 && t.ThickSymbols != 0;
+            const bool heavy = line ? t.HeavyLines != 0 : t.HeavyLines != 0 && edit.ThickSymbols != 0;
             model::at(d.DeviceText, i) = heavy ? QStringLiteral("DrawWidth=2") : QString();
             changed = true;
         });
@@ -153,13 +154,13 @@ void cmdDrawWidth_Click(FrmVT& form, int Index)
 
 void cmdZoomIn_Click(FrmVT& form)
 {
-    if (tool().SelectedButton != -1) model::ResetDrawing();
+    if (model::editState().SelectedButton != -1) model::ResetDrawing();
     armZoom(form, true);
 }
 
 void cmdZoomOut_Click(FrmVT& form)
 {
-    if (tool().SelectedButton != -1) model::ResetDrawing();
+    if (model::editState().SelectedButton != -1) model::ResetDrawing();
     armZoom(form, false);
 }
 
@@ -180,20 +181,21 @@ void mnuEditZoomOut_Click(FrmVT& form)
 void txtRadius_Change(FrmVT& form)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     const QString text = form.txtRadius->text();
-    if (text == QLatin1String(".") || t.SelectedButton == -1) return;
+    if (text == QLatin1String(".") || edit.SelectedButton == -1) return;
     QString tag;
-    if (!app::IgnoreErrors([&] { tag = buttonTag(form, t.SelectedButton); })) return;
+    if (!app::IgnoreErrors([&] { tag = buttonTag(form, edit.SelectedButton); })) return;
     float* remembered = nullptr;
     float* radius = nullptr;
     if (tag == QLatin1String("Connection Point")) {
-        radius = &t.CircleRadius;
+        radius = &edit.CircleRadius;
     } else if (tag == QLatin1String("Small Circle")) {
         remembered = &t.SavedSmallCircleRadius;
-        radius = &t.CircleRadius;
+        radius = &edit.CircleRadius;
     } else if (tag == QLatin1String("Large Circle")) {
         remembered = &t.SavedLargeCircleRadius;
-        radius = &t.CircleRadius;
+        radius = &edit.CircleRadius;
     } else if (tag == QLatin1String("Arc Left") || tag == QLatin1String("Arc Right") ||
                tag == QLatin1String("Arc Up") || tag == QLatin1String("Arc Down")) {
         remembered = &t.SavedArcRadius;
@@ -214,26 +216,27 @@ void txtCircleStart_Change(FrmVT& form)
 {
     const QString text = form.txtCircleStart->text();
     if (isNumeric(text))
-        tool().ToolArcStart = static_cast<float>(platform::TextToDouble(text) / DegreesPerRadian);
+        model::editState().ToolArcStart = static_cast<float>(platform::TextToDouble(text) / DegreesPerRadian);
 }
 
 void txtCircleEnd_Change(FrmVT& form)
 {
     const QString text = form.txtCircleEnd->text();
-    if (isNumeric(text)) tool().ToolArcEnd = static_cast<float>(platform::TextToDouble(text) / DegreesPerRadian);
+    if (isNumeric(text)) model::editState().ToolArcEnd = static_cast<float>(platform::TextToDouble(text) / DegreesPerRadian);
 }
 
 void cmdCircle_Click(FrmVT& form)
 {
     ToolState& t = tool();
+    model::EditState& edit = model::editState();
     model::Drawing& d = model::drawing();
     app::IgnoreErrors([&] {
         const QString text = form.txtRadius->text();
         if (isNumeric(text)) {
-            t.CircleRadius = platform::TextToSingle(text);
-            t.ArcRadius = t.CircleRadius;
+            edit.CircleRadius = platform::TextToSingle(text);
+            t.ArcRadius = edit.CircleRadius;
         } else {
-            t.CircleRadius = 0.0375f;
+            edit.CircleRadius = 0.0375f;
             t.ArcRadius = 0.125f;
         }
     });
@@ -243,14 +246,14 @@ void cmdCircle_Click(FrmVT& form)
             if (model::at(d.DeviceSelected, i) == 0) return;
             const QString kind = model::at(d.DeviceKind, i);
             if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle")) {
-                model::at(d.DeviceRadius, i) = t.CircleRadius;
+                model::at(d.DeviceRadius, i) = edit.CircleRadius;
                 changed = true;
-                form.txtRadius->setText(platform::SingleToText(t.CircleRadius));
+                form.txtRadius->setText(platform::SingleToText(edit.CircleRadius));
             } else if (kind == QLatin1String("InsertSemiCircle") || kind == QLatin1String("InsertArc")) {
                 form.txtRadius->setText(platform::SingleToText(t.ArcRadius));
                 model::at(d.DeviceRadius, i) = t.ArcRadius;
-                model::at(d.DeviceStartAngle, i) = t.ToolArcStart;
-                model::at(d.DeviceEndAngle, i) = t.ToolArcEnd;
+                model::at(d.DeviceStartAngle, i) = edit.ToolArcStart;
+                model::at(d.DeviceEndAngle, i) = edit.ToolArcEnd;
                 changed = true;
             }
         });

@@ -3,7 +3,7 @@
 #include "app/error_report.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
 #include "platform/control_array.h"
@@ -37,7 +37,7 @@ void makeStrip(VariantStrip& s, FrmVT& form)
     auto* box = new QFrame(palette);
     box->setObjectName(QStringLiteral("picMoreSym"));
     box->setFrameStyle(QFrame::NoFrame);
-    twips::move(box, 0, 0, WideStrip, StripHeight);
+    platform::twips::move(box, 0, 0, WideStrip, StripHeight);
     box->hide();
     s.picMoreSym = box;
     FrmVT* f = &form;
@@ -50,7 +50,7 @@ void makeStrip(VariantStrip& s, FrmVT& form)
         QPalette pal = b->palette();
         pal.setColor(QPalette::Button, QColor(224, 224, 224));
         b->setPalette(pal);
-        twips::move(b, 0, 0, 435, 435);
+        platform::twips::move(b, 0, 0, 435, 435);
         if (i > 0) b->hide();
         QObject::connect(b, &QPushButton::clicked, b,
                          [f, i] { cmdMoreSym_Click(*f, static_cast<std::int16_t>(i)); });
@@ -105,6 +105,7 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
     app::IgnoreErrors([&] {
         VariantStrip& s = variantStrip(form);
         ToolState& t = tool();
+        model::EditState& edit = model::editState();
         const palette::PaletteState& p = palette::paletteState();
         // 1-2. The window's own pointer; a move to the same place changes nothing.
         form.unsetCursor();
@@ -113,7 +114,7 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
         s.LastPaletteMoveY = Y;
         // 3-5. Hidden, and stays so over user buttons and buttons without variants.
         s.picMoreSym->hide();
-        if (Index > t.LastBuiltInButton) return;
+        if (Index > edit.LastBuiltInButton) return;
         if (!p.ButtonHasVariants.at(static_cast<std::size_t>(Index))) return;
         // 6. Anywhere on a button clicked since its last variant choice, else
         // only in its middle.
@@ -122,9 +123,9 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
         // 7. Open beside the button.
         QPushButton* b = (*form.cmdSym)(Index);
         s.VariantStripButton = Index;
-        twips::setLeft(s.picMoreSym, twips::Left(b) + twips::Width(b));
-        twips::setTop(s.picMoreSym, twips::Top(b));
-        twips::setWidth(s.picMoreSym, p.ButtonImagesSelected.holdsPicture(2, Index) ? WideStrip : NarrowStrip);
+        platform::twips::setLeft(s.picMoreSym, platform::twips::Left(b) + platform::twips::Width(b));
+        platform::twips::setTop(s.picMoreSym, platform::twips::Top(b));
+        platform::twips::setWidth(s.picMoreSym, p.ButtonImagesSelected.holdsPicture(2, Index) ? WideStrip : NarrowStrip);
         for (int v = 0; v <= 3; ++v) palette::setPicture((*s.cmdMoreSym)(v), p.ButtonImagesSelected(v, Index));
         s.picMoreSym->raise();
         s.picMoreSym->show();
@@ -136,6 +137,7 @@ void cmdMoreSym_Click(FrmVT& form, std::int16_t Index)
     app::IgnoreErrors([&] {
         VariantStrip& s = variantStrip(form);
         ToolState& t = tool();
+        model::EditState& edit = model::editState();
         const palette::PaletteState& p = palette::paletteState();
         const std::int16_t b = s.VariantStripButton;
         const std::int16_t v = Index;
@@ -143,16 +145,16 @@ void cmdMoreSym_Click(FrmVT& form, std::int16_t Index)
         // narrow strip) offers nothing: choosing it would place a device that
         // draws nothing.
         if (v > 3 || !p.ButtonImagesSelected.holdsPicture(v, b)) return;
-        t.SymbolOrientation.at(static_cast<std::size_t>(b)) = v;
+        edit.SymbolOrientation.at(static_cast<std::size_t>(b)) = v;
         t.ShowVariantStrip.at(static_cast<std::size_t>(b)) = False;
         palette::setPicture((*form.cmdSym)(b), p.ButtonImagesSelected(v, b));
-        t.SelectedButton = b;
+        edit.SelectedButton = b;
         s.picMoreSym->hide();
         const std::int16_t previous = t.PreviousButton;
-        if (previous != -1 && previous != b && previous <= t.LastBuiltInButton)
+        if (previous != -1 && previous != b && previous <= edit.LastBuiltInButton)
             app::IgnoreErrors([&] {
                 palette::setPicture((*form.cmdSym)(previous),
-                                    p.ButtonImages(t.SymbolOrientation.at(static_cast<std::size_t>(previous)), previous));
+                                    p.ButtonImages(edit.SymbolOrientation.at(static_cast<std::size_t>(previous)), previous));
             });
         t.PreviousButton = b;
     });

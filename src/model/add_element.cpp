@@ -1,6 +1,6 @@
 #include "model/add_element.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/record_lines.h"
 #include "model/undo_ring.h"
 #include "platform/prompts.h"
@@ -95,7 +95,7 @@ void AddElement(QString& Kind, float& X, float& Y, std::int32_t& Color, QString&
 
     // 9. One snapshot per placement: after the attached label, after the last
     // dash of a dashed line, after the last part of a user symbol.
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     if (t.DrawingUserSymbol != 0) return;
     if (isLine) {
         if (t.DashedLine == 1) {

@@ -1,7 +1,8 @@
 #include "model/drawing.h"
 
 #include "app/folders.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "palette/palette_state.h"
 #include "platform/numbers.h"
 
@@ -84,21 +85,22 @@ void InitDrawing()
     d = Drawing();
 
     // Tool state and view defaults.
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     t.CopyMoveState = 0;
     t.SnapValue = 0.25f;
     t.SelectedButton = -1;
     t.LineStartX = -1.0f;
-    t.ZoomFactor = 1.0f;
+    view.ZoomFactor = 1.0f;
     t.CircleRadius = 0.0375f;
-    t.SelectionColor = mainwindow::RGB(128, 128, 255);
+    t.SelectionColor = model::RGB(128, 128, 255);
     t.SymbolScaleX = 1.0f;
     t.SymbolScaleY = 1.0f;
     t.SymbolFlag = 0;
-    t.PageWidth = 8.5f;
-    t.PageHeight = 11.0f;
-    t.ViewWidth = 8.5f;
-    t.ViewHeight = 6.75f;
+    view.PageWidth = 8.5f;
+    view.PageHeight = 11.0f;
+    view.ViewWidth = 8.5f;
+    view.ViewHeight = 6.75f;
     t.LastBuiltInButton = 91;
     d.DrawingFileDate = platform::DayNumber(QDateTime(platform::Now().date(), QTime(0, 0)));
     d.CurrentFolder = app::folders().DrawingsFolder;

@@ -3,17 +3,17 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/parsers.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
-#include "render/canvas_view.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
 
@@ -142,8 +142,9 @@ DrawingFileText readDrawingFile(const QString& path)
 void SaveSchematic()
 {
     Drawing& d = drawing();
-    const mainwindow::ToolState& t = mainwindow::tool();
-    WindowLink& window = windowLink();
+    const model::EditState& t = model::editState();
+    const model::PageView& view = model::pageView();
+    Window& win = window();
     try {
         QString folder;
         QString file;
@@ -152,9 +153,9 @@ void SaveSchematic()
             file = tempDrawingName();
         } else {
             if (d.CurrentFile.isEmpty()) {
-                if (window.fileDialogOpen()) window.closeFileDialog();
+                if (win.fileDialogOpen()) win.closeFileDialog();
                 d.SaveAsPending = True;
-                window.showFileDialogSaveAs();
+                win.showFileDialogSaveAs();
                 return;
             }
             if (isDemo(d.CurrentFile)) {
@@ -168,7 +169,7 @@ void SaveSchematic()
 
         // The pictures are copied first and the whole file is written through
         // a temporary file and a rename, so a failure keeps the old file.
-        const QString main = t.PageLayout + BlankLine + d.DeviceStrings.toString() + Crlf + d.LabelStrings.toString();
+        const QString main = view.PageLayout + BlankLine + d.DeviceStrings.toString() + Crlf + d.LabelStrings.toString();
         const QString pictures = preparePictureSection(d, folder, file);
         const QString target = platform::resolveCase(folder + file);
         if (QFileInfo::exists(target)) platform::clearAttributes(target);
@@ -183,30 +184,30 @@ void SaveSchematic()
         d.SaveAsPending = False;
         if (!t.DesignSymbolMode) {
             d.CaptionMode = 1;
-            window.setStatus(QStringLiteral("File saved."));
+            win.setStatus(QStringLiteral("File saved."));
             d.DrawingChanged = False;
             rememberDrawingName();
         }
 
         bool openDialogShown = false;
         if (d.NewPending) {
-            if (window.fileDialogOpen()) window.closeFileDialog();
+            if (win.fileDialogOpen()) win.closeFileDialog();
             d.NewPending = False;
             d.CurrentFile.clear();
             NewDrawing();
         } else if (d.OpenPending) {
             d.OpenPending = False;
-            if (window.fileDialogOpen()) window.closeFileDialog();
-            window.showFileDialogOpen();
+            if (win.fileDialogOpen()) win.closeFileDialog();
+            win.showFileDialogOpen();
             openDialogShown = true;
         } else {
-            window.updateCaption();
+            win.updateCaption();
         }
         if (d.Closing && !d.CloseCancelled) {
-            window.unloadAllAndEnd();
+            win.unloadAllAndEnd();
             return;
         }
-        if (!openDialogShown && window.fileDialogOpen()) window.closeFileDialog();
+        if (!openDialogShown && win.fileDialogOpen()) win.closeFileDialog();
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         d.SaveAsPending = False;
@@ -222,8 +223,8 @@ void SaveSchematic()
                 d.CurrentFile.clear();
             }
             d.CaptionMode = d.CurrentFile.isEmpty() ? 0 : 1;
-            window.setStatus(QString());
-            window.updateCaption();
+            win.setStatus(QString());
+            win.updateCaption();
         } else {
             d.CaptionMode = 0;
         }
@@ -235,7 +236,7 @@ void OpenDrawing()
 {
     Drawing& d = drawing();
     FileState& files = fileState();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::PageView& view = model::pageView();
     try {
         // The file and its date are read before anything of the open drawing
         // changes: a file that cannot be read leaves the drawing as it was.
@@ -263,7 +264,7 @@ void OpenDrawing()
         if (!files.TemplateLoaded) NewDrawing();
         d.DrawingFileDate = source.date;
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
-        if (parts.layoutKey) t.PageLayout = *parts.layoutKey;
+        if (parts.layoutKey) view.PageLayout = *parts.layoutKey;
 
         QString labels = parts.remainder;
         if (const qsizetype marker = parts.remainder.indexOf(PictureMarker); marker >= 0) {
@@ -296,14 +297,14 @@ void OpenDrawing()
         ParseDeviceStrings(d);
         ParseLabelStrings(d);
         ParsePictureStrings(d);
-        render::canvasView().redraw();
+        window().redraw();
         d.UndoStates[0] = d.snapshot();
 
         d.OpenPending = False;
         if (!fromTemp) d.DrawingChanged = False;
         files.UseTempDrawing = false;
         d.CaptionMode = 1;
-        windowLink().updateCaption();
+        window().updateCaption();
         rememberDrawingName();
         if (app::FileExists(tempFolder, tempDrawingName())) {
             const QString temp = platform::resolveCase(tempFolder + tempDrawingName());
@@ -313,7 +314,7 @@ void OpenDrawing()
         if (folder == app::folders().AppFolder &&
             (file == QLatin1String("Motor Forward Power And Logic.vtd") ||
              file == QLatin1String("Motor Reverse Power And Logic.vtd")))
-            windowLink().setIllustrationStyle();
+            window().setIllustrationStyle();
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         files.UseTempDrawing = false;

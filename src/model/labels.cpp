@@ -1,10 +1,11 @@
 #include "model/labels.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/record_lines.h"
 #include "model/section_texts.h"
 #include "model/undo_ring.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 
 #include <algorithm>
 #include <limits>
@@ -49,18 +50,18 @@ void appendLabelEntry(Drawing& d, int n, const QString& caption, float x, float 
     d.LabelItalic[n] = italic;
     d.LabelX[n] = x;
     d.LabelY[n] = y;
-    d.LabelColor[n] = mainwindow::tool().ColorLabels != 0 ? colour : 0;
+    d.LabelColor[n] = model::editState().ColorLabels != 0 ? colour : 0;
     d.LabelRecord[n] = labelRecordLine(d, n);
 }
 
-void loadControl(LabelControls& c, int n)
+void loadControl(Window& c, int n)
 {
-    if (n != 0 && !c.isLoaded(n)) c.load(n);
+    if (n != 0 && !c.isLabelLoaded(n)) c.loadLabel(n);
 }
 
 }  // namespace
 
-float fitFontToZoom(LabelControls& controls, LabelFontSpec canvasFont, float nominalSize, float step,
+float fitFontToZoom(Window& controls, LabelFontSpec canvasFont, float nominalSize, float step,
                     const QString& referenceText)
 {
     // A size no font can take (0 or negative from an old file) starts at the
@@ -87,9 +88,10 @@ float fitFontToZoom(LabelControls& controls, LabelFontSpec canvasFont, float nom
 
 void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag Attached)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     Drawing& d = drawing();
-    LabelControls& controls = labelControls();
+    Window& controls = window();
 
     // 1.
     if (Attached != 0 && t.AttachLabels == 0) return;
@@ -97,8 +99,8 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
     const int n = d.LabelCount;
     // 2., 3.
     d.NewPending = False;
-    render::toolPanels().setVisible(render::PanelControl::picText, true);
-    render::ShowToolOptions(QStringLiteral("InsertText"));
+    window().setPanelVisible(PanelControl::picText, true);
+    ShowToolOptions(QStringLiteral("InsertText"));
     // 4. A blank after the name, for the number typed next.
     if (!Text.isEmpty() && Attached != 0 && t.AddSpaceToLabels != 0) Text += QLatin1Char(' ');
     // 5., 6.
@@ -108,23 +110,23 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
         t.TextToolText = Text;
     }
     // 7. The control's size on the zoomed canvas.
-    const LabelFontSpec font{t.DefaultFontName, float(t.DefaultFontSize) * t.ZoomFactor, t.DefaultFontBold != 0,
+    const LabelFontSpec font{t.DefaultFontName, float(t.DefaultFontSize) * view.ZoomFactor, t.DefaultFontBold != 0,
                              t.DefaultFontItalic != 0};
-    const float s = fitFontToZoom(controls, font, float(t.DefaultFontSize), newLabelStep(t.ZoomFactor),
+    const float s = fitFontToZoom(controls, font, float(t.DefaultFontSize), newLabelStep(view.ZoomFactor),
                                   newLabelReferenceText());
     // 8.
     const float halfWidth = controls.canvasTextWidth(Text) / 2.0f;
     const float halfHeight = controls.canvasTextHeight(Text) / 2.0f;
     // 9., 10. The point becomes the centre of the text.
     loadControl(controls, n);
-    controls.setCaption(n, Text);
+    controls.setLabelCaption(n, Text);
     X -= halfWidth;
     Y -= halfHeight;
     // 11.
-    controls.setForeColor(n, Color);
-    controls.setFont(n, t.DefaultFontName, s, font.bold, font.italic);
-    controls.move(n, X, Y);
-    controls.setVisible(n, true);
+    controls.setLabelForeColor(n, Color);
+    controls.setLabelFont(n, t.DefaultFontName, s, font.bold, font.italic);
+    controls.moveLabel(n, X, Y);
+    controls.setLabelVisible(n, true);
     // 12.
     d.EditedLabel = static_cast<std::int16_t>(n);
     d.DrawingChanged = True;
@@ -151,17 +153,17 @@ void AddLabel(const QString& Text, float Left, float Top, std::int32_t Color, co
               float FontSize, Flag Bold, Flag Italic)
 {
     Drawing& d = drawing();
-    LabelControls& controls = labelControls();
+    Window& controls = window();
     refuseBeyondLabelLimit(d);
     const int n = d.LabelCount;
     // 1., 2.
     d.NewPending = False;
     loadControl(controls, n);
-    controls.setCaption(n, Text);
-    controls.setForeColor(n, Color);
-    controls.setFont(n, FontName, FontSize, Bold != 0, Italic != 0);
-    controls.move(n, Left, Top);
-    controls.setVisible(n, true);
+    controls.setLabelCaption(n, Text);
+    controls.setLabelForeColor(n, Color);
+    controls.setLabelFont(n, FontName, FontSize, Bold != 0, Italic != 0);
+    controls.moveLabel(n, Left, Top);
+    controls.setLabelVisible(n, true);
     // 3.
     d.EditedLabel = static_cast<std::int16_t>(n);
     d.DrawingChanged = True;

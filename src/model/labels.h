@@ -2,7 +2,7 @@
 // Text labels: free texts on the drawing, each shown by its own label control
 // over the canvas and held as a record line in LabelStrings.
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 
 #include <QString>
 
@@ -28,7 +28,7 @@ void AddLabel(const QString& Text, float Left, float Top, std::int32_t Color, co
 // lies one step past the size at which the widths cross. The size stays
 // within sane bounds and the rounds are limited, so the search ends on any
 // surface. The canvas keeps the fitted font.
-float fitFontToZoom(LabelControls& controls, LabelFontSpec canvasFont, float nominalSize, float step,
+float fitFontToZoom(Window& controls, LabelFontSpec canvasFont, float nominalSize, float step,
                     const QString& referenceText);
 
 }  // namespace model

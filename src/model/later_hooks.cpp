@@ -1,6 +1,6 @@
 #include "model/later_hooks.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/selection_ops.h"
 
 #include <algorithm>
@@ -15,7 +15,7 @@ void ClearCopyBuffers()
     std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False);
     std::fill(d.LabelSelected.begin(), d.LabelSelected.end(), False);
     drawing().SelectedCount = 0;
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     t.CopyMoveActive = False;
     t.CopyMoveState = 0;
     t.MoveFromX = t.MoveFromY = t.MoveToX = t.MoveToY = 0.0f;

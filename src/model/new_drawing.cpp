@@ -1,18 +1,16 @@
 #include "model/new_drawing.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/later_hooks.h"
 #include "model/parsers.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
 #include "platform/prompts.h"
-#include "render/canvas_view.h"
-#include "render/page_view.h"
 #include "render/zoom.h"
 
 namespace model {
@@ -20,10 +18,10 @@ namespace model {
 void NewDrawing()
 {
     Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
-    WindowLink& window = windowLink();
-    render::CanvasView& canvas = render::canvasView();
-    render::PageView& view = render::pageView();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
+    Window& win = window();
+    Window& canvas = window();
 
     if (t.CopyMoveState == 1) {
         platform::MsgBox(QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
@@ -38,11 +36,11 @@ void NewDrawing()
     app::ResumeNext({
         [&] {
             if (d.PictureCount > 0) {
-                for (int i = d.PictureCount - 1; i >= 1; --i) window.unloadPictureControl(i);
+                for (int i = d.PictureCount - 1; i >= 1; --i) win.unloadPictureControl(i);
             }
         },
         [&] {
-            if (d.PictureCount > 0) window.clearPictureControl0();
+            if (d.PictureCount > 0) win.clearPictureControl0();
         },
         [&] {
             if (d.PictureCount > 0) {
@@ -66,22 +64,22 @@ void NewDrawing()
             ParseLabelStrings(d);
         },
         [&] { canvas.clearCanvas(); },
-        [&] { zoomed = t.ZoomFactor != 1.0f; },
-        [&] { window.restoreZoomButtons(); },
+        [&] { zoomed = view.ZoomFactor != 1.0f; },
+        [&] { win.restoreZoomButtons(); },
         [&] {
-            t.ZoomInClick = False;
-            t.ZoomOutClick = False;
-            t.ZoomFactor = 1.0f;
+            view.ZoomInClick = False;
+            view.ZoomOutClick = False;
+            view.ZoomFactor = 1.0f;
             canvas.setScaleLeft(0.0f);
             canvas.setScaleTop(0.0f);
-            t.ZoomStep = 0;
+            view.ZoomStep = 0;
             view.VScrollValue = 0;
             view.HScrollValue = 0;
         },
         [&] {
             if (!t.DesignSymbolMode) {
-                view.CanvasScaleHeight = t.PageHeight;
-                view.CanvasScaleWidth = t.PageWidth;
+                view.CanvasScaleHeight = view.PageHeight;
+                view.CanvasScaleWidth = view.PageWidth;
                 canvas.setScaleHeight(view.CanvasScaleHeight);
                 canvas.setScaleWidth(view.CanvasScaleWidth);
             }
@@ -96,7 +94,7 @@ void NewDrawing()
             files.TemplateDevices = d.DeviceStrings.toString();
             files.TemplateLabels = d.LabelStrings.toString();
         },
-        [&] { labelControls().setVisible(0, false); },
+        [&] { window().setLabelVisible(0, false); },
         [&] { t.DashedLine = 0; },
         [&] {
             if (t.ShowGrid) canvas.drawGrid();
@@ -106,7 +104,7 @@ void NewDrawing()
                 d.CurrentFile.clear();
                 d.CaptionMode = 0;
                 rememberDrawingName();
-                window.updateCaption();
+                win.updateCaption();
             }
         },
         [&] {
@@ -116,7 +114,7 @@ void NewDrawing()
         },
         [&] { UpdateSelectionStatus(); },
         [&] {
-            if (t.CopyMoveActive) window.setResetHighlighted(true);
+            if (t.CopyMoveActive) win.setResetHighlighted(true);
         },
         [&] {
             if (zoomed) canvas.redraw();

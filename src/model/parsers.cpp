@@ -2,9 +2,9 @@
 
 #include "app/error_report.h"
 #include "app/file_utils.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/file_state.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
@@ -263,7 +263,7 @@ void readLabel(Drawing& d, std::size_t i, const QString& line, const QString& se
     }
     if (!r.hasSeparator()) {
         d.LabelColor[i] = toLong(r.rest());
-        const mainwindow::ToolState& t = mainwindow::tool();
+        const model::EditState& t = model::editState();
         d.LabelFont[i] = t.DefaultFontName;
         d.LabelFontSize[i] = static_cast<float>(t.DefaultFontSize);
         d.LabelBold[i] = t.DefaultFontBold;

@@ -1,14 +1,13 @@
 #include "model/selection_ops.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/undo_ring.h"
-#include "model/window_link.h"
 #include "platform/prompts.h"
-#include "render/canvas_view.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 
 #include <algorithm>
 
@@ -24,13 +23,13 @@ void UpdateSelectionStatus()
 {
     Drawing& d = drawing();
     SelectionState& s = selection();
-    WindowLink& window = windowLink();
+    Window& win = window();
     int labelIndex = -1;
     app::ResumeNext({
         [&] {
             d.SelectedCount = 0;
             s.SelectedLabelCount = 0;
-            window.setMenuEnabled(EditMenuItem::Text, false);
+            win.setMenuEnabled(EditMenuItem::Text, false);
         },
         [&] {
             for (int i = 0; i < d.DeviceCount; ++i)
@@ -39,7 +38,7 @@ void UpdateSelectionStatus()
         [&] {
             for (int i = 0; i < d.LabelCount; ++i) {
                 if (!at(d.LabelSelected, i)) continue;
-                window.setMenuEnabled(EditMenuItem::Text, true);
+                win.setMenuEnabled(EditMenuItem::Text, true);
                 ++d.SelectedCount;
                 ++s.SelectedLabelCount;
                 labelIndex = i;
@@ -55,17 +54,17 @@ void UpdateSelectionStatus()
         [&] {
             const bool any = d.SelectedCount != 0;
             if (d.SelectedCount == 1)
-                window.setStatus(QStringLiteral("1 device has been selected for Move, Copy or Delete."));
+                win.setStatus(QStringLiteral("1 device has been selected for Move, Copy or Delete."));
             else if (!any)
-                window.setStatus(QStringLiteral("Task completed. Drawing reset and ready."));
+                win.setStatus(QStringLiteral("Task completed. Drawing reset and ready."));
             else
-                window.setStatus(QString::number(d.SelectedCount) +
+                win.setStatus(QString::number(d.SelectedCount) +
                                  QStringLiteral(" devices have been selected for Move, Copy or Delete."));
-            window.setScaleControlsEnabled(!any);
-            window.setResetHighlighted(any);
-            window.setMenuEnabled(EditMenuItem::Copy, any);
-            window.setMenuEnabled(EditMenuItem::Move, any);
-            window.setMenuEnabled(EditMenuItem::Delete, any);
+            win.setScaleControlsEnabled(!any);
+            win.setResetHighlighted(any);
+            win.setMenuEnabled(EditMenuItem::Copy, any);
+            win.setMenuEnabled(EditMenuItem::Move, any);
+            win.setMenuEnabled(EditMenuItem::Delete, any);
         },
     });
 }
@@ -140,7 +139,7 @@ void deleteSelectedLabels(Drawing& d)
     const int count = std::min<int>(d.LabelCount, static_cast<int>(d.labelListLength()));
     for (int i = 0; i < count; ++i)
         if (d.LabelSelected[static_cast<std::size_t>(i)]) d.LabelRecord[static_cast<std::size_t>(i)].clear();
-    for (int i = labelControlsUbound(); i >= 1; --i) app::IgnoreErrors([&] { labelControls().unload(i); });
+    for (int i = labelControlsUbound(); i >= 1; --i) app::IgnoreErrors([&] { window().unloadLabel(i); });
     std::vector<std::size_t> keep;
     for (int i = 0; i < count; ++i)
         if (!d.LabelRecord[static_cast<std::size_t>(i)].isEmpty()) keep.push_back(static_cast<std::size_t>(i));
@@ -172,31 +171,31 @@ void deleteSelectedLabels(Drawing& d)
     }
     d.LabelStrings = QString();
     d.EditedLabel = 0;
-    for (int i = 1; i < d.LabelCount; ++i) app::IgnoreErrors([&] { labelControls().load(i); });
+    for (int i = 1; i < d.LabelCount; ++i) app::IgnoreErrors([&] { window().loadLabel(i); });
     d.LabelStrings = joinRecords(d.LabelRecord, d.LabelCount);
     // Control 0 stays loaded; with no label left it must not show the last caption.
-    if (d.LabelCount == 0) app::IgnoreErrors([] { labelControls().setVisible(0, false); });
+    if (d.LabelCount == 0) app::IgnoreErrors([] { window().setLabelVisible(0, false); });
 }
 
 void deleteSelectedPictures(Drawing& d)
 {
     if (d.PictureCount <= 0) return;
-    WindowLink& window = windowLink();
+    Window& win = window();
     std::vector<PictureItem> kept;
     const int count = std::min<int>(d.PictureCount, static_cast<int>(d.Pictures.size()));
     for (int i = 0; i < count; ++i)
         if (!d.Pictures[static_cast<std::size_t>(i)].Selected) kept.push_back(d.Pictures[static_cast<std::size_t>(i)]);
-    app::IgnoreErrors([&] { window.clearPictureControl0(); });
-    for (int i = window.pictureControlsUbound(); i >= 1; --i)
-        app::IgnoreErrors([&] { window.unloadPictureControl(i); });
+    app::IgnoreErrors([&] { win.clearPictureControl0(); });
+    for (int i = win.pictureControlsUbound(); i >= 1; --i)
+        app::IgnoreErrors([&] { win.unloadPictureControl(i); });
     d.PictureCount = static_cast<std::int16_t>(kept.size());
     if (kept.empty()) return;
     d.Pictures.assign(kept.size(), PictureItem{});
     for (std::size_t i = 0; i < kept.size(); ++i) {
         d.Pictures[i] = kept[i];
         d.Pictures[i].Selected = False;
-        if (i != 0) app::IgnoreErrors([&] { window.loadPictureControl(static_cast<int>(i)); });
-        window.showPictureControl(static_cast<int>(i), d.Pictures[i].Picture, d.Pictures[i].X, d.Pictures[i].Y);
+        if (i != 0) app::IgnoreErrors([&] { win.loadPictureControl(static_cast<int>(i)); });
+        win.showPictureControl(static_cast<int>(i), d.Pictures[i].Picture, d.Pictures[i].X, d.Pictures[i].Y);
     }
 }
 
@@ -209,16 +208,16 @@ void DeleteSelected()
         return;
     }
     Drawing& d = drawing();
-    WindowLink& window = windowLink();
+    Window& win = window();
     app::ResumeNext({
         [&] { deleteSelectedDevices(d); },
         [&] { std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False); },
         [&] { deleteSelectedLabels(d); },
         [&] { deleteSelectedPictures(d); },
         [&] { UpdateSelectionStatus(); },
-        [&] { render::canvasView().redraw(); },
-        [&] { window.setStatus(QStringLiteral("Selected Items Deleted")); },
-        [&] { window.setResetHighlighted(false); },
+        [&] { window().redraw(); },
+        [&] { win.setStatus(QStringLiteral("Selected Items Deleted")); },
+        [&] { win.setResetHighlighted(false); },
         [&] { d.DrawingChanged = True; },
         [&] { PushUndoState(); },
     });
@@ -227,22 +226,23 @@ void DeleteSelected()
 void ResetDrawing()
 {
     Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
-    WindowLink& window = windowLink();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
+    Window& win = window();
 
     t.MouseIsDown = False;
-    t.ZoomInClick = False;
-    t.ZoomOutClick = False;
-    window.restoreZoomButtons();
+    view.ZoomInClick = False;
+    view.ZoomOutClick = False;
+    win.restoreZoomButtons();
     t.CurrentInsertKey.clear();
     t.SaveSelectionAsSymbol = False;
     if (t.NudgeUndoPending) {
         t.NudgeUndoPending = False;
         PushUndoState();
     }
-    window.setScaleControlsEnabled(true);
-    window.hideVariantStripAndGuides();
-    render::HideToolOptions();
+    win.setScaleControlsEnabled(true);
+    win.hideVariantStripAndGuides();
+    HideToolOptions();
     t.SquareStarted = False;
     t.DashedLine = 0;
     t.SelectedTag.clear();
@@ -250,11 +250,11 @@ void ResetDrawing()
     t.DrawingButtonImages = False;
     t.ToolChosen = False;
     drawing().SelectedCount = 0;
-    window.setMenuEnabled(EditMenuItem::Copy, false);
-    window.setMenuEnabled(EditMenuItem::Move, false);
-    window.setMenuEnabled(EditMenuItem::Delete, false);
-    window.setMenuEnabled(EditMenuItem::SelectAll, true);
-    window.setMenuEnabled(EditMenuItem::Paste, t.CopyMoveState > 0);
+    win.setMenuEnabled(EditMenuItem::Copy, false);
+    win.setMenuEnabled(EditMenuItem::Move, false);
+    win.setMenuEnabled(EditMenuItem::Delete, false);
+    win.setMenuEnabled(EditMenuItem::SelectAll, true);
+    win.setMenuEnabled(EditMenuItem::Paste, t.CopyMoveState > 0);
     t.MoveNotCopy = False;
     t.CopyMoveActive = False;
     t.CopyMoveState = 0;
@@ -267,19 +267,19 @@ void ResetDrawing()
 
     app::ResumeNext({
         [&] {
-            if (t.SelectedButton != -1) window.restoreCurrentButtonPicture();
+            if (t.SelectedButton != -1) win.restoreCurrentButtonPicture();
         },
-        [&] { window.wipeTransientDrawing(); },
+        [&] { win.wipeTransientDrawing(); },
         [&] {
             t.LineStartX = -1.0f;
             t.LineEndX = -1.0f;
             t.SelectedButton = -1;
             t.DeviceArmed = False;
         },
-        [&] { render::canvasView().redraw(); },
-        [&] { window.focusCanvas(); },
-        [&] { window.setStatus(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement.")); },
-        [&] { window.setResetHighlighted(false); },
+        [&] { window().redraw(); },
+        [&] { win.focusCanvas(); },
+        [&] { win.setStatus(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement.")); },
+        [&] { win.setResetHighlighted(false); },
     });
 }
 

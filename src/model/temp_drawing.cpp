@@ -3,7 +3,8 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
 #include "model/later_hooks.h"
@@ -12,7 +13,7 @@
 #include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
-#include "render/canvas_view.h"
+#include "model/window.h"
 #include "render/file_previews.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
@@ -50,7 +51,7 @@ void SaveTemporaryDrawing()
     try {
         // Replaced whole through a temporary file: a failed write keeps the
         // previous crash copy.
-        const QString text = mainwindow::tool().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
+        const QString text = model::pageView().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
                              QStringLiteral("\r\n") + d.LabelStrings.toString();
         const QString path = platform::resolveCase(tempDrawingPath());
         if (QFileInfo::exists(path)) platform::clearAttributes(path);
@@ -67,7 +68,8 @@ void SaveTemporaryDrawing()
 void RestoreTemporaryDrawing(TempRestore why)
 {
     Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     FileState& files = fileState();
     try {
         t.RedrawInProgress = True;
@@ -80,13 +82,13 @@ void RestoreTemporaryDrawing(TempRestore why)
         const DrawingFileText source = readDrawingFile(tempDrawingPath());
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
         // An old-layout text says nothing of the page: the page stays.
-        if (parts.layoutKey && source.date >= LayoutLineDay) t.PageLayout = *parts.layoutKey;
+        if (parts.layoutKey && source.date >= LayoutLineDay) view.PageLayout = *parts.layoutKey;
         d.DeviceStrings = parts.devices;
         d.LabelStrings = parts.remainder;
 
         render::ApplyPageLayout();
         render::UpdateScrollBars();
-        render::CanvasView& canvas = render::canvasView();
+        Window& canvas = window();
         if (t.ShowGrid) canvas.drawGrid();
         else canvas.clearCanvas();
 
@@ -130,7 +132,7 @@ void PreviewDrawing(const QString& folder, const QString& file)
         Drawing& model = *p.model;
         model.DrawingFileDate = source.date;
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
-        p.layoutKey = parts.layoutKey.value_or(mainwindow::tool().PageLayout);
+        p.layoutKey = parts.layoutKey.value_or(model::pageView().PageLayout);
         render::SizeFilePreview(p.layoutKey);
         model.DeviceStrings = parts.devices;
         ParseDeviceStrings(model);

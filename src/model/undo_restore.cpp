@@ -2,12 +2,10 @@
 
 #include "app/error_report.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
+#include "model/window.h"
 #include "model/parsers.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
 #include "platform/prompts.h"
-#include "render/canvas_view.h"
 
 namespace model {
 
@@ -41,11 +39,11 @@ void RestoreUndoState()
         [&] { ParseLabelStrings(d); },
         [&] {
             // Control 0 stays loaded; with no label left it must not show the last caption.
-            if (d.LabelCount == 0) labelControls().setVisible(0, false);
+            if (d.LabelCount == 0) window().setLabelVisible(0, false);
         },
-        [&] { windowLink().setStatus(QStringLiteral("Action has been undone.")); },
+        [&] { window().setStatus(QStringLiteral("Action has been undone.")); },
         [&] { UpdateSelectionStatus(); },
-        [&] { render::canvasView().redraw(); },
+        [&] { window().redraw(); },
         [&] { d.DrawingChanged = True; },
     });
 }

@@ -1,23 +1,16 @@
 #include "palette/button_layout.h"
 
 #include "app/error_report.h"
-#include "mainwindow/frm_vt.h"
-#include "mainwindow/tool_arming.h"
-#include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
-#include "mainwindow/variant_strip.h"
-#include "palette/nema_electrical.h"
+#include "platform/twips_geometry.h"
 #include "palette/palette_state.h"
 #include "platform/control_array.h"
 #include "platform/screen.h"
 
-#include <QAction>
-#include <QFrame>
 #include <QPushButton>
 
 namespace palette {
 
-namespace twips = mainwindow::twips;
+namespace twips = platform::twips;
 
 int PaletteButtonSide(std::optional<float> twipsPerPixelX)
 {
@@ -66,31 +59,6 @@ void LayoutDeviceButtons(platform::ControlArray<QPushButton>& cmdSym, const QWid
         IgnoreErrors([&] { twips::setTop(cmdMoreSym(i), twips::Top(cmdMoreSym(4))); });
     }
     for (int i = 0; i <= 7; ++i) IgnoreErrors([&] { cmdMoreSym(i)->setVisible(true); });
-}
-
-namespace {
-
-// The palette's events go to the main window's handlers: button clicks arm
-// the tool, pointer moves open the variant strip, and Libraries > NEMA
-// Electrical fills the palette again.
-void connectPaletteEvents(mainwindow::FrmVT& form)
-{
-    mainwindow::RoutePaletteClicks(form);
-    mainwindow::RoutePaletteMouseMoves(form);
-    if (QAction* item = form.mnu(QStringLiteral("mnuLibElectrical")))
-        QObject::connect(item, &QAction::triggered, &form,
-                         [] { app::IgnoreErrors([] { LoadElectricalButtonImages(); }); });
-}
-
-}  // namespace
-
-void LoadDeviceButtons()
-{
-    mainwindow::FrmVT* form = mainwindow::frmVT();
-    if (!form || !form->cmdSym) return;
-    mainwindow::VariantStrip& strip = mainwindow::variantStrip(*form);
-    LayoutDeviceButtons(*form->cmdSym, form->picTop, *strip.cmdMoreSym, mainwindow::tool().LastBuiltInButton);
-    app::IgnoreErrors([&] { connectPaletteEvents(*form); });
 }
 
 }  // namespace palette

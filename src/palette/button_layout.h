@@ -27,7 +27,4 @@ int PaletteButtonSide(std::optional<float> twipsPerPixelX);
 void LayoutDeviceButtons(platform::ControlArray<QPushButton>& cmdSym, const QWidget* picTop,
                          platform::ControlArray<QPushButton>& cmdMoreSym, int lastBuiltInButton);
 
-// The layout on the main window; once, during its start-up.
-void LoadDeviceButtons();
-
 }  // namespace palette

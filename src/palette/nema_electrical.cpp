@@ -1,6 +1,5 @@
 #include "palette/nema_electrical.h"
 
-#include "mainwindow/frm_vt.h"
 #include "platform/control_array.h"
 
 #include <QPushButton>
@@ -11,43 +10,22 @@ namespace palette {
 
 namespace {
 
-PaletteEntry icon(const char* caption, std::initializer_list<const char*> routines,
-                  EntryCondition condition = EntryCondition::Always)
+PaletteEntry icon(const char* caption, std::initializer_list<const char*> routines)
 {
-    PaletteEntry e{QString::fromLatin1(caption), {}, condition};
-    std::int16_t variant = 0;
-    for (const char* r : routines) {
-        PictureSource s;
-        s.Routine = QString::fromLatin1(r);
-        s.Rotation = variant++;
-        e.Pictures.push_back(s);
-    }
-    return e;
+    return IconEntry(caption, routines);
 }
 
 // The four actuated contacts stand on the palette only on a tall screen.
 PaletteEntry tallScreenIcon(const char* caption, std::initializer_list<const char*> routines)
 {
-    return icon(caption, routines, EntryCondition::TallScreenOnly);
+    return IconEntry(caption, routines, 1.0f, EntryCondition::TallScreenOnly);
 }
 
 // The solenoid pictures are the symbol itself at 1.25 times its placed size:
 // variant 0 the zigzag between two leads, variant 1 with terminal circles.
 PaletteEntry device(const char* caption, const char* kindKey, float x, float y)
 {
-    PaletteEntry e{QString::fromLatin1(caption), {}, EntryCondition::Always};
-    for (std::int16_t rotation : {0, 1}) {
-        PictureSource s;
-        s.SourceKind = PictureSource::Kind::Device;
-        s.Routine = QString::fromLatin1(kindKey);
-        s.X = x;
-        s.Y = y;
-        s.ScaleX = 1.25f;
-        s.ScaleY = 1.25f;
-        s.Rotation = rotation;
-        e.Pictures.push_back(s);
-    }
-    return e;
+    return DeviceEntry(caption, {DevicePicture(kindKey, x, y, 1.25f, 0), DevicePicture(kindKey, x, y, 1.25f, 1)});
 }
 
 PaletteLibrary makeLibrary()
@@ -55,21 +33,8 @@ PaletteLibrary makeLibrary()
     PaletteLibrary library;
     library.Name = QStringLiteral("NEMA Electrical");
     library.GuardsRecording = true;
-    library.PaletteCaptionTable = {
-        icon("Text", {"DrawTextIcon"}),
-        icon("Connection Point", {"DrawConnectionPointIcon"}),
-        icon("Dashed Line", {"DrawDashedLineIcon"}),
-        icon("Line", {"DrawLineIcon"}),
-        icon("Arc Down", {"DrawArcDownIcon"}),
-        icon("Arc Up", {"DrawArcUpIcon"}),
-        icon("Arc Left", {"DrawArcLeftIcon"}),
-        icon("Arc Right", {"DrawArcRightIcon"}),
-        icon("Small Circle", {"DrawSmallCircleIcon"}),
-        icon("Large Circle", {"DrawLargeCircleIcon"}),
-        icon("Dashed Square", {"DrawDashedSquareIcon"}),
-        icon("Square", {"DrawSquareIcon"}),
-        icon("Vertical Jumper", {"DrawVerticalJumperIcon"}),
-        icon("Horizontal Jumper", {"DrawHorizontalJumperIcon"}),
+    library.PaletteCaptionTable = DrawingToolEntries();
+    library.PaletteCaptionTable.insert(library.PaletteCaptionTable.end(), {
         icon("Connector, Horizontal", {"DrawConnectorHorzIcon"}),
         icon("Connector, Vertical", {"DrawConnectorVertIcon"}),
         icon("Coil With Suppressor", {"DrawCoilWithSuppressorIcon"}),
@@ -148,7 +113,7 @@ PaletteLibrary makeLibrary()
         icon("Electronic Switch NC", {"DrawElectronicSwitchNCIcon"}),
         icon("Screw Terminal", {"DrawScrewTerminalIcon"}),
         icon("Ground", {"DrawGroundIcon"}),
-    };
+    });
     return library;
 }
 
@@ -158,13 +123,6 @@ const PaletteLibrary& NemaElectricalLibrary()
 {
     static const PaletteLibrary library = makeLibrary();
     return library;
-}
-
-void LoadElectricalButtonImages()
-{
-    mainwindow::FrmVT* form = mainwindow::frmVT();
-    if (!form || !form->cmdSym) return;
-    FillBuiltInLibrary(NemaElectricalLibrary(), *form->cmdSym, ButtonPictureSurface());
 }
 
 }  // namespace palette

@@ -8,8 +8,4 @@ namespace palette {
 
 const PaletteLibrary& NemaElectricalLibrary();
 
-// Fills the built-in buttons of the main window with the NEMA Electrical
-// library; at start-up and from Libraries > NEMA Electrical.
-void LoadElectricalButtonImages();
-
 }  // namespace palette

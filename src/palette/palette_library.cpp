@@ -2,7 +2,7 @@
 
 #include "app/error_report.h"
 #include "icons/icon_registry.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "palette/device_buttons.h"
 #include "palette/device_pictures.h"
 #include "palette/palette_state.h"
@@ -43,10 +43,8 @@ void drawPicturePair(const PaletteEntry& entry, int v, int n, platform::ImageSur
     PaletteState& p = paletteState();
     const PictureSource& source = entry.Pictures[static_cast<std::size_t>(v)];
     const auto drawOn = [&](std::int32_t background, PictureTable& table) {
-        fillStep([&] {
-            box.Cls();
-            box.setBackColor(background);
-        });
+        fillStep([&] { box.Cls(); });
+        fillStep([&] { box.setBackColor(background); });
         fillStep([&] {
             if (!DrawPictureSource(source, box)) DrawCaptionPicture(entry.Caption, v, box);
         });
@@ -57,6 +55,60 @@ void drawPicturePair(const PaletteEntry& entry, int v, int n, platform::ImageSur
 }
 
 }  // namespace
+
+PaletteEntry IconEntry(const char* caption, std::initializer_list<const char*> routines, float scale,
+                       EntryCondition condition)
+{
+    PaletteEntry e{QString::fromLatin1(caption), {}, condition};
+    std::int16_t variant = 0;
+    for (const char* r : routines) {
+        PictureSource s;
+        s.Routine = QString::fromLatin1(r);
+        s.ScaleX = scale;
+        s.ScaleY = scale;
+        s.Rotation = variant++;
+        e.Pictures.push_back(s);
+    }
+    return e;
+}
+
+PictureSource DevicePicture(const char* kindKey, float x, float y, float scale, std::int16_t rotation)
+{
+    PictureSource s;
+    s.SourceKind = PictureSource::Kind::Device;
+    s.Routine = QString::fromLatin1(kindKey);
+    s.X = x;
+    s.Y = y;
+    s.ScaleX = scale;
+    s.ScaleY = scale;
+    s.Rotation = rotation;
+    return s;
+}
+
+PaletteEntry DeviceEntry(const char* caption, std::initializer_list<PictureSource> pictures)
+{
+    return PaletteEntry{QString::fromLatin1(caption), pictures, EntryCondition::Always};
+}
+
+std::vector<PaletteEntry> DrawingToolEntries()
+{
+    return {
+        IconEntry("Text", {"DrawTextIcon"}),
+        IconEntry("Connection Point", {"DrawConnectionPointIcon"}),
+        IconEntry("Dashed Line", {"DrawDashedLineIcon"}),
+        IconEntry("Line", {"DrawLineIcon"}),
+        IconEntry("Arc Down", {"DrawArcDownIcon"}),
+        IconEntry("Arc Up", {"DrawArcUpIcon"}),
+        IconEntry("Arc Left", {"DrawArcLeftIcon"}),
+        IconEntry("Arc Right", {"DrawArcRightIcon"}),
+        IconEntry("Small Circle", {"DrawSmallCircleIcon"}),
+        IconEntry("Large Circle", {"DrawLargeCircleIcon"}),
+        IconEntry("Dashed Square", {"DrawDashedSquareIcon"}),
+        IconEntry("Square", {"DrawSquareIcon"}),
+        IconEntry("Vertical Jumper", {"DrawVerticalJumperIcon"}),
+        IconEntry("Horizontal Jumper", {"DrawHorizontalJumperIcon"}),
+    };
+}
 
 platform::ImageSurface& ButtonPictureSurface()
 {
@@ -73,7 +125,7 @@ platform::ImageSurface& ButtonPictureSurface()
 
 bool EntryShown(const PaletteEntry& entry)
 {
-    return entry.Condition == EntryCondition::Always || mainwindow::tool().TallScreen == 1;
+    return entry.Condition == EntryCondition::Always || model::editState().TallScreen == 1;
 }
 
 std::int32_t ButtonFaceColor()
@@ -84,12 +136,12 @@ std::int32_t ButtonFaceColor()
 
 DrawingButtonImagesScope::DrawingButtonImagesScope(bool engage) : engaged_(engage)
 {
-    if (engaged_) mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    if (engaged_) model::editState().DrawingButtonImages = model::True;
 }
 
 DrawingButtonImagesScope::~DrawingButtonImagesScope()
 {
-    if (engaged_) mainwindow::tool().DrawingButtonImages = mainwindow::False;
+    if (engaged_) model::editState().DrawingButtonImages = model::False;
 }
 
 bool DrawPictureSource(const PictureSource& source, platform::ImageSurface& surface)
@@ -130,30 +182,27 @@ void DrawCaptionPicture(const QString& caption, int variant, platform::ImageSurf
 void FillBuiltInLibrary(const PaletteLibrary& library, platform::ControlArray<QPushButton>& cmdSym,
                         platform::ImageSurface& picTestSymbol)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     PaletteState& p = paletteState();
     const int last = t.LastBuiltInButton;
 
     // 1. Every picture slot of every built-in button empty.
     for (int i = 0; i <= last; ++i)
         for (int v = 0; v < VariantRows; ++v)
-            fillStep([&] {
-                p.ButtonImages(v, i) = QImage();
-                p.ButtonImagesSelected(v, i) = QImage();
-            });
+        {
+            fillStep([&] { p.ButtonImages(v, i) = QImage(); });
+            fillStep([&] { p.ButtonImagesSelected(v, i) = QImage(); });
+        }
     // 2. No caption, hidden.
-    for (int i = 0; i <= last; ++i)
-        fillStep([&] {
-            setTag(cmdSym(i), QString());
-            cmdSym(i)->setVisible(false);
-        });
+    for (int i = 0; i <= last; ++i) {
+        fillStep([&] { setTag(cmdSym(i), QString()); });
+        fillStep([&] { cmdSym(i)->setVisible(false); });
+    }
     // 3. Nothing drawn from here on is recorded, until the fill ends.
     const DrawingButtonImagesScope guard(library.GuardsRecording);
     // 4. Variant flags and chosen variants anew.
-    fillStep([&] {
-        p.ButtonHasVariants.assign(static_cast<std::size_t>(last + 1), mainwindow::False);
-        t.SymbolOrientation.assign(static_cast<std::size_t>(last + 1), 0);
-    });
+    fillStep([&] { p.ButtonHasVariants.assign(static_cast<std::size_t>(last + 1), model::False); });
+    fillStep([&] { t.SymbolOrientation.assign(static_cast<std::size_t>(last + 1), 0); });
     // 5. The unit box.
     fillStep([&] {
         picTestSymbol.setAutoRedraw(true);
@@ -168,18 +217,17 @@ void FillBuiltInLibrary(const PaletteLibrary& library, platform::ControlArray<QP
         drawPicturePair(entry, 0, n, picTestSymbol);
         fillStep([&] { setTag(cmdSym(n), entry.Caption); });
         if (entry.hasVariants()) {
-            fillStep([&] { p.ButtonHasVariants.at(static_cast<std::size_t>(n)) = mainwindow::True; });
+            fillStep([&] { p.ButtonHasVariants.at(static_cast<std::size_t>(n)) = model::True; });
             for (int v = 1; v < static_cast<int>(entry.Pictures.size()); ++v) drawPicturePair(entry, v, n, picTestSymbol);
         }
         ++n;
     }
     // 7 to 9. Tips, plain variant-0 pictures, and only captioned buttons shown.
     for (int i = 0; i <= last; ++i) fillStep([&] { setToolTipText(cmdSym(i), QString()); });
-    for (int i = 0; i <= last; ++i)
-        fillStep([&] {
-            setPicture(cmdSym(i), p.ButtonImages(0, i));
-            setToolTipText(cmdSym(i), Tag(cmdSym(i)));
-        });
+    for (int i = 0; i <= last; ++i) {
+        fillStep([&] { setPicture(cmdSym(i), p.ButtonImages(0, i)); });
+        fillStep([&] { setToolTipText(cmdSym(i), Tag(cmdSym(i))); });
+    }
     for (int i = 0; i <= last; ++i)
         fillStep([&] {
             if (!Tag(cmdSym(i)).isEmpty()) cmdSym(i)->setVisible(true);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 class QPushButton;
@@ -50,6 +51,20 @@ struct PaletteLibrary {
     // whose pictures are all icons may leave the guard alone).
     bool GuardsRecording = true;
 };
+
+// Building a library's table. An icon entry draws picture v with routine v
+// of the list, and a routine of the variant form is told v as its
+// IconVariant; the scale goes to the routines of the scaled and variant forms
+// (the plain form takes none). A device picture is the kind's own drawing
+// routine at (x, y) at the scale, with MyRotation = rotation.
+PaletteEntry IconEntry(const char* caption, std::initializer_list<const char*> routines, float scale = 1.0f,
+                       EntryCondition condition = EntryCondition::Always);
+PictureSource DevicePicture(const char* kindKey, float x, float y, float scale, std::int16_t rotation);
+PaletteEntry DeviceEntry(const char* caption, std::initializer_list<PictureSource> pictures);
+
+// Buttons 0 to 13, the same in every built-in library: text, connection
+// point, lines, arcs, circles, squares and jumpers.
+std::vector<PaletteEntry> DrawingToolEntries();
 
 // The title under which a fill reports a failing step.
 inline const QString FillErrorTitle = QStringLiteral("Error loading device images.");

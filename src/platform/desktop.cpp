@@ -1,6 +1,8 @@
 #include "platform/desktop.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace platform {
@@ -20,5 +22,8 @@ DesktopOpener& opener()
 bool openWithDefaultProgram(const QString& path) { return opener()(path); }
 void setDesktopOpener(DesktopOpener o) { opener() = std::move(o); }
 void resetDesktopOpener() { opener() = openThroughDesktop; }
+
+void clearClipboard() { QGuiApplication::clipboard()->clear(); }
+void setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 }  // namespace platform

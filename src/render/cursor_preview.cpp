@@ -1,6 +1,8 @@
 #include "render/cursor_preview.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/add_element.h"
+#include "model/window.h"
 #include "platform/prompts.h"
 #include "render/primitives.h"
 #include "symbols/device_kind_table.h"
@@ -27,10 +29,10 @@ void DrawUserSymbol(platform::Surface& obj, float& X, float& Y, std::int16_t& In
 
 void DrawCurrentSymbol()
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     CurrentElement& c = currentElement();
     try {
-        platform::Surface* canvas = primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr;
+        platform::Surface* canvas = model::window().canvas();
         if (!canvas) return;
         const QString& key = t.CurrentInsertKey;
         // Copies: the routines take their arguments by reference, and what

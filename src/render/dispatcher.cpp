@@ -1,10 +1,11 @@
 #include "render/dispatcher.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "render/primitives.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
+#include "model/window.h"
 #include "symbols/device_routines.h"
 
 namespace render {
@@ -108,35 +109,35 @@ void updateOptionFields(model::Drawing& d, int i)
         if (!previous.isEmpty() && previous != common) return;  // a mixed selection
     }
 
-    mainwindow::ToolState& t = mainwindow::tool();
-    ToolPanelControls& panels = toolPanels();
+    model::EditState& t = model::editState();
+    model::Window& panels = model::window();
     if (common == QLatin1String("InsertCircle")) {
         t.CircleRadius = at(d.DeviceRadius, last);
-        panels.setFieldText(PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
+        panels.setFieldText(model::PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
     } else if (common == QLatin1String("InsertArc")) {
         t.CircleRadius = at(d.DeviceRadius, last);
         t.ToolArcStart = at(d.DeviceStartAngle, last);
         t.ToolArcEnd = at(d.DeviceEndAngle, last);
-        panels.setFieldText(PanelField::txtCircleStart, degrees(t.ToolArcStart));
-        panels.setFieldText(PanelField::txtCircleEnd, degrees(t.ToolArcEnd));
-        panels.setFieldText(PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
+        panels.setFieldText(model::PanelField::txtCircleStart, degrees(t.ToolArcStart));
+        panels.setFieldText(model::PanelField::txtCircleEnd, degrees(t.ToolArcEnd));
+        panels.setFieldText(model::PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
     } else if (common == QLatin1String("InsertText")) {
-        panels.setFieldText(PanelField::txtEdit, at(d.DeviceText, last));
+        panels.setFieldText(model::PanelField::txtEdit, at(d.DeviceText, last));
     } else {
-        HideToolOptions();
+        model::HideToolOptions();
     }
 
     // Then by the element just drawn.
     const QString kind = at(d.DeviceKind, i);
     if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle") ||
         kind == QLatin1String("InsertArc")) {
-        panels.setVisible(PanelControl::picRadius, true);
-        ShowToolOptions(kind);
+        panels.setPanelVisible(model::PanelControl::picRadius, true);
+        model::ShowToolOptions(kind);
     } else if (kind == QLatin1String("InsertText")) {
-        panels.setVisible(PanelControl::picText, true);
-        ShowToolOptions(kind);
+        panels.setPanelVisible(model::PanelControl::picText, true);
+        model::ShowToolOptions(kind);
     } else {
-        HideToolOptions();
+        model::HideToolOptions();
     }
 }
 

@@ -1,7 +1,7 @@
 #include "render/file_previews.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "platform/files.h"
 #include "render/dispatcher.h"
 
@@ -28,8 +28,8 @@ std::function<void()>& fitHook()
 // Sets RedrawInProgress for its lifetime and clears it at the end in every case.
 class RedrawGuard {
 public:
-    RedrawGuard() { mainwindow::tool().RedrawInProgress = model::True; }
-    ~RedrawGuard() { mainwindow::tool().RedrawInProgress = model::False; }
+    RedrawGuard() { model::editState().RedrawInProgress = model::True; }
+    ~RedrawGuard() { model::editState().RedrawInProgress = model::False; }
     RedrawGuard(const RedrawGuard&) = delete;
     RedrawGuard& operator=(const RedrawGuard&) = delete;
 };

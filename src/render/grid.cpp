@@ -1,11 +1,12 @@
 #include "render/grid.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 
 namespace render {
 
-using mainwindow::RGB;
+using model::RGB;
 using platform::Surface;
 
 namespace {
@@ -25,9 +26,10 @@ void step(const std::function<void()>& body) { app::IgnoreErrors(body); }
 
 void drawingModeGrid(Surface& canvas, std::int32_t major, std::int32_t minor)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
-    const float width = t.PageWidth;
-    const float height = t.PageHeight;
+    const model::EditState& t = model::editState();
+    const model::PageView& view = model::pageView();
+    const float width = view.PageWidth;
+    const float height = view.PageHeight;
     step([&] { canvas.Cls(); });
     step([&] { canvas.setDrawWidth(1); });
     // The counters are Singles and each bound is inclusive; nothing is drawn
@@ -67,7 +69,7 @@ void DrawGrid(Surface& obj)
     const bool black = obj.BackColor() == 0;
     const std::int32_t major = black ? DarkOlive : PaleBlue;
     const std::int32_t minor = black ? DarkTeal : PalePink;
-    if (mainwindow::tool().DesignSymbolMode != 0)
+    if (model::editState().DesignSymbolMode != 0)
         designModeGrid(obj);
     else
         drawingModeGrid(obj, major, minor);

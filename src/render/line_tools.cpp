@@ -1,6 +1,8 @@
 #include "render/line_tools.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/add_element.h"
+#include "model/window.h"
 #include "model/drawing.h"
 #include "platform/numbers.h"
 #include "render/primitives.h"
@@ -17,7 +19,7 @@ using platform::Surface;
 // names one.
 Surface* canvasFor(Surface& obj)
 {
-    Surface* canvas = primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr;
+    Surface* canvas = model::window().canvas();
     if (!canvas && obj.isCanvas()) canvas = &obj;
     return canvas;
 }
@@ -29,31 +31,31 @@ void setCanvasWidth(Surface& obj, std::int16_t width)
 
 void persistentOn(Surface& obj)
 {
-    if (mainwindow::tool().DrawingButtonImages != 0) return;
+    if (model::editState().DrawingButtonImages != 0) return;
     if (Surface* canvas = canvasFor(obj)) canvas->setAutoRedraw(true);
 }
 
 bool mayRecord(const Surface& obj)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     return !obj.isPrinter() && t.RedrawInProgress == 0 && t.DrawingButtonImages == 0;
 }
 
 void record(const char* kind, std::int32_t& colour, QString& text)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     QString Kind = QLatin1String(kind);
     float X = t.LineStartX, Y = t.LineStartY, X2 = t.LineEndX, Y2 = t.LineEndY;
     float Radius = 0.0f, StartAngle = 0.0f, EndAngle = 0.0f, Aspect = 0.0f, ScaleX = 0.0f, ScaleY = 0.0f;
     std::int16_t Direction = 0, Rotation = 0, Flag = 0;
-    primitiveHooks().addElement(Kind, X, Y, colour, text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
+    model::AddElement(Kind, X, Y, colour, text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
                                 ScaleX, ScaleY, Rotation, Flag);
 }
 
 // The clicked point: the first one is kept as the start and nothing is
 // drawn (false); a later one becomes the end. A user symbol's part comes
 // with both points set.
-bool takeClickedPoint(mainwindow::ToolState& t)
+bool takeClickedPoint(model::EditState& t)
 {
     if (t.DrawingUserSymbol != 0) return true;
     if (t.LineStartX == -1.0f) {
@@ -67,7 +69,7 @@ bool takeClickedPoint(mainwindow::ToolState& t)
 }
 
 // A vertical line from its upper end, a horizontal one from its left end.
-void orderAxisParallel(mainwindow::ToolState& t)
+void orderAxisParallel(model::EditState& t)
 {
     if (t.LineStartX == t.LineEndX && t.LineStartY > t.LineEndY) std::swap(t.LineStartY, t.LineEndY);
     if (t.LineStartY == t.LineEndY && t.LineStartX > t.LineEndX) std::swap(t.LineStartX, t.LineEndX);
@@ -146,7 +148,7 @@ std::vector<Dash> DashesOf(float x1, float y1, float x2, float y2)
 
 void DrawNewLine(Surface& obj, std::int32_t& MyColor, QString& MyText)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     // 1.-3.
     d.DashCount = 0;
@@ -183,7 +185,7 @@ void DrawNewLine(Surface& obj, std::int32_t& MyColor, QString& MyText)
 
 void DrawNewSquare(Surface& obj, std::int32_t& MyColor, QString& MyText)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     // 1.-4.
     std::int16_t style = 0;

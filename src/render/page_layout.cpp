@@ -1,9 +1,8 @@
 #include "render/page_layout.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "platform/screen.h"
-#include "render/canvas_view.h"
-#include "render/page_view.h"
+#include "render/scroll_bars.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -83,19 +82,18 @@ PageLayoutInfo printLayout(const QString& key)
 
 void ApplyPageLayout()
 {
-    mainwindow::ToolState& t = mainwindow::tool();
-    if (auto info = lookupPageLayout(t.PageLayout)) {
-        t.PageWidth = info->pageWidth;
-        t.PageHeight = info->pageHeight;
+    model::PageView& view = model::pageView();
+    if (auto info = lookupPageLayout(view.PageLayout)) {
+        view.PageWidth = info->pageWidth;
+        view.PageHeight = info->pageHeight;
     }
-    CanvasView& canvas = canvasView();
-    canvas.setCanvasHeight(t.PageHeight * 1440.0f);
-    canvas.setCanvasWidth(t.PageWidth * 1440.0f);
-    canvas.setScaleWidth(t.PageWidth);
-    canvas.setScaleHeight(t.PageHeight);
-    PageView& view = pageView();
-    view.CanvasScaleHeight = t.PageHeight;
-    view.CanvasScaleWidth = t.PageWidth;
+    model::Window& canvas = model::window();
+    canvas.setCanvasHeight(view.PageHeight * 1440.0f);
+    canvas.setCanvasWidth(view.PageWidth * 1440.0f);
+    canvas.setScaleWidth(view.PageWidth);
+    canvas.setScaleHeight(view.PageHeight);
+    view.CanvasScaleHeight = view.PageHeight;
+    view.CanvasScaleWidth = view.PageWidth;
     canvas.drawGrid();
     canvas.redraw();
 }
@@ -120,7 +118,7 @@ std::pair<float, float> defaultLabelTwips(const QString& caption)
 
 void PreviewPageLayout(const QString& key)
 {
-    PageView& view = pageView();
+    model::PageView& view = model::pageView();
     LayoutPreview& p = layoutPreview();
     if (!key.isEmpty()) view.PendingLayout = key;
 
@@ -156,9 +154,9 @@ void SizeFilePreview(const QString& previewLayout)
 {
     FilePreviewLayout& f = filePreviewLayout();
     f.previewVisible = false;
-    const mainwindow::ToolState& t = mainwindow::tool();
-    float width = t.PageWidth;
-    float height = t.PageHeight;
+    const model::PageView& view = model::pageView();
+    float width = view.PageWidth;
+    float height = view.PageHeight;
     if (auto info = lookupPageLayout(previewLayout)) {
         width = info->pageWidth;
         height = info->pageHeight;

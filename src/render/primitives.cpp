@@ -2,9 +2,9 @@
 
 #include "app/error_report.h"
 #include "app/preferences.h"
-#include "mainwindow/frm_vt.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/add_element.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/runtime_error.h"
 
@@ -23,24 +23,11 @@ constexpr float ZeroAngle = 0.000001f;
 constexpr double DegreesPerRadian = 57.29577951;
 constexpr double Pi = M_PI;
 
-PrimitiveHooks defaultHooks()
-{
-    PrimitiveHooks hooks;
-    hooks.canvas = []() -> Surface* {
-        mainwindow::FrmVT* form = mainwindow::frmVT();
-        return form ? form->picVT : nullptr;
-    };
-    hooks.setCircleStartText = [](const QString&) {};
-    hooks.printLineWeight = [] { return app::preferences().PrintLineWeight; };
-    hooks.addElement = &model::AddElement;
-    return hooks;
-}
-
 // The recording rule: nothing is recorded on the printer or while a redraw,
 // print, preview or button-picture pass runs.
 bool mayRecord(const Surface& obj)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     return !obj.isPrinter() && t.RedrawInProgress == 0 && t.DrawingButtonImages == 0;
 }
 
@@ -51,7 +38,7 @@ void record(const QString& kind, float& X, float& Y, std::int32_t& Color, QStrin
     QString Kind = kind;
     float X2 = 0.0f, Y2 = 0.0f, ScaleX = 0.0f, ScaleY = 0.0f;
     std::int16_t Rotation = 0, Flag = 0;
-    primitiveHooks().addElement(Kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
+    model::AddElement(Kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
                                 ScaleX, ScaleY, Rotation, Flag);
 }
 
@@ -59,12 +46,12 @@ void record(const QString& kind, float& X, float& Y, std::int32_t& Color, QStrin
 // window has not named its canvas.
 Surface* canvasOf(Surface& obj)
 {
-    Surface* canvas = primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr;
+    Surface* canvas = model::window().canvas();
     if (!canvas && obj.isCanvas()) canvas = &obj;
     return canvas;
 }
 
-bool thickSymbols() { return mainwindow::tool().ThickSymbols != 0; }
+bool thickSymbols() { return model::editState().ThickSymbols != 0; }
 
 // A filled circle centred on (X, Y) with errors skipped step by step, as the
 // solid circle and the dot draw it; the fill style ends transparent.
@@ -80,14 +67,6 @@ void solidCircle(Surface& obj, float X, float Y, float radius, std::int32_t colo
 }
 
 }  // namespace
-
-PrimitiveHooks& primitiveHooks()
-{
-    static PrimitiveHooks hooks = defaultHooks();
-    return hooks;
-}
-
-void resetPrimitiveHooks() { primitiveHooks() = defaultHooks(); }
 
 void InsertCircle(Surface& obj, float& X, float& Y, float& Radius, std::int32_t& MyColor, QString& MyText,
                   float& Aspect)
@@ -149,7 +128,7 @@ void InsertSemiCircle(Surface& obj, float& X, float& Y, float& Radius, std::int1
                 obj.Circle(cx, cy, Radius, MyColor, static_cast<float>(start), static_cast<float>(end));
             });
         app::IgnoreErrors([&] {
-            primitiveHooks().setCircleStartText(platform::Format(start * DegreesPerRadian, QStringLiteral("###.000")));
+            model::window().setFieldText(model::PanelField::txtCircleStart, platform::Format(start * DegreesPerRadian, QStringLiteral("###.000")));
         });
     } else {
         app::IgnoreErrors([&] {
@@ -228,7 +207,7 @@ void DrawSavedSquare(Surface& obj, float& X, float& Y, float& X2, float& Y2, std
     if (Surface* canvas = canvasOf(obj)) canvas->setAutoRedraw(true);
     obj.setDrawStyle(style);
     obj.Box(X, Y, X2, Y2, MyColor);
-    if (obj.isPrinter()) obj.setDrawWidth(primitiveHooks().printLineWeight());
+    if (obj.isPrinter()) obj.setDrawWidth(app::preferences().PrintLineWeight);
     obj.setDrawStyle(platform::DrawSolid);
     if (!thickSymbols()) obj.setDrawWidth(1);
 }

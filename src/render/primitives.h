@@ -12,7 +12,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 
 namespace render {
 
@@ -32,27 +31,5 @@ void DrawSavedLine(platform::Surface& obj, float& X1, float& Y1, float& X2, floa
                    QString& MyText);
 void DrawSavedSquare(platform::Surface& obj, float& X, float& Y, float& X2, float& Y2, std::int32_t& MyColor,
                      QString& MyText);
-
-// What the primitives need of the main window and the drawing model, kept
-// behind functions so that tests can stand in for them. Without a main
-// window the target stands in for the canvas when it is one, and the radius
-// panel's start-angle field is left alone; the main window binds both.
-struct PrimitiveHooks {
-    // The canvas frmVT.picVT.
-    std::function<platform::Surface*()> canvas;
-    // Sets the text of the radius panel's start-angle field (txtCircleStart),
-    // running its change handler.
-    std::function<void(const QString&)> setCircleStartText;
-    // The print line weight of the preferences (2 until they are read).
-    std::function<std::int16_t()> printLineWeight;
-    // Records a new element; model::AddElement.
-    std::function<void(QString& Kind, float& X, float& Y, std::int32_t& Color, QString& Text, float& X2, float& Y2,
-                       float& Radius, std::int16_t& Direction, float& StartAngle, float& EndAngle, float& Aspect,
-                       float& ScaleX, float& ScaleY, std::int16_t& Rotation, std::int16_t& Flag)>
-        addElement;
-};
-PrimitiveHooks& primitiveHooks();
-// Back to the program's own: no canvas, no field, the preferences' weight, model::AddElement.
-void resetPrimitiveHooks();
 
 }  // namespace render

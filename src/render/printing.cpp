@@ -2,11 +2,10 @@
 
 #include "app/error_report.h"
 #include "app/preferences.h"
-#include "mainwindow/frm_vt.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
@@ -27,14 +26,6 @@ PrintState& printState()
     return state;
 }
 
-PrintHooks& printHooks()
-{
-    static PrintHooks hooks;
-    return hooks;
-}
-
-void resetPrintHooks() { printHooks() = PrintHooks{}; }
-
 namespace {
 
 constexpr std::int32_t Black = 0;
@@ -45,36 +36,23 @@ const QString FallbackLayout = QStringLiteral("11x17Landscape");
 
 std::int32_t printColour(std::int32_t colour) { return colour == White ? Black : colour; }
 
-bool dialogShown() { return printHooks().dialogShown && printHooks().dialogShown(); }
+bool dialogShown() { return model::window().printDialogShown(); }
 
-void setStatus(const QString& text)
-{
-    if (printHooks().setStatus) printHooks().setStatus(text);
-    else model::windowLink().setStatus(text);
-}
+void setStatus(const QString& text) { model::window().setStatus(text); }
 
-void letEventsRun()
-{
-    if (printHooks().processEvents) printHooks().processEvents();
-    else QApplication::processEvents();
-}
+void letEventsRun() { model::window().processEvents(); }
 
 // The width of the label's control on the canvas, in inches of the page;
 // without a main window, the label's text in its own font at its nominal size.
 float labelControlWidth(const model::Drawing& d, int i)
 {
-    if (printHooks().labelControlWidth) return printHooks().labelControlWidth(i);
-    mainwindow::FrmVT* frm = mainwindow::frmVT();
-    if (frm && frm->picVT && frm->lbl && frm->lbl->isLoaded(i)) {
-        const platform::Surface& canvas = *frm->picVT;
-        return canvas.fromDeviceX((*frm->lbl)(i)->width()) - canvas.fromDeviceX(0.0);
-    }
+    if (const std::optional<float> width = model::window().labelWidth(i)) return *width;
     model::LabelFontSpec font;
     font.name = d.LabelFont[i].isEmpty() ? QStringLiteral("Arial") : d.LabelFont[i];
     font.size = d.LabelFontSize[i] == 0.0f ? 8.0f : d.LabelFontSize[i];
     font.bold = d.LabelBold[i] != 0;
     font.italic = d.LabelItalic[i] != 0;
-    return model::labelControls().sampleTextWidth(font, d.LabelCaption[i]);
+    return model::window().sampleTextWidth(font, d.LabelCaption[i]);
 }
 
 QString markers(const PrintState& s, int count)
@@ -92,8 +70,8 @@ QString scaleText(const platform::PrinterSurface& printer)
 
 bool onPage(float x, float y)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
-    return !(x < 0.0f || x > t.PageWidth || y < 0.0f || y > t.PageHeight);
+    const model::PageView& view = model::pageView();
+    return !(x < 0.0f || x > view.PageWidth || y < 0.0f || y > view.PageHeight);
 }
 
 // The printer settings a run changes, as they were before it.
@@ -116,7 +94,7 @@ void restorePage(platform::PrinterSurface& printer, const SavedSettings& saved)
 // failure is raised to the caller.
 void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& saved)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::PageView& view = model::pageView();
     bool refused = false;
     auto step = [&](const std::function<void()>& body) {
         try {
@@ -127,7 +105,7 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
             s.Markers[3] = 3;
         }
     };
-    const QString& key = t.PageLayout;
+    const QString& key = view.PageLayout;
     const std::optional<PageLayoutInfo> layout = lookupPageLayout(key);
     const bool landscape = layout && layout->orientIndex == 1;
 
@@ -163,7 +141,7 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
     // A file takes the page's own size. The scale is always one unit to the
     // inch both ways, whatever the sheet: a paper smaller than the page cuts
     // the far edges off rather than squeezing the drawing out of shape.
-    if (layout) printer.takeExactSheet(t.PageWidth, t.PageHeight);
+    if (layout) printer.takeExactSheet(view.PageWidth, view.PageHeight);
     auto pageScale = [&] {
         const QSizeF inches = printer.printableInches();
         step([&] { printer.setScaleWidth(static_cast<float>(inches.width())); });
@@ -249,7 +227,8 @@ void printElement(platform::PrinterSurface& printer, model::Drawing& d, std::int
 // Phase 2: the copies, then the printer put back.
 void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSettings& saved)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     model::Drawing& d = model::drawing();
     auto step = [&s](const std::function<void()>& body) {
         try {
@@ -260,12 +239,12 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     };
 
     // 9-10.
-    t.RedrawInProgress = mainwindow::True;
+    t.RedrawInProgress = model::True;
     const std::int16_t copies = s.PrintCopies;
     for (int c = 0; c < copies; ++c) {
-        if (dialogShown() && printHooks().setDialogCaption) {
+        if (dialogShown()) {
             step([&] {
-                printHooks().setDialogCaption(QStringLiteral("Printing ") + QString::number(c + 1) +
+                model::window().setPrintDialogCaption(QStringLiteral("Printing ") + QString::number(c + 1) +
                                               QStringLiteral(" of ") + QString::number(copies));
             });
         }
@@ -312,7 +291,7 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     // 13-18.
     step([&] { printer.EndDoc(); });
     step([&] {
-        setStatus(markers(s, 5) + QStringLiteral(": ") + t.PageLayout + QStringLiteral(": ") + scaleText(printer));
+        setStatus(markers(s, 5) + QStringLiteral(": ") + view.PageLayout + QStringLiteral(": ") + scaleText(printer));
     });
     step([&] { printer.setPaperSize(saved.paperSize); });
     step([&] { printer.setOrientation(saved.orientation); });
@@ -320,11 +299,11 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     s.PrintCancelled = 0;
     if (dialogShown()) {
         step([&] {
-            if (printHooks().closeDialog) printHooks().closeDialog();
+            model::window().closePrintDialog();
         });
         s.PrintCopies = 1;
     }
-    t.RedrawInProgress = mainwindow::False;
+    t.RedrawInProgress = model::False;
 }
 
 }  // namespace
@@ -351,7 +330,7 @@ void PrintDrawing()
         app::ReportError(QStringLiteral("Printing Drawing: ") + QString::number(e.Number) + QStringLiteral(", ") +
                              e.Description,
                          e);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        model::editState().RedrawInProgress = model::False;
         // Failures while the printer is put back reach the print dialog.
         printer.EndDoc();
         restorePage(printer, saved);
@@ -365,7 +344,7 @@ void PrintDrawing()
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         platform::MsgBox(e.Description.isEmpty() ? QStringLiteral("The printer could not start printing.")
                                                  : e.Description);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        model::editState().RedrawInProgress = model::False;
         restorePage(printer, saved);
         return;
     }

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace render {
 
@@ -26,21 +25,6 @@ struct PrintState {
     std::array<std::int16_t, 5> Markers{};
 };
 PrintState& printState();
-
-// What a run needs of the windows: the print dialog frmPrinter (while it
-// exists), the main window's status line (the window link by default), the width of a label's control on
-// the canvas in inches of the page, and letting pending window events run.
-// Empty members fall back to the program's own.
-struct PrintHooks {
-    std::function<bool()> dialogShown;
-    std::function<void(const QString&)> setDialogCaption;
-    std::function<void()> closeDialog;
-    std::function<void(const QString&)> setStatus;
-    std::function<float(int label)> labelControlWidth;
-    std::function<void()> processEvents;
-};
-PrintHooks& printHooks();
-void resetPrintHooks();
 
 // Prints PrintCopies copies of the open drawing on the current printer. A
 // set-up failure other than a refused setting is reported and ends the run;

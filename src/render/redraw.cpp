@@ -1,8 +1,9 @@
 #include "render/redraw.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
-#include "model/label_controls.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
+#include "model/window.h"
 #include "model/labels.h"
 #include "model/section_texts.h"
 #include "model/undo_ring.h"
@@ -32,17 +33,13 @@ float redrawStep(float zoom)
     return 0.1f;
 }
 
-template <class F>
-void call(const std::function<F>& hook, auto... args)
-{
-    if (hook) hook(args...);
-}
 
 // Fits label control i to the zoom and shows it in place.
 void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
-    model::LabelControls& controls = model::labelControls();
+    const model::EditState& t = model::editState();
+    const model::PageView& view = model::pageView();
+    model::Window& controls = model::window();
     // Labels of the oldest files carry no font: they are fitted in the Arial 8
     // that their list entries get below, which the canvas can take.
     float size = 0.0f;
@@ -54,25 +51,25 @@ void showLabel(app::SectionReporter& report, model::Drawing& d, int i)
     });
     report.section(3, [&] {
         const model::LabelFontSpec font{fontName, size, at(d.LabelBold, i) != 0, at(d.LabelItalic, i) != 0};
-        size = model::fitFontToZoom(controls, font, size, redrawStep(t.ZoomFactor), sampleText());
+        size = model::fitFontToZoom(controls, font, size, redrawStep(view.ZoomFactor), sampleText());
     });
     std::int32_t colour = 0;
     report.section(3, [&] { colour = at(d.LabelSelected, i) != 0 ? t.SelectionColor : at(d.LabelColor, i); });
-    report.section(3, [&] { controls.setCaption(i, at(d.LabelCaption, i)); });
-    report.section(3, [&] { controls.setForeColor(i, colour); });
+    report.section(3, [&] { controls.setLabelCaption(i, at(d.LabelCaption, i)); });
+    report.section(3, [&] { controls.setLabelForeColor(i, colour); });
     report.section(3, [&] {
         if (at(d.LabelFont, i).isEmpty()) {
             // The list gets the font it is shown in; the control keeps its name.
             d.LabelFont[i] = QStringLiteral("Arial");
-            controls.setFont(i, std::nullopt, size, false, false);
+            controls.setLabelFont(i, std::nullopt, size, false, false);
             return;
         }
         // A size of 0 becomes 8, seen from the next redraw on.
         if (d.LabelFontSize[i] == 0.0f) d.LabelFontSize[i] = 8.0f;
-        controls.setFont(i, d.LabelFont[i], size, d.LabelBold[i] != 0, d.LabelItalic[i] != 0);
+        controls.setLabelFont(i, d.LabelFont[i], size, d.LabelBold[i] != 0, d.LabelItalic[i] != 0);
     });
-    report.section(3, [&] { controls.move(i, at(d.LabelX, i), at(d.LabelY, i)); });
-    report.section(3, [&] { controls.setVisible(i, true); });
+    report.section(3, [&] { controls.moveLabel(i, at(d.LabelX, i), at(d.LabelY, i)); });
+    report.section(3, [&] { controls.setLabelVisible(i, true); });
 }
 
 }  // namespace
@@ -83,33 +80,26 @@ RedrawState& redrawState()
     return state;
 }
 
-RedrawHooks& redrawHooks()
-{
-    static RedrawHooks hooks;
-    return hooks;
-}
-
-void resetRedrawHooks() { redrawHooks() = RedrawHooks{}; }
-
-platform::Surface* canvas() { return primitiveHooks().canvas ? primitiveHooks().canvas() : nullptr; }
+platform::Surface* canvas() { return model::window().canvas(); }
 
 void RedrawCircuit()
 {
     model::Drawing& d = model::drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
-    const RedrawHooks& hooks = redrawHooks();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
+    model::Window& window = model::window();
     app::SectionReporter report(QStringLiteral("Redrawing Circuit: "));
 
     // Section 0.
-    report.section(0, [&] { call(hooks.setCanvasVisible, false); });
-    report.section(0, [&] { call(hooks.hideGuideLines); });
+    report.section(0, [&] { window.setCanvasVisible(false); });
+    report.section(0, [&] { window.hideGuideLines(); });
     report.section(0, [&] {
         if (at(d.LabelFont, 0).isEmpty()) d.LabelFont[0] = t.DefaultFontName;
         if (at(d.LabelFontSize, 0) == 0.0f) d.LabelFontSize[0] = float(t.DefaultFontSize);
     });
 
     // Section 1.
-    t.RedrawInProgress = mainwindow::True;
+    t.RedrawInProgress = model::True;
     // Until the main window names its canvas there is nothing to draw on.
     platform::Surface* surface = canvas();
     report.section(1, [&] {
@@ -139,27 +129,27 @@ void RedrawCircuit()
     for (int i = 0; surface && i < d.PictureCount; ++i) {
         report.section(3, [&] {
             const model::PictureItem& p = at(d.Pictures, i);
-            surface->PaintPicture(p.Picture, p.X, p.Y, p.Width * t.ZoomFactor, p.Height * t.ZoomFactor,
+            surface->PaintPicture(p.Picture, p.X, p.Y, p.Width * view.ZoomFactor, p.Height * view.ZoomFactor,
                                   platform::RasterOp::SrcAnd);
         });
         // The dragged picture keeps its control; the others are now in the image.
         report.section(3, [&] {
-            if (i != d.CurrentPicture) call(hooks.hidePicture, i);
+            if (i != d.CurrentPicture) window.hidePictureControl(i);
         });
     }
-    report.section(3, [&] { call(hooks.setCanvasVisible, true); });
+    report.section(3, [&] { window.setCanvasVisible(true); });
     redrawState().RedrawDone = model::True;
-    t.RedrawInProgress = mainwindow::False;
+    t.RedrawInProgress = model::False;
     report.section(3, [&] { model::SaveDevicesAndLabels(); });
 
-    app::IgnoreErrors([&] { call(hooks.restoreFocus); });
+    app::IgnoreErrors([&] { window.restoreFocus(); });
 }
 
 void RecolorSelected(platform::Surface& target, std::int32_t& colour)
 {
     model::Drawing& d = model::drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
-    t.RedrawInProgress = mainwindow::True;
+    model::EditState& t = model::editState();
+    t.RedrawInProgress = model::True;
     for (int i = 0; i < d.DeviceCount; ++i) {
         app::IgnoreErrors([&] {
             if (at(d.DeviceSelected, i) == 0) return;
@@ -175,12 +165,12 @@ void RecolorSelected(platform::Surface& target, std::int32_t& colour)
             // Without coloured labels the label is kept black, though its
             // control shows the new colour until the next redraw.
             at(d.LabelColor, i) = t.ColorLabels != 0 ? colour : 0;
-            model::labelControls().setForeColor(i, colour);
+            model::window().setLabelForeColor(i, colour);
         });
     }
     app::IgnoreErrors([&] { model::SaveDevicesAndLabels(); });
     d.DrawingChanged = model::True;
-    t.RedrawInProgress = mainwindow::False;
+    t.RedrawInProgress = model::False;
     model::PushUndoState(d);
 }
 

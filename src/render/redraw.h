@@ -7,7 +7,6 @@
 #include "platform/surface.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace render {
 
@@ -23,19 +22,6 @@ struct RedrawState {
     model::Flag RedrawDone = model::False;
 };
 RedrawState& redrawState();
-
-// What the redraw needs of the main window besides the canvas (which comes
-// from the primitives' hooks) and the label controls. Empty hooks do nothing.
-struct RedrawHooks {
-    std::function<void(bool)> setCanvasVisible;  // frmVT.picVT
-    std::function<void()> hideGuideLines;        // frmVT.LineV, frmVT.LineH
-    std::function<void(int)> hidePicture;        // frmVT.img(i), now part of the canvas image
-    // The focus back to LastFocusControl; failing that to the canvas when it
-    // is visible, else to the main window.
-    std::function<void()> restoreFocus;
-};
-RedrawHooks& redrawHooks();
-void resetRedrawHooks();
 
 // The canvas frmVT.picVT; none until the main window names it.
 platform::Surface* canvas();

@@ -1,12 +1,12 @@
 #include "render/zoom.h"
 
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
+#include "model/page_view.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
+#include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
-#include "render/canvas_view.h"
-#include "render/page_view.h"
+#include "render/scroll_bars.h"
 #include "render/redraw.h"
 
 namespace render {
@@ -22,43 +22,42 @@ constexpr std::int16_t MinZoomStep = -5;
 // the anchor when the zoom starts from 100 %.
 void beginZoom()
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
     if (t.SelectedButton != -1) model::ResetDrawing();
-    PageView& view = pageView();
     redrawState().RedrawDone = model::False;
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     const float left = canvas.scaleLeft();
     const float top = canvas.scaleTop();
-    t.ViewHeight = canvas.frameInnerHeight() / 1440.0f / t.ZoomFactor;
-    t.ViewWidth = canvas.frameInnerWidth() / 1440.0f / t.ZoomFactor;
-    if (t.ZoomFactor == 1.0f) {
-        view.ZoomAnchorRatioY = (t.ZoomPointY - top) / t.ViewHeight;
-        view.ZoomAnchorRatioX = (t.ZoomPointX - left) / t.ViewWidth;
+    view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / view.ZoomFactor;
+    view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / view.ZoomFactor;
+    if (view.ZoomFactor == 1.0f) {
+        view.ZoomAnchorRatioY = (view.ZoomPointY - top) / view.ViewHeight;
+        view.ZoomAnchorRatioX = (view.ZoomPointX - left) / view.ViewWidth;
     }
 }
 
 // The new scale and the scroll values that keep the zoom point at its anchor.
 void finishZoomScale()
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
-    PageView& view = pageView();
-    CanvasView& canvas = canvasView();
+    model::PageView& view = model::pageView();
+    model::Window& canvas = model::window();
     canvas.setScaleHeight(view.CanvasScaleHeight);
     canvas.setScaleWidth(view.CanvasScaleWidth);
-    view.HScrollValue = platform::CInt((t.ZoomPointX - t.ViewWidth * view.ZoomAnchorRatioX) * 100.0f);
-    view.VScrollValue = platform::CInt((t.ZoomPointY - t.ViewHeight * view.ZoomAnchorRatioY) * 100.0f);
+    view.HScrollValue = platform::CInt((view.ZoomPointX - view.ViewWidth * view.ZoomAnchorRatioX) * 100.0f);
+    view.VScrollValue = platform::CInt((view.ZoomPointY - view.ViewHeight * view.ZoomAnchorRatioY) * 100.0f);
 }
 
 void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
 {
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     if (page >= visible) {
         const std::int32_t max = platform::CInt((page - visible) * 100.0f);
-        canvas.setBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
+        SetScrollBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
         if (value < 0) value = 0;
-        if (canvas.bar(which).Max >= value) canvas.setBarValue(which, value);
+        if (canvas.bar(which).Max >= value) SetScrollBarValue(which, value);
     } else {
-        canvas.setBarValue(which, 0);
+        SetScrollBarValue(which, 0);
     }
 }
 
@@ -66,50 +65,48 @@ void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
 
 QString currentScaleText()
 {
-    const double percent = static_cast<double>(mainwindow::tool().ZoomFactor) * 100.0;
+    const double percent = static_cast<double>(model::pageView().ZoomFactor) * 100.0;
     const auto rounded = static_cast<float>(platform::RoundHalfEven(percent, 4));
     return QStringLiteral("Current Scale = ") + platform::SingleToText(rounded) + QLatin1Char('%');
 }
 
 void ZoomIn()
 {
-    mainwindow::ToolState& t = mainwindow::tool();
-    ++t.ZoomStep;
-    if (t.ZoomStep > MaxZoomStep) {
+    model::PageView& view = model::pageView();
+    ++view.ZoomStep;
+    if (view.ZoomStep > MaxZoomStep) {
         platform::MsgBox(QStringLiteral("Cannot zoom in further."), platform::vbOKOnly);
-        --t.ZoomStep;
+        --view.ZoomStep;
         return;
     }
     beginZoom();
-    PageView& view = pageView();
-    t.ZoomFactor *= ZoomStepFactor;
-    t.ViewHeight /= ZoomStepFactor;
-    t.ViewWidth /= ZoomStepFactor;
+    view.ZoomFactor *= ZoomStepFactor;
+    view.ViewHeight /= ZoomStepFactor;
+    view.ViewWidth /= ZoomStepFactor;
     view.CanvasScaleWidth /= ZoomStepFactor;
     view.CanvasScaleHeight /= ZoomStepFactor;
     finishZoomScale();
     UpdateScrollBars();
-    if (!redrawState().RedrawDone) canvasView().redraw();
+    if (!redrawState().RedrawDone) model::window().redraw();
 }
 
 void ZoomOut()
 {
-    mainwindow::ToolState& t = mainwindow::tool();
-    --t.ZoomStep;
-    if (t.ZoomStep < MinZoomStep) {
+    model::PageView& view = model::pageView();
+    --view.ZoomStep;
+    if (view.ZoomStep < MinZoomStep) {
         platform::MsgBox(QStringLiteral("Cannot zoom out further."), platform::vbOKOnly);
-        ++t.ZoomStep;
+        ++view.ZoomStep;
         return;
     }
     beginZoom();
-    PageView& view = pageView();
-    t.ZoomFactor /= ZoomStepFactor;
-    t.ViewHeight *= ZoomStepFactor;
-    t.ViewWidth *= ZoomStepFactor;
+    view.ZoomFactor /= ZoomStepFactor;
+    view.ViewHeight *= ZoomStepFactor;
+    view.ViewWidth *= ZoomStepFactor;
     view.CanvasScaleWidth *= ZoomStepFactor;
     view.CanvasScaleHeight *= ZoomStepFactor;
     finishZoomScale();
-    CanvasView& canvas = canvasView();
+    model::Window& canvas = model::window();
     canvas.setCanvasVisible(false);
     UpdateScrollBars();
     if (!redrawState().RedrawDone) canvas.redraw();
@@ -119,10 +116,10 @@ void ZoomOut()
 
 void UpdateScrollBars()
 {
-    mainwindow::ToolState& t = mainwindow::tool();
-    PageView& view = pageView();
-    CanvasView& canvas = canvasView();
-    if (t.ZoomInClick || t.ZoomOutClick) model::windowLink().setStatus(currentScaleText());
+    model::EditState& t = model::editState();
+    model::PageView& view = model::pageView();
+    model::Window& canvas = model::window();
+    if (view.ZoomInClick || view.ZoomOutClick) model::window().setStatus(currentScaleText());
     if (t.SimulationMode) {
         canvas.setBarVisible(ScrollBar::Horizontal, false);
         canvas.setBarVisible(ScrollBar::Vertical, false);
@@ -133,12 +130,12 @@ void UpdateScrollBars()
     // never scrolls past the page's end.
     const float frameWidth = canvas.frameInnerWidth();
     const float frameHeight = canvas.frameInnerHeight();
-    const auto inches = [&](float twips) { return twips / 1440.0f / t.ZoomFactor; };
-    bool hNeeded = t.PageWidth > inches(frameWidth);
-    bool vNeeded = t.PageHeight > inches(frameHeight);
+    const auto inches = [&](float twips) { return twips / 1440.0f / view.ZoomFactor; };
+    bool hNeeded = view.PageWidth > inches(frameWidth);
+    bool vNeeded = view.PageHeight > inches(frameHeight);
     for (int round = 0; round < 2; ++round) {
-        hNeeded = t.PageWidth > inches(frameWidth - (vNeeded ? ScrollBarThickness : 0.0f));
-        vNeeded = t.PageHeight > inches(frameHeight - (hNeeded ? ScrollBarThickness : 0.0f));
+        hNeeded = view.PageWidth > inches(frameWidth - (vNeeded ? ScrollBarThickness : 0.0f));
+        vNeeded = view.PageHeight > inches(frameHeight - (hNeeded ? ScrollBarThickness : 0.0f));
     }
     if (!hNeeded) view.HScrollValue = 0;
     if (!vNeeded) view.VScrollValue = 0;
@@ -149,10 +146,10 @@ void UpdateScrollBars()
         const ScrollBarState& v = canvas.bar(ScrollBar::Vertical);
         canvas.setBarGeometry(ScrollBar::Vertical, frameWidth - ScrollBarThickness, v.Top, v.Width,
                               view.FrameInnerHeight);
-        fitBar(ScrollBar::Vertical, t.PageHeight, inches(view.FrameInnerHeight), view.VScrollValue);
+        fitBar(ScrollBar::Vertical, view.PageHeight, inches(view.FrameInnerHeight), view.VScrollValue);
         const ScrollBarState& h = canvas.bar(ScrollBar::Horizontal);
         canvas.setBarGeometry(ScrollBar::Horizontal, h.Left, frameHeight - h.Height, view.FrameInnerWidth, h.Height);
-        fitBar(ScrollBar::Horizontal, t.PageWidth, inches(view.FrameInnerWidth), view.HScrollValue);
+        fitBar(ScrollBar::Horizontal, view.PageWidth, inches(view.FrameInnerWidth), view.HScrollValue);
     }
     canvas.setBarVisible(ScrollBar::Vertical, vNeeded);
     canvas.setBarVisible(ScrollBar::Horizontal, hNeeded);

@@ -1,7 +1,7 @@
 #include "symbols/device_frame.h"
 
 #include "app/error_report.h"
-#include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/add_element.h"
 #include "model/labels.h"
 #include "platform/numbers.h"
@@ -144,7 +144,7 @@ void DeviceFrame::primitivesFixed(std::span<const Primitive> table)
 
 bool DeviceFrame::recordingClosed() const
 {
-    const mainwindow::ToolState& t = mainwindow::tool();
+    const model::EditState& t = model::editState();
     if (t.DrawingButtonImages != 0) return true;
     return obj_.isPrinter() || t.RedrawInProgress != 0;
 }
@@ -160,7 +160,7 @@ bool DeviceFrame::recordDevice(bool labelled, double labelA, double labelB, bool
 {
     if (recordingClosed()) return false;
     const DeviceKind* kind = kindByKey(QLatin1String(key_));
-    const bool withLabel = labelled && kind && kind->label && mainwindow::tool().AttachLabels != 0;
+    const bool withLabel = labelled && kind && kind->label && model::editState().AttachLabels != 0;
     if (withLabel) model::drawing().LabelFollows = model::True;
 
     QString key = QLatin1String(key_);

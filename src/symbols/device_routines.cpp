@@ -29,7 +29,7 @@
 #include "symbols/reference_amplifiers.h"
 #include "symbols/resistors.h"
 #include "symbols/solenoids_selectors.h"
-#include "symbols/special_coil.h"
+#include "symbols/accessory_coil.h"
 #include "symbols/switches.h"
 #include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"

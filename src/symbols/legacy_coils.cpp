@@ -1,6 +1,6 @@
 #include "symbols/legacy_coils.h"
 
-#include "symbols/special_coil.h"
+#include "symbols/accessory_coil.h"
 
 namespace symbols {
 namespace {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <string>
+
 using namespace app;
 using testsupport::prompts;
 
@@ -106,6 +109,25 @@ TEST_F(ErrorReportTest, TheThreeFailurePatterns)
     EXPECT_TRUE(third);
     EXPECT_EQ(r.failures(), 1);
     EXPECT_TRUE(log().contains("Redrawing Circuit: Line 2\r\nError Number: 6\r\nError Description: Overflow\r\n"));
+}
+
+// An ignored failure stays visible to a developer in a debug build, and
+// running out of memory is never ignored.
+TEST_F(ErrorReportTest, IgnoredFailuresAreTracedAndOutOfMemoryGoesOn)
+{
+    testing::internal::CaptureStderr();
+    const int line = __LINE__ + 1;
+    EXPECT_FALSE(IgnoreErrors([] { platform::raiseError(platform::err::FileNotFound); }));
+    const std::string trace = testing::internal::GetCapturedStderr();
+#ifdef NDEBUG
+    EXPECT_TRUE(trace.empty());
+#else
+    EXPECT_NE(trace.find("Ignored error 53 (File not found)"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("error_report_test.cpp:" + std::to_string(line)), std::string::npos) << trace;
+#endif
+    EXPECT_THROW(IgnoreErrors([] { throw std::bad_alloc(); }), std::bad_alloc);
+    EXPECT_THROW(ResumeNext({[] {}, [] { throw std::bad_alloc(); }}), std::bad_alloc);
+    EXPECT_TRUE(log().isEmpty());
 }
 
 }  // namespace

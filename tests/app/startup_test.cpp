@@ -1,6 +1,7 @@
 #include "app/folders.h"
 #include "app/preferences.h"
 #include "app/startup.h"
+#include "mainwindow/start.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/later_loaders.h"
 #include "model/drawing.h"
@@ -145,7 +146,7 @@ TEST(StartupWindowTest, TheRestOfStartUpShowsTheMainWindow)
                                 folders().AppFolder + QStringLiteral("UserPreferences.upf"));
     folders().TempDrawingFolder.clear();
 
-    const std::unique_ptr<mainwindow::FrmVT> window = app::StartMainWindow();
+    const std::unique_ptr<mainwindow::FrmVT> window = mainwindow::StartMainWindow();
     ASSERT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(mainwindow::frmVT(), window.get());

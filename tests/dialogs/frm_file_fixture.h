@@ -5,7 +5,7 @@
 #include "app/folders.h"
 #include "dialogs/file_lists.h"
 #include "dialogs/frm_file.h"
-#include "model/window_link.h"
+#include "support/fake_window.h"
 #include "model/drawing.h"
 #include "platform/files.h"
 
@@ -48,23 +48,14 @@ inline void settle()
     }
 }
 
-// The file dialog as the drawing files reach it from the main window.
-class FileDialogLink final : public model::WindowLink {
-public:
-    bool fileDialogOpen() const override { return dialogs::fileDialog().FileDialogOpen != 0; }
-    void closeFileDialog() override { dialogs::UnloadFileDialog(); }
-    void showFileDialogSaveAs() override { dialogs::ShowFileDialog(); }
-    void showFileDialogOpen() override { dialogs::ShowFileDialogToOpen(); }
-};
-
 class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        model::setWindowLink(&link_);
+        // The drawing files reach the real file dialog through the window.
+        testsupport::fakeWindow().useRealFileDialog = true;
         model::drawing().CurrentFolder = app::folders().DrawingsFolder;
     }
-    void TearDown() override { model::resetWindowLink(); }
 
     // Opens the dialog for the purpose set beforehand and shows it.
     dialogs::FrmFile& open()
@@ -110,7 +101,6 @@ protected:
     }
 
 private:
-    FileDialogLink link_;
 };
 
 }  // namespace testsupport

@@ -1,7 +1,7 @@
 #include "dialogs/frm_file_fixture.h"
 
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "model/drawing_files.h"
 #include "model/temp_drawing.h"
 #include "platform/screen.h"
@@ -60,7 +60,7 @@ TEST_F(FrmFileTest, AClickPreviewsTheDrawingAndOpenThisFileOpensIt)
     EXPECT_TRUE(f.cmdOpenOK->isEnabled());
     EXPECT_EQ(f.lblPreview->text(), QStringLiteral("Drawing Preview"));
     // The box is the page at 250 twips to the inch, the window sized around it.
-    namespace twips = mainwindow::twips;
+    namespace twips = platform::twips;
     EXPECT_EQ(twips::Width(f.picPreview), 17 * 250);
     EXPECT_EQ(twips::Height(f.picPreview), 11 * 250);
     EXPECT_EQ(f.Width(), 17 * 250 + 9105 + 210);
@@ -85,7 +85,7 @@ TEST_F(FrmFileTest, AClickPreviewsTheDrawingAndOpenThisFileOpensIt)
     EXPECT_EQ(d.CurrentFolder, drawings());
     EXPECT_EQ(d.CurrentFile, QStringLiteral("Plant.vtd"));
     EXPECT_EQ(d.OpenPending, 0);
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("11x17Landscape"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("11x17Landscape"));
 }
 
 TEST_F(FrmFileTest, ADoubleClickOpensTheDrawing)
@@ -105,7 +105,7 @@ TEST_F(FrmFileTest, PreviewsLeaveTheOpenDrawingByteIdentical)
     ts::addElement(ts::device("InsertContactNO", 3, 2));
     model::Drawing& d = drawing();
     d.CurrentFile = QStringLiteral("Mine.vtd");
-    mainwindow::tool().PageLayout = QStringLiteral("8.5x11Landscape");
+    model::pageView().PageLayout = QStringLiteral("8.5x11Landscape");
     model::SaveSchematic();
     const QByteArray saved = ts::bytesOf(drawings() + "Mine.vtd");
     ts::addElement(ts::device("InsertContactNO", 5, 2));
@@ -132,7 +132,7 @@ TEST_F(FrmFileTest, PreviewsLeaveTheOpenDrawingByteIdentical)
     EXPECT_EQ(d.LabelStrings.toString(), labels);
     EXPECT_EQ(d.DeviceCount, count);
     EXPECT_EQ(d.DrawingChanged, -1);
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("8.5x11Landscape"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Landscape"));
     EXPECT_EQ(d.CurrentFile, QStringLiteral("Mine.vtd"));
     // Saving now writes the open drawing, not the previewed one.
     model::SaveSchematic();

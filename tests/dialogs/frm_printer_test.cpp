@@ -4,6 +4,7 @@
 #include "dialogs/printer_fixture.h"
 #include "mainwindow/tool_state.h"
 #include "model/labels.h"
+#include "support/fake_window.h"
 #include "support/scripted_prompts.h"
 
 #include <QComboBox>
@@ -22,7 +23,7 @@ class PrintDialog : public PrinterDialogTest {
 protected:
     PrintDialog()
     {
-        mainwindow::tool().AttachLabels = mainwindow::False;
+        model::editState().AttachLabels = mainwindow::False;
         model::AddLabel(QStringLiteral("CR1"), 1.0f, 1.0f, 0, QStringLiteral("Arial"), 8.0f, 0, 0);
     }
     FrmPrinter& open()
@@ -132,7 +133,7 @@ TEST_F(PrintDialog, CancelPrintDuringTheFirstCopyStopsTheRunAfterIt)
     FrmPrinter& f = open();
     copies(f, QStringLiteral("3"));
     int rounds = 0;
-    render::printHooks().processEvents = [&] {
+    testsupport::fakeWindow().onProcessEvents = [&] {
         // The click waits until the run lets events through before copy 2.
         if (++rounds == 2) f.cmdCancelPrint->click();
         QApplication::processEvents();
@@ -162,7 +163,7 @@ TEST_F(PrintDialog, TheCaptionCountsTheCopiesWhilePrinting)
     FrmPrinter& f = open();
     copies(f, QStringLiteral("2"));
     QStringList captions;
-    render::printHooks().processEvents = [&] { captions << f.windowTitle(); };
+    testsupport::fakeWindow().onProcessEvents = [&] { captions << f.windowTitle(); };
     f.cmdPrint->click();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Printing 1 of 2"), QStringLiteral("Printing 2 of 2")}));
 }

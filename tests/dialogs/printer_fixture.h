@@ -33,7 +33,6 @@ protected:
         platform::setPrinterSource(source);
         platform::installPrinter(std::make_unique<platform::FakePrinter>(installed.first()));
         render::printState() = render::PrintState{};
-        render::resetPrintHooks();
         app::preferences() = app::Preferences{};
         writePreferences(QStringLiteral("2"));
         app::ReadUserPreferences();
@@ -42,7 +41,6 @@ protected:
     {
         delete dialogs::frmPrinters();
         delete dialogs::frmPrinter();
-        render::resetPrintHooks();
         platform::setPrinterSource({});
         platform::installPrinter(nullptr);
     }

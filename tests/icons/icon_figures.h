@@ -147,7 +147,7 @@ inline void expectInsideUnitBox(const platform::RecordingSurface& box)
 
 // Draws icon `name` straight through its index line with the given arguments.
 inline void drawIcon(const char* name, platform::Surface& obj, float X, float Y, std::int32_t color, QString text,
-                     float scale)
+                     float scale, float variant = 0)
 {
     const icons::IconRoutine* r = icons::FindIcon(QLatin1String(name));
     ASSERT_NE(r, nullptr);
@@ -155,7 +155,8 @@ inline void drawIcon(const char* name, platform::Surface& obj, float X, float Y,
     float scaleX = scale;
     float scaleY = scale;
     if (r->Form == icons::IconForm::Plain) r->Plain(obj, X, Y, color, text);
-    else r->Scaled(obj, X, Y, color, text, scaleX, scaleY);
+    else if (r->Form == icons::IconForm::Scaled) r->Scaled(obj, X, Y, color, text, scaleX, scaleY);
+    else r->Variant(obj, X, Y, color, text, scaleX, scaleY, variant);
 }
 
 // The whole check of a Part's table: as the palettes draw each picture, on

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace icons;
 
 namespace {
@@ -136,13 +134,11 @@ TEST_F(IconRegistryTest, EveryIconOfTheNemaPaletteIsInTheIndex)
             }
 }
 
-// Not a check: the list of icons whose buttons still show their captions.
-TEST_F(IconRegistryTest, ListsTheIconsStillMissing)
+// Every index line has its routine, so no palette button shows its caption
+// for want of a picture.
+TEST_F(IconRegistryTest, EveryIconRoutineIsWritten)
 {
     const QStringList missing = MissingIcons();
-    std::cout << "[ icons    ] " << missing.size() << " of " << iconIndex().size()
-              << " icon routines not written yet:\n";
-    for (const QString& name : missing) std::cout << "               " << name.toStdString() << '\n';
-    RecordProperty("MissingIcons", static_cast<int>(missing.size()));
-    SUCCEED();
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " of " << iconIndex().size()
+                                   << " icon routines not written: " << missing.join(QStringLiteral(", ")).toStdString();
 }

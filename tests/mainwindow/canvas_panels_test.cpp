@@ -67,7 +67,7 @@ TEST_F(CanvasPanelsTest, AnEmptyRadiusIsReportedAndAPointAloneIsNot)
     EXPECT_TRUE(testsupport::prompts().shown().empty());
     form->txtRadius->setText(QString());
     ASSERT_EQ(testsupport::prompts().shown().size(), 1u);
-    EXPECT_FLOAT_EQ(tool().CircleRadius, 0.0375f);
+    EXPECT_FLOAT_EQ(model::editState().CircleRadius, 0.0375f);
 }
 
 TEST_F(CanvasPanelsTest, EnterOnALabelEditStoresItAndMarksTheDrawingChanged)
@@ -84,7 +84,7 @@ TEST_F(CanvasPanelsTest, EnterOnALabelEditStoresItAndMarksTheDrawingChanged)
     EXPECT_EQ(d().LabelCaption[0], QStringLiteral("CR12"));
     EXPECT_EQ(d().DrawingChanged, -1);
     EXPECT_EQ(d().UndoTop, undo + 2);  // the device just placed keeps its tool: two snapshots
-    EXPECT_EQ(tool().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
+    EXPECT_EQ(model::editState().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
 }
 
 TEST_F(CanvasPanelsTest, TypingWithNoLabelToEditChangesNothing)
@@ -94,20 +94,20 @@ TEST_F(CanvasPanelsTest, TypingWithNoLabelToEditChangesNothing)
     QTest::keyClick(form->txtEdit, Qt::Key_Return);
     d().EditedLabel = -1;
     form->txtEdit->setText(QStringLiteral("abcd"));
-    EXPECT_EQ(tool().TextToolText, QStringLiteral("abcd"));
+    EXPECT_EQ(model::editState().TextToolText, QStringLiteral("abcd"));
     QTest::keyClick(form->txtEdit, Qt::Key_Return);
     EXPECT_EQ(d().LabelCount, 0);
 }
 
 TEST_F(CanvasPanelsTest, IndexesThatNameNothingDoNothing)
 {
-    tool().SelectedButton = -1;
+    model::editState().SelectedButton = -1;
     mainwindow::UpdateDispatchCaption(*form);  // keeps the caption
     mainwindow::cmdSym_Click(*form, -1);
     mainwindow::cmdSym_Click(*form, 30000);
-    tool().SelectedButton = 500;  // no such button: the radius box has no tool to follow
+    model::editState().SelectedButton = 500;  // no such button: the radius box has no tool to follow
     form->txtRadius->setText(QStringLiteral("0.5"));
-    tool().SelectedButton = -1;
+    model::editState().SelectedButton = -1;
     move(2.0f, 2.0f);
     clickAt(2.0f, 2.0f);
     EXPECT_EQ(d().DeviceCount, 0);
@@ -117,11 +117,11 @@ TEST_F(CanvasPanelsTest, TheTextPreviewsFontFittingEndsAtAnyZoom)
 {
     arm(QStringLiteral("Text"));
     for (float zoom : {0.0001f, 0.33f, 9.3f, 1000.0f}) {
-        tool().ZoomFactor = zoom;
+        model::pageView().ZoomFactor = zoom;
         move(2.0f + zoom / 10000.0f, 2.0f);
         EXPECT_GE(form->picVT->FontSize(), 1.0f);
     }
-    tool().ZoomFactor = 1.0f;
+    model::pageView().ZoomFactor = 1.0f;
 }
 
 TEST_F(CanvasPanelsTest, SnapByInputBoxButtonsAndRightClick)
@@ -130,13 +130,13 @@ TEST_F(CanvasPanelsTest, SnapByInputBoxButtonsAndRightClick)
     p.answerInputBox(QStringLiteral("abc"));
     form->cmdSnap->click();
     EXPECT_TRUE(p.shownTexts().contains(QStringLiteral("Expected a numeric value.")));
-    EXPECT_FLOAT_EQ(tool().SnapValue, 0.25f);
+    EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.25f);
     p.answerInputBox(QStringLiteral("-0.5"));
     form->cmdSnap->click();
-    EXPECT_FLOAT_EQ(tool().SnapValue, -0.5f);
+    EXPECT_FLOAT_EQ(model::editState().SnapValue, -0.5f);
     p.answerInputBox(QStringLiteral("0"));
     form->cmdSnap->click();
-    EXPECT_FLOAT_EQ(tool().SnapValue, 0.25f);
+    EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.25f);
     for (int i = 0; i < 3; ++i) form->cmdSnapLower->click();
     EXPECT_EQ(form->cmdSnap->text(), QStringLiteral("Snap = 0.0312"));
     QTest::mouseClick(form->cmdSnap, Qt::RightButton);
@@ -153,26 +153,26 @@ TEST_F(CanvasPanelsTest, TheScaleListAndTheTypedScale)
 {
     form->cmbScale->setCurrentText(QStringLiteral("2.00"));
     form->cmdScaleOK->click();
-    EXPECT_FLOAT_EQ(tool().SymbolScaleX, 2.0f);
-    EXPECT_FLOAT_EQ(tool().SymbolScaleY, 2.0f);
+    EXPECT_FLOAT_EQ(model::editState().SymbolScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(model::editState().SymbolScaleY, 2.0f);
     form->cmbScale->setCurrentText(QStringLiteral("1..5"));
     form->cmdScaleOK->click();
-    EXPECT_FLOAT_EQ(tool().SymbolScaleX, 2.0f);
+    EXPECT_FLOAT_EQ(model::editState().SymbolScaleX, 2.0f);
 }
 
 TEST_F(CanvasPanelsTest, ZoomButtonsAndMenuItems)
 {
     arm(QStringLiteral("Line"));
     (*form->cmdZoomIn)(0)->click();
-    EXPECT_EQ(tool().SelectedButton, -1);
-    EXPECT_EQ(tool().ZoomInClick, -1);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(model::pageView().ZoomInClick, -1);
     (*form->cmdZoomOut)(0)->click();
-    EXPECT_EQ(tool().ZoomInClick, 0);
-    EXPECT_EQ(tool().ZoomOutClick, -1);
+    EXPECT_EQ(model::pageView().ZoomInClick, 0);
+    EXPECT_EQ(model::pageView().ZoomOutClick, -1);
     form->cmdReset->click();
     form->mnu(QStringLiteral("mnuEditZoomIn"))->trigger();
-    EXPECT_EQ(tool().ZoomStep, 1);
-    EXPECT_EQ(tool().ZoomInClick, -1);
+    EXPECT_EQ(model::pageView().ZoomStep, 1);
+    EXPECT_EQ(model::pageView().ZoomInClick, -1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class CanvasWindowTest : public testsupport::CanvasTest {};
 TEST_F(CanvasWindowTest, AContactLandsOnTheSnapPointWithItsLabelAndOneSnapshot)
 {
     arm(QStringLiteral("Normally Open Contact"));
-    EXPECT_EQ(tool().CurrentInsertKey, QStringLiteral("InsertContactNO"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertContactNO"));
     const int before = d().UndoTop;
     clickAt(2.04f, 2.97f);  // near the snap point (2, 3)
     ASSERT_EQ(d().DeviceCount, 1);
@@ -38,7 +38,7 @@ TEST_F(CanvasWindowTest, AContactLandsOnTheSnapPointWithItsLabelAndOneSnapshot)
     // The tool stays armed: a second click places again.
     clickAt(3.0f, 3.0f);
     EXPECT_EQ(d().DeviceCount, 2);
-    EXPECT_EQ(tool().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
+    EXPECT_EQ(model::editState().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
 }
 
 TEST_F(CanvasWindowTest, AClickOutsideThePagePlacesNothingAndSaysWhy)
@@ -76,7 +76,7 @@ TEST_F(CanvasWindowTest, ADashedLineFromTheOriginToTwoOneIsEightDashesAndOneSnap
     }
     EXPECT_FLOAT_EQ(d().DeviceX2[7], 1.875f);
     EXPECT_FLOAT_EQ(d().DeviceY2[7], 0.9375f);
-    EXPECT_EQ(tool().DashedLine, 1);
+    EXPECT_EQ(model::editState().DashedLine, 1);
 }
 
 TEST_F(CanvasWindowTest, AChainOfThreeClicksGivesTwoLinesAndTwoSnapshots)
@@ -103,8 +103,8 @@ TEST_F(CanvasWindowTest, ADoubleClickEndsThePolylineWithoutASecondPoint)
     clickAt(1.0f, 1.0f);
     doubleClickAt(2.0f, 1.0f);  // its first press places the end; the double click does not place again
     EXPECT_EQ(d().DeviceCount, 4);
-    EXPECT_EQ(tool().SelectedButton, 2);  // the dashed-line tool again, with no start point
-    EXPECT_EQ(tool().LineStartX, -1.0f);
+    EXPECT_EQ(model::editState().SelectedButton, 2);  // the dashed-line tool again, with no start point
+    EXPECT_EQ(model::editState().LineStartX, -1.0f);
     clickAt(3.0f, 1.0f);
     EXPECT_EQ(d().DeviceCount, 4);
 }
@@ -152,7 +152,7 @@ TEST_F(CanvasWindowTest, TheTextToolCommitsALabelOnEnter)
 {
     arm(QStringLiteral("Text"));
     move(3.0f, 4.0f);
-    EXPECT_EQ(tool().NewTextPending, -1);
+    EXPECT_EQ(model::editState().NewTextPending, -1);
     EXPECT_EQ(form->txtEdit->text(), QStringLiteral("Type New Text"));
     form->txtEdit->setText(QStringLiteral("R1"));
     QTest::keyClick(form->txtEdit, Qt::Key_Return);
@@ -161,7 +161,7 @@ TEST_F(CanvasWindowTest, TheTextToolCommitsALabelOnEnter)
     // Centred on the last preview point, then the drawing is reset.
     EXPECT_LT(d().LabelX[0], 3.0f);
     EXPECT_LT(d().LabelY[0], 4.0f);
-    EXPECT_EQ(tool().SelectedButton, -1);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
     EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
 }
 
@@ -194,7 +194,7 @@ TEST_F(CanvasWindowTest, BandSelectionDeleteUndoAndRedo)
     ASSERT_EQ(d().DeviceCount, 3);
     ASSERT_EQ(d().LabelCount, 3);
     form->cmdReset->click();
-    EXPECT_EQ(tool().SelectedButton, -1);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
 
     // A band round the first two devices and their labels.
     press(0.5f, 0.5f);
@@ -250,7 +250,7 @@ TEST_F(CanvasWindowTest, FiftyMouseMovesRecordNothing)
     EXPECT_EQ(d().LabelCount, labels);
     EXPECT_EQ(d().UndoTop, undo);
     EXPECT_EQ(QString(d().DeviceStrings), devices);
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
     EXPECT_TRUE(form->picVT->AutoRedraw());
 }
 
@@ -338,7 +338,7 @@ TEST_F(CanvasWindowTest, AClickWithNoToolWritesNoTemporaryDrawing)
 {
     clickAt(2.0f, 2.0f);
     EXPECT_FALSE(QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd")));
-    EXPECT_EQ(tool().MouseIsDown, 0);
+    EXPECT_EQ(model::editState().MouseIsDown, 0);
     arm(QStringLiteral("Normally Open Contact"));
     clickAt(2.0f, 2.0f);
     EXPECT_TRUE(QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd")));
@@ -347,26 +347,26 @@ TEST_F(CanvasWindowTest, AClickWithNoToolWritesNoTemporaryDrawing)
 TEST_F(CanvasWindowTest, RepeatPreviousDeviceBeforeAnyPressArmsTheTextTool)
 {
     form->mnu(QStringLiteral("mnuEditRepeat"))->trigger();
-    EXPECT_EQ(tool().SelectedButton, 0);
-    EXPECT_EQ(tool().SelectedTag, QStringLiteral("Text"));
+    EXPECT_EQ(model::editState().SelectedButton, 0);
+    EXPECT_EQ(model::editState().SelectedTag, QStringLiteral("Text"));
 }
 
 TEST_F(CanvasWindowTest, AZoomClickZoomsAboutTheRawPointerAndStaysArmed)
 {
     (*form->cmdZoomIn)(0)->click();
-    EXPECT_EQ(tool().ZoomInClick, -1);
+    EXPECT_EQ(model::pageView().ZoomInClick, -1);
     clickAt(2.03f, 3.01f);
-    EXPECT_NEAR(tool().ZoomPointX, 2.03f, 0.02f);
-    EXPECT_EQ(tool().ZoomStep, 1);
-    EXPECT_EQ(tool().MouseIsDown, 0);
-    EXPECT_EQ(tool().ZoomInClick, -1);
+    EXPECT_NEAR(model::pageView().ZoomPointX, 2.03f, 0.02f);
+    EXPECT_EQ(model::pageView().ZoomStep, 1);
+    EXPECT_EQ(model::editState().MouseIsDown, 0);
+    EXPECT_EQ(model::pageView().ZoomInClick, -1);
 }
 
 TEST_F(CanvasWindowTest, ARightClickWithTheDashedLineToolResets)
 {
     arm(QStringLiteral("Dashed Line"));
     clickAt(1.0f, 1.0f, Qt::RightButton);
-    EXPECT_EQ(tool().SelectedButton, -1);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
 }
 
 // What the canvas shows (the persistent image with the transient layer on

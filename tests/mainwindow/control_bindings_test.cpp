@@ -1,10 +1,9 @@
 #include "mainwindow/form_fixture.h"
-#include "model/label_controls.h"
+#include "support/fake_window.h"
 #include "model/labels.h"
-#include "model/window_link.h"
-#include "render/canvas_view.h"
+#include "model/window.h"
 #include "render/primitives.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
 
 #include <QLabel>
 #include <QAction>
@@ -22,7 +21,7 @@ TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
     float x = 2.0f;
     float y = 3.0f;
     std::int32_t colour = 255;
-    mainwindow::tool().DrawingColor = 255;
+    model::editState().DrawingColor = 255;
     model::AddTextLabel(text, x, y, colour, mainwindow::False);
     ASSERT_EQ(model::drawing().LabelCount, 1);
     QLabel* l = (*f.lbl)(0);  // label i is shown by lbl(i)
@@ -32,7 +31,7 @@ TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
     // The text box now holds the new label's caption, so its change handler
     // shows the label in the selection colour as the one being edited.
     EXPECT_EQ(l->palette().color(QPalette::WindowText),
-              platform::toQColor(mainwindow::tool().SelectionColor));
+              platform::toQColor(model::editState().SelectionColor));
     // The control stands where the label's top-left corner is on the canvas.
     EXPECT_EQ(l->pos().x(), qRound(f.picVT->toDeviceX(x)));
     EXPECT_EQ(l->pos().y(), qRound(f.picVT->toDeviceY(y)));
@@ -41,15 +40,15 @@ TEST_F(FormTest, AddedLabelsShowAsLabelControlsOnTheCanvas)
 TEST_F(FormTest, PanelsAndTheStartAngleFieldAreTheWindowsOwn)
 {
     mainwindow::FrmVT& f = load();
-    render::ShowToolOptions(QStringLiteral("InsertText"));
+    model::ShowToolOptions(QStringLiteral("InsertText"));
     EXPECT_FALSE(f.picText->isHidden());
     EXPECT_TRUE(f.picRadius->isHidden());
-    render::primitiveHooks().setCircleStartText(QStringLiteral("90.000"));
+    model::window().setFieldText(model::PanelField::txtCircleStart, QStringLiteral("90.000"));
     EXPECT_EQ(f.txtCircleStart->text(), QStringLiteral("90.000"));
     form.reset();
     // Once the window is gone nothing outside reaches its controls.
-    render::primitiveHooks().setCircleStartText(QStringLiteral("0"));
-    render::ShowToolOptions(QStringLiteral("InsertText"));
+    model::window().setFieldText(model::PanelField::txtCircleStart, QStringLiteral("0"));
+    model::ShowToolOptions(QStringLiteral("InsertText"));
 }
 
 }  // namespace
@@ -62,13 +61,16 @@ TEST_F(FormTest, TheScrollBarsScrollTheCanvasAndTheStatusLineShows)
     // The vertical bar stands at the frame's right edge and scrolls the page.
     EXPECT_FALSE(f.VScroll1->isHidden());
     EXPECT_EQ(f.VScroll1->geometry().right(), f.picFrame->contentsRect().right());
-    f.VScroll1->setValue(150);
-    EXPECT_FLOAT_EQ(f.picVT->ScaleTop(), 1.5f);
-    EXPECT_FLOAT_EQ(render::canvasView().scaleTop(), 1.5f);
+    // Its range ends where the page's foot comes into view.
+    const int end = f.VScroll1->maximum();
+    ASSERT_GT(end, 0);
+    f.VScroll1->setValue(end);
+    EXPECT_FLOAT_EQ(f.picVT->ScaleTop(), end / 100.0f);
+    EXPECT_FLOAT_EQ(model::window().scaleTop(), end / 100.0f);
 
-    model::windowLink().setStatus(QStringLiteral("Select an insertion point."));
+    model::window().setStatus(QStringLiteral("Select an insertion point."));
     EXPECT_EQ(f.lblMessage->text(), QStringLiteral("Select an insertion point."));
-    model::windowLink().setMenuEnabled(model::EditMenuItem::Delete, true);
+    model::window().setMenuEnabled(model::EditMenuItem::Delete, true);
     EXPECT_TRUE(f.mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
 }
 

@@ -6,7 +6,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -97,9 +97,9 @@ TEST_F(FormTest, ThePaletteIsSizedToTheScreen)
         EXPECT_EQ(f.ScreenWidth, c.widthPixels * 15.0f);
         EXPECT_EQ(f.ScreenHeight, c.heightPixels * 15.0f);
         EXPECT_EQ(tool().UserButtonColumns, c.columns);
-        EXPECT_EQ(tool().TallScreen, c.tall);
+        EXPECT_EQ(model::editState().TallScreen, c.tall);
         EXPECT_EQ(tool().UserButtonCapacity, c.capacity);
-        EXPECT_EQ(tool().LastBuiltInButton, 91);
+        EXPECT_EQ(model::editState().LastBuiltInButton, 91);
         EXPECT_EQ(tool().LastButtonIndex, c.lastButton);
         EXPECT_EQ(f.cmdSym->ubound(), c.lastButton);
         EXPECT_EQ(f.cmdSym->count(), c.lastButton + 1);
@@ -110,32 +110,34 @@ TEST_F(FormTest, StartValuesAfterLoading)
 {
     FrmVT& f = load();
     const mainwindow::ToolState& t = tool();
-    EXPECT_EQ(t.SelectedButton, -1);
-    EXPECT_EQ(t.SnapValue, 0.25f);
-    EXPECT_EQ(t.SymbolScaleX, 1.0f);
-    EXPECT_EQ(t.SymbolScaleY, 1.0f);
-    EXPECT_EQ(t.CircleRadius, 0.0375f);
-    EXPECT_EQ(t.ZoomFactor, 1.0f);
-    EXPECT_EQ(t.PageLayout, QStringLiteral("8.5x11Portrait"));
-    EXPECT_EQ(t.PageWidth, 8.5f);
-    EXPECT_EQ(t.PageHeight, 11.0f);
-    EXPECT_EQ(t.ShowGrid, -1);
-    EXPECT_EQ(t.AttachLabels, -1);
-    EXPECT_EQ(t.ColorLabels, -1);
-    EXPECT_EQ(t.DrawingColor, 0);
-    EXPECT_EQ(t.SelectionColor, 0xFF8080);
-    EXPECT_EQ(t.LineStartX, -1.0f);
-    EXPECT_EQ(t.DashedLine, 0);
+    const model::EditState& edit = model::editState();
+    const model::PageView& page = model::pageView();
+    EXPECT_EQ(edit.SelectedButton, -1);
+    EXPECT_EQ(edit.SnapValue, 0.25f);
+    EXPECT_EQ(edit.SymbolScaleX, 1.0f);
+    EXPECT_EQ(edit.SymbolScaleY, 1.0f);
+    EXPECT_EQ(edit.CircleRadius, 0.0375f);
+    EXPECT_EQ(page.ZoomFactor, 1.0f);
+    EXPECT_EQ(page.PageLayout, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(page.PageWidth, 8.5f);
+    EXPECT_EQ(page.PageHeight, 11.0f);
+    EXPECT_EQ(edit.ShowGrid, -1);
+    EXPECT_EQ(edit.AttachLabels, -1);
+    EXPECT_EQ(edit.ColorLabels, -1);
+    EXPECT_EQ(edit.DrawingColor, 0);
+    EXPECT_EQ(edit.SelectionColor, 0xFF8080);
+    EXPECT_EQ(edit.LineStartX, -1.0f);
+    EXPECT_EQ(edit.DashedLine, 0);
     EXPECT_EQ(t.SimulationPeriod, 5000);
     EXPECT_EQ(f.Timer1->interval(), 5000);
     EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_EQ(t.DefaultFontName, QStringLiteral("Arial"));
-    EXPECT_EQ(t.DefaultFontSize, 8);
-    EXPECT_EQ(t.DefaultFontBold, 0);
+    EXPECT_EQ(edit.DefaultFontName, QStringLiteral("Arial"));
+    EXPECT_EQ(edit.DefaultFontSize, 8);
+    EXPECT_EQ(edit.DefaultFontBold, 0);
     EXPECT_EQ(t.DesignOriginX, 1.0f);
     EXPECT_EQ(t.DesignOriginY, 0.75f);
     EXPECT_EQ(t.LastFocusControl, f.picVT);
-    EXPECT_EQ(t.SymbolOrientation.size(), 92u);
+    EXPECT_EQ(edit.SymbolOrientation.size(), 92u);
     EXPECT_EQ(palette::paletteState().ButtonImages.rows(), 8);
     EXPECT_EQ(palette::paletteState().ButtonImages.buttons(), 92);
     EXPECT_EQ(palette::paletteState().TestSymbolImagesSelected.size(), 92u);
@@ -155,8 +157,8 @@ TEST_F(FormTest, StartValuesAfterLoading)
                             static_cast<QWidget*>(f.cmdTimer), static_cast<QWidget*>(f.cmdTestSymbol),
                             static_cast<QWidget*>(f.picColors)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(mainwindow::twips::userScale(f.picSample).Width, 1.0f);
-    EXPECT_EQ(mainwindow::twips::userScale(f.picSample).Height, 1.0f);
+    EXPECT_EQ(platform::twips::userScale(f.picSample).Width, 1.0f);
+    EXPECT_EQ(platform::twips::userScale(f.picSample).Height, 1.0f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Voltrane - Current Library: User Symbols - File Name: Untitled"));
 }
 
@@ -307,7 +309,7 @@ TEST_F(FormTest, TheMenusAfterLoading)
 
 TEST_F(FormTest, TheToolBarRowIsPlaced)
 {
-    using namespace mainwindow::twips;
+    using namespace platform::twips;
     FrmVT& f = load();
     EXPECT_EQ(Left(f.cmdReset), 30);
     EXPECT_EQ(Left(f.cmdColors), 825);

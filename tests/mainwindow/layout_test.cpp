@@ -1,9 +1,9 @@
 #include "form_fixture.h"
 
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "model/page_view.h"
+#include "platform/twips_geometry.h"
 #include "platform/screen.h"
-#include "render/page_view.h"
 #include "render/zoom.h"
 
 #include <QFrame>
@@ -15,7 +15,7 @@ namespace {
 
 using mainwindow::FrmVT;
 using mainwindow::tool;
-using namespace mainwindow::twips;
+using namespace platform::twips;
 
 class LayoutTest : public testsupport::FormTest {
 protected:
@@ -70,22 +70,22 @@ TEST_F(LayoutTest, TheWindowOnAShortScreen)
     EXPECT_EQ(f.ScaleHeight(), (716 - (f.height() - f.client()->height())) * 15.0);
     EXPECT_LT(f.ScaleHeight(), 10800);
     expectLayout(f);
-    EXPECT_EQ(tool().TallScreen, 0);
+    EXPECT_EQ(model::editState().TallScreen, 0);
     EXPECT_EQ(tool().UserButtonCapacity, 132);
 }
 
 TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)
 {
     FrmVT& f = load();
-    tool().PageWidth = 11.0f;
-    tool().PageHeight = 8.5f;
+    model::pageView().PageWidth = 11.0f;
+    model::pageView().PageHeight = 8.5f;
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 12540);
     EXPECT_FALSE(f.HScroll1->isHidden());
     EXPECT_EQ(Width(f.picVT), 11 * 1440);
     EXPECT_EQ(mainwindow::canvasScaleWidth(f.picVT), 11.0f);
 
-    tool().PageWidth = 7.5f;
+    model::pageView().PageWidth = 7.5f;
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 7.5 * 1440 + 300);
     EXPECT_TRUE(f.HScroll1->isHidden());
@@ -104,7 +104,7 @@ BarReach reach(FrmVT& f, bool vertical)
     const QScrollBar* other = vertical ? f.HScroll1 : f.VScroll1;
     const double frame = vertical ? ScaleHeight(f.picFrame) : ScaleWidth(f.picFrame);
     const double otherBar = other->isHidden() ? 0.0 : 300.0;
-    return {!bar->isHidden(), bar->maximum() / 100.0, (frame - otherBar) / 1440.0 / tool().ZoomFactor};
+    return {!bar->isHidden(), bar->maximum() / 100.0, (frame - otherBar) / 1440.0 / model::pageView().ZoomFactor};
 }
 
 TEST_F(LayoutTest, TheBarsScrollExactlyToThePagesEndWhateverTheScreen)
@@ -125,11 +125,11 @@ TEST_F(LayoutTest, TheBarsScrollExactlyToThePagesEndWhateverTheScreen)
     settle();
     ASSERT_GE(ScaleHeight(f.picFrame), 11 * 1440) << chrome;
     EXPECT_TRUE(f.VScroll1->isHidden());
-    EXPECT_EQ(render::pageView().VScrollValue, 0);
+    EXPECT_EQ(model::pageView().VScrollValue, 0);
 
     // Zoomed in on a 17 x 22 page: both bars end at the page's edges.
-    tool().PageWidth = 17.0f;
-    tool().PageHeight = 22.0f;
+    model::pageView().PageWidth = 17.0f;
+    model::pageView().PageHeight = 22.0f;
     f.Form_Resize();
     render::ZoomIn();
     settle();
@@ -143,8 +143,8 @@ TEST_F(LayoutTest, TheBarsScrollExactlyToThePagesEndWhateverTheScreen)
 TEST_F(LayoutTest, NothingOfTheCanvasShowsWhereTheTwoBarsMeet)
 {
     FrmVT& f = load();
-    tool().PageWidth = 17.0f;
-    tool().PageHeight = 22.0f;
+    model::pageView().PageWidth = 17.0f;
+    model::pageView().PageHeight = 22.0f;
     f.Form_Resize();
     settle();
     ASSERT_FALSE(f.VScroll1->isHidden());
@@ -156,7 +156,7 @@ TEST_F(LayoutTest, NothingOfTheCanvasShowsWhereTheTwoBarsMeet)
     EXPECT_TRUE(top->autoFillBackground());
 
     // One bar only: the corner patch goes.
-    tool().PageWidth = 8.5f;
+    model::pageView().PageWidth = 8.5f;
     f.Form_Resize();
     settle();
     EXPECT_NE(f.picFrame->childAt(meeting) ? f.picFrame->childAt(meeting)->objectName() : QString(),
@@ -166,12 +166,12 @@ TEST_F(LayoutTest, NothingOfTheCanvasShowsWhereTheTwoBarsMeet)
 TEST_F(LayoutTest, NoLayoutUnlessMaximisedOrInDesignMode)
 {
     FrmVT& f = load();
-    tool().DesignSymbolMode = mainwindow::True;
+    model::editState().DesignSymbolMode = mainwindow::True;
     setWidth(f.picFrame, 500);
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 500);
 
-    tool().DesignSymbolMode = mainwindow::False;
+    model::editState().DesignSymbolMode = mainwindow::False;
     f.showNormal();
     f.resize(800, 600);
     settle();
@@ -193,7 +193,7 @@ TEST_F(LayoutTest, NoGridWhenShowGridIsOffAtTheFirstLayout)
 {
     form = std::make_unique<FrmVT>();
     form->Form_Load();
-    tool().ShowGrid = mainwindow::False;
+    model::editState().ShowGrid = mainwindow::False;
     form->show();
     settle();
     EXPECT_EQ(form->FirstLayoutDone, -1);

@@ -2,7 +2,6 @@
 #include "dialogs/frm_file.h"
 #include "mainwindow/form_fixture.h"
 #include "model/drawing_files.h"
-#include "model/window_link.h"
 #include "model/temp_drawing.h"
 #include "platform/desktop.h"
 #include "platform/screen.h"
@@ -138,7 +137,7 @@ TEST_F(MenuFileTest, AFailedSaveAsLeavesTheDrawingNamedAsBeforeAndTheNextSaveWri
     EXPECT_EQ(drawing().CaptionMode, 1);
     const QString caption = form->windowTitle();
     ASSERT_TRUE(caption.endsWith(old));
-    EXPECT_EQ(model::windowLink().status(), QStringLiteral("File saved."));
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
 
     // A name the file system refuses.
     ts::addElement(ts::device("InsertContactNC", 4, 4));
@@ -153,7 +152,7 @@ TEST_F(MenuFileTest, AFailedSaveAsLeavesTheDrawingNamedAsBeforeAndTheNextSaveWri
         << prompts().shown()[0].prompt.toStdString();
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Old.vtd"));
     EXPECT_EQ(form->windowTitle(), caption);
-    EXPECT_NE(model::windowLink().status(), QStringLiteral("File saved."));
+    EXPECT_NE(form->lblMessage->text(), QStringLiteral("File saved."));
     EXPECT_EQ(drawing().DrawingChanged, model::True);
     QTest::mouseClick(dialogs::frmFile()->cmdOpenCancel, Qt::LeftButton);
     settle();
@@ -166,7 +165,7 @@ TEST_F(MenuFileTest, AFailedSaveAsLeavesTheDrawingNamedAsBeforeAndTheNextSaveWri
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_NE(bytesOfFile(old), before);
     EXPECT_TRUE(bytesOfFile(old).contains("InsertContactNC"));
-    EXPECT_EQ(model::windowLink().status(), QStringLiteral("File saved."));
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
     EXPECT_EQ(drawing().DrawingChanged, model::False);
 }
 
@@ -247,7 +246,7 @@ TEST_F(MenuFileTest, ALabelFarOffThePageOpensWithItsControlHeldAtTheWidgetLimit)
 TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
 {
     const QString bitmaps = app::folders().BitmapsFolder;
-    mainwindow::tool().ShowGrid = model::True;
+    model::editState().ShowGrid = model::True;
     prompts().answerMsgBox(platform::vbNo);
     prompts().answerInputBox(QStringLiteral("Temporary"));
     trigger("mnuFileSaveBitmap");
@@ -256,7 +255,7 @@ TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
     EXPECT_EQ(prompts().shown()[1].prompt, QStringLiteral("Please enter a name for the image."));
     EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Saving Bitmap"));
     EXPECT_EQ(prompts().shown()[1].defaultText, QStringLiteral("Temporary"));
-    EXPECT_EQ(mainwindow::tool().ShowGrid, model::True);
+    EXPECT_EQ(model::editState().ShowGrid, model::True);
     ASSERT_EQ(opened, std::vector<QString>{bitmaps + "Temporary.bmp"});
 
     QImage plain(bitmaps + "Temporary.bmp", "BMP");
@@ -280,7 +279,7 @@ TEST_F(MenuFileTest, SaveImageAsBitmapWritesTheCanvasWithOrWithoutTheGrid)
 
 TEST_F(MenuFileTest, ABitmapNameMustNameAFileInTheBitmapsFolder)
 {
-    mainwindow::tool().ShowGrid = model::False;
+    model::editState().ShowGrid = model::False;
     const QString data = app::folders().DataFolder;
     for (const char* name : {"../Escaped", "", ".", "..", "...", "tab\there", "sub/dir"}) {
         prompts().answerInputBox(QString::fromLatin1(name));
@@ -294,7 +293,7 @@ TEST_F(MenuFileTest, ABitmapNameMustNameAFileInTheBitmapsFolder)
 
 TEST_F(MenuFileTest, AnExistingBitmapIsOverwrittenOnlyWhenTheUserAgrees)
 {
-    mainwindow::tool().ShowGrid = model::False;
+    model::editState().ShowGrid = model::False;
     const QString path = app::folders().BitmapsFolder + "Panel.bmp";
     writeFile(path, "old");
     prompts().answerInputBox(QStringLiteral("panel"));
@@ -319,7 +318,7 @@ TEST_F(MenuFileTest, AnExistingBitmapIsOverwrittenOnlyWhenTheUserAgrees)
 
 TEST_F(MenuFileTest, AFailedBitmapSaveIsReportedAndNothingIsOpened)
 {
-    mainwindow::tool().ShowGrid = model::False;
+    model::editState().ShowGrid = model::False;
     app::folders().BitmapsFolder += QStringLiteral("missing/");
     prompts().answerInputBox(QStringLiteral("Temporary"));
     trigger("mnuFileSaveBitmap");

@@ -182,7 +182,7 @@ TEST(AddElement, FirstElementBecomesTheWholeSectionAndMarksTheDrawing)
 TEST(AddElement, TakesOneSnapshotPerPlacement)
 {
     model::Drawing& d = drawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
 
     addElement(device("InsertLamp", 1.0f, 1.0f));
     EXPECT_EQ(d.UndoTop, 1);
@@ -292,11 +292,12 @@ TEST(Drawing, ListsGrowAndShrinkTogether)
 
 TEST(InitDrawing, StartsEmptyWithTheDefaults)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& page = model::pageView();
     t.SnapValue = 1.0f;
     t.SelectionColor = 0;
     t.CircleRadius = 2.0f;
-    t.PageWidth = 17.0f;
+    page.PageWidth = 17.0f;
     t.SelectedButton = 12;
     platform::setClock([] { return QDateTime(QDate(2011, 1, 10), QTime(15, 30)); });
     palette::paletteState().ButtonHasVariants.assign(3, -1);
@@ -320,11 +321,11 @@ TEST(InitDrawing, StartsEmptyWithTheDefaults)
     EXPECT_EQ(t.SelectionColor, mainwindow::RGB(128, 128, 255));
     EXPECT_EQ(t.SnapValue, 0.25f);
     EXPECT_EQ(t.CircleRadius, 0.0375f);
-    EXPECT_EQ(t.PageWidth, 8.5f);
-    EXPECT_EQ(t.PageHeight, 11.0f);
+    EXPECT_EQ(page.PageWidth, 8.5f);
+    EXPECT_EQ(page.PageHeight, 11.0f);
     EXPECT_EQ(t.SelectedButton, -1);
     EXPECT_EQ(t.LineStartX, -1.0f);
-    EXPECT_EQ(t.ViewHeight, 6.75f);
+    EXPECT_EQ(page.ViewHeight, 6.75f);
 }
 
 TEST(Drawing, TwoModelsAreIndependent)

@@ -7,7 +7,7 @@
 #include "model/parsers.h"
 #include "model/section_texts.h"
 #include "model/temp_drawing.h"
-#include "model/window_link.h"
+#include "support/fake_window.h"
 #include "platform/surface_recording.h"
 #include "render/primitives.h"
 #include "platform/text_codec.h"
@@ -56,7 +56,7 @@ TEST(DrawingFiles, CurrentFormatFilesOpenAndSaveUnchanged)
 
         model::SaveSchematic();
         EXPECT_EQ(ts::fileBytes(folder + file), ts::goldenBytes(file));
-        EXPECT_EQ(model::windowLink().status(), QStringLiteral("File saved."));
+        EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("File saved."));
     }
 }
 
@@ -66,8 +66,8 @@ TEST(DrawingFiles, OpenFillsTheListsAndThePage)
     const QString folder = ts::installGolden(QStringLiteral("devices_and_labels.vtd"));
     ts::openDrawing(folder, QStringLiteral("devices_and_labels.vtd"));
     const model::Drawing& d = drawing();
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("297x420Landscape"));
-    EXPECT_EQ(mainwindow::tool().PageWidth, 16.54f);
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("297x420Landscape"));
+    EXPECT_EQ(model::pageView().PageWidth, 16.54f);
     ASSERT_EQ(d.DeviceCount, 8);
     EXPECT_EQ(d.DeviceKind[0], QStringLiteral("InsertContactNO"));
     EXPECT_EQ(d.DeviceX[0], 2.5f);
@@ -111,12 +111,12 @@ TEST(DrawingFiles, NewDrawingsAreWrittenInTheirExactForm)
 
 TEST(DrawingFiles, OldLayoutFilesOpenOnTheLetterPageAndSaveWithAKey)
 {
-    mainwindow::tool().PageLayout = QStringLiteral("17x22Landscape");
+    model::pageView().PageLayout = QStringLiteral("17x22Landscape");
     const QString folder = ts::installGolden(QStringLiteral("old_layout.vtd"), ts::dayTime(2011, 1, 9, 23));
     ts::openDrawing(folder, QStringLiteral("old_layout.vtd"));
     const model::Drawing& d = drawing();
-    EXPECT_EQ(mainwindow::tool().PageLayout, QStringLiteral("8.5x11Portrait"));
-    EXPECT_EQ(mainwindow::tool().PageWidth, 8.5f);
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(model::pageView().PageWidth, 8.5f);
     EXPECT_EQ(d.DeviceCount, 2);
     EXPECT_EQ(d.LabelCount, 1);
     EXPECT_LT(d.DrawingFileDate, model::LayoutLineDay);
@@ -158,7 +158,7 @@ TEST(DrawingFiles, PicturesTravelInTheFolderNamedAfterTheDrawing)
     EXPECT_EQ(d.Pictures[0].Picture.width(), 4);
     EXPECT_EQ(d.Pictures[1].X, 4.0f);
     EXPECT_EQ(d.Pictures[1].Height, 1.0f);
-    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 1);
+    EXPECT_EQ(testsupport::fakeWindow().pictureControlsUbound(), 1);
 
     // Save As under a new name makes the new folder and copies each picture.
     ts::saveDrawingAs(folder, QStringLiteral("Plant.vtd"));
@@ -170,7 +170,7 @@ TEST(DrawingFiles, PicturesTravelInTheFolderNamedAfterTheDrawing)
     ts::installGolden(QStringLiteral("devices_only.vtd"));
     ts::openDrawing(folder, QStringLiteral("devices_only.vtd"));
     EXPECT_EQ(drawing().PictureCount, 0);
-    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 0);
+    EXPECT_EQ(testsupport::fakeWindow().pictureControlsUbound(), 0);
 }
 
 TEST(DrawingFiles, ATemplateStartsTheNextDrawingOpened)
@@ -204,12 +204,12 @@ TEST(DrawingFiles, EveryOpenEndsTheCrashCopyAndTheMotorDrawingsSwitchTheStyle)
     QFile::copy(ts::goldenPath(QStringLiteral("devices_only.vtd")), app + motor);
     ts::openDrawing(app, motor);
     EXPECT_FALSE(QFileInfo::exists(app + QStringLiteral("Temp_Drawing.vtd")));
-    EXPECT_TRUE(model::windowLink().illustrationStyle());
+    EXPECT_TRUE(testsupport::fakeWindow().illustrationStyle());
 
-    model::resetWindowLink();
+    testsupport::FakeWindow freshWindow(testsupport::FakeWindow::Measure::Fonts);
     const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"), ts::dayTime(2026, 3, 1), motor);
     ts::openDrawing(folder, motor);
-    EXPECT_FALSE(model::windowLink().illustrationStyle());
+    EXPECT_FALSE(testsupport::fakeWindow().illustrationStyle());
 }
 
 TEST(DrawingFiles, UntitledAndDemoDrawingsAreNotWritten)
@@ -218,7 +218,7 @@ TEST(DrawingFiles, UntitledAndDemoDrawingsAreNotWritten)
     d.CurrentFolder = drawingsFolder();
     model::SaveSchematic();
     EXPECT_EQ(d.SaveAsPending, -1);
-    EXPECT_EQ(model::windowLink().saveAsShownCount(), 1);
+    EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), 1);
     EXPECT_TRUE(QDir(drawingsFolder()).entryList(QDir::Files).isEmpty());
 
     for (const char* demo : {"Demo1.vtd", "Demo2.vtd"}) {
@@ -428,7 +428,7 @@ TEST(DrawingFiles, PromptSaveChangesAnswers)
         model::Drawing& d = drawing();
         d = model::Drawing{};
         fileState() = model::FileState{};
-        model::resetWindowLink();
+        testsupport::FakeWindow freshWindow(testsupport::FakeWindow::Measure::Fonts);
         const QString file = QStringLiteral("Named%1.vtd").arg(n);
         d.CurrentFolder = drawingsFolder();
         d.CurrentFile = c.named ? file : QString();
@@ -446,8 +446,8 @@ TEST(DrawingFiles, PromptSaveChangesAnswers)
         EXPECT_EQ(d.DrawingChanged != 0, c.changedAfter);
         EXPECT_EQ(d.CloseCancelled != 0, c.closeCancelled);
         EXPECT_EQ(QFileInfo::exists(drawingsFolder() + file), c.written);
-        EXPECT_EQ(model::windowLink().saveAsShownCount(), c.saveAsShown);
-        EXPECT_EQ(model::windowLink().ended(), c.ended);
+        EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), c.saveAsShown);
+        EXPECT_EQ(testsupport::fakeWindow().ended(), c.ended);
     }
 }
 
@@ -456,7 +456,7 @@ TEST(DrawingFiles, ClosingEndsAfterTheSaveAsOfAnUntitledDrawing)
     model::Drawing& d = drawing();
     d.Closing = -1;
     ts::saveDrawingAs(drawingsFolder(), QStringLiteral("Named.vtd"));
-    EXPECT_TRUE(model::windowLink().ended());
+    EXPECT_TRUE(testsupport::fakeWindow().ended());
 }
 
 TEST(DrawingFiles, DemoDrawingsDropTheirChangesSilently)
@@ -475,8 +475,8 @@ TEST(DrawingFiles, APendingOpenOrNewFollowsTheSave)
     ts::addElement(ts::device("InsertLamp", 1, 1));
     d.OpenPending = -1;
     ts::saveDrawingAs(drawingsFolder(), QStringLiteral("A.vtd"));
-    EXPECT_EQ(model::windowLink().openShownCount(), 1);
-    EXPECT_TRUE(model::windowLink().fileDialogOpen());
+    EXPECT_EQ(testsupport::fakeWindow().openShownCount(), 1);
+    EXPECT_TRUE(testsupport::fakeWindow().fileDialogOpen());
     EXPECT_EQ(d.OpenPending, 0);
     EXPECT_EQ(d.DeviceCount, 1);
 
@@ -484,7 +484,7 @@ TEST(DrawingFiles, APendingOpenOrNewFollowsTheSave)
     ts::saveDrawingAs(drawingsFolder(), QStringLiteral("A.vtd"));
     EXPECT_EQ(d.DeviceCount, 0);
     EXPECT_TRUE(d.CurrentFile.isEmpty());
-    EXPECT_FALSE(model::windowLink().fileDialogOpen());
+    EXPECT_FALSE(testsupport::fakeWindow().fileDialogOpen());
 }
 
 }  // namespace
@@ -497,7 +497,7 @@ namespace {
 TEST(DrawingFilesWithCanvas, OpenRedrawSaveIsTheIdentity)
 {
     platform::RecordingSurface canvas;
-    render::primitiveHooks().canvas = [&canvas] { return &canvas; };
+    testsupport::fakeWindow().canvasSurface = &canvas;
     for (const char* name : {"empty.vtd", "devices_only.vtd", "labels_only.vtd", "devices_and_labels.vtd",
                              "template.tpl", "switches_to_fuses.vtd"}) {
         SCOPED_TRACE(name);
@@ -511,7 +511,6 @@ TEST(DrawingFilesWithCanvas, OpenRedrawSaveIsTheIdentity)
         model::SaveSchematic();
         EXPECT_EQ(ts::fileBytes(folder + file), ts::goldenBytes(file));
     }
-    render::resetPrimitiveHooks();
 }
 
 }  // namespace

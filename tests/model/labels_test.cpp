@@ -1,9 +1,11 @@
 #include "model/labels.h"
 
 #include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "platform/text_codec.h"
-#include "render/tool_option_panels.h"
+#include "model/tool_option_panels.h"
+#include "support/fake_window.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 
@@ -35,7 +37,7 @@ LabelCall addTextLabel(LabelCall c, model::Flag attached)
 class Labels : public ::testing::Test {
 protected:
     FakeLabelControls controls;
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = drawing();
 };
 
@@ -122,7 +124,7 @@ TEST_F(Labels, FittingStepsByTheZoomAndEndsOneStepPastTheCrossing)
         float step;
     } cases[] = {{1.0f, 0.2f}, {0.8f, 0.1f}, {2.0f, 0.25f}, {3.0f, 0.375f}, {4.0f, 0.5f}};
     for (const Case& c : cases) {
-        t.ZoomFactor = c.zoom;
+        model::pageView().ZoomFactor = c.zoom;
         controls.canvasFontSizes.clear();
         addTextLabel({QStringLiteral("X")}, model::False);
         const std::vector<float>& sizes = controls.canvasFontSizes;
@@ -142,7 +144,7 @@ TEST_F(Labels, FittingStepsByTheZoomAndEndsOneStepPastTheCrossing)
 
 TEST_F(Labels, FittingKeepsTheStartingSizeWhenTheWidthsAgree)
 {
-    t.ZoomFactor = 1.25f;
+    model::pageView().ZoomFactor = 1.25f;
     addTextLabel({QStringLiteral("X")}, model::False);
     EXPECT_EQ(controls.canvasFontSizes, std::vector<float>{10.0f});
     EXPECT_FLOAT_EQ(controls.labels[0].fontSize, 10.0f);
@@ -210,7 +212,7 @@ TEST_F(Labels, AnAttachedLabelTakesTheSnapshotOfItsDevice)
 
 TEST_F(Labels, AddLabelShowsTheGivenSizeAndWritesTheRecordByteForByte)
 {
-    t.ZoomFactor = 2.0f;
+    model::pageView().ZoomFactor = 2.0f;
     d.NewPending = model::True;
     model::AddLabel(QStringLiteral("FU"), 2.05f, 1.8f, 0, QStringLiteral("Arial"), 8.0f, 0, 0);
     EXPECT_EQ(controls.labels[0].fontSize, 8.0f);
@@ -227,8 +229,8 @@ TEST_F(Labels, AddLabelShowsTheGivenSizeAndWritesTheRecordByteForByte)
 TEST_F(Labels, ShowsTheTextPanel)
 {
     addTextLabel({QStringLiteral("A")}, model::False);
-    EXPECT_TRUE(render::toolPanels().isVisible(render::PanelControl::picText));
-    EXPECT_FALSE(render::toolPanels().isVisible(render::PanelControl::picRadius));
+    EXPECT_TRUE(testsupport::fakeWindow().isPanelVisible(model::PanelControl::picText));
+    EXPECT_FALSE(testsupport::fakeWindow().isPanelVisible(model::PanelControl::picRadius));
 }
 
 TEST_F(Labels, RefuseALabelBeyondTheSixteenBitCountAndChangeNothing)

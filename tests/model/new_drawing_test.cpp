@@ -3,9 +3,8 @@
 #include "model/file_state.h"
 #include "model/labels.h"
 #include "model/new_drawing.h"
-#include "model/window_link.h"
-#include "render/canvas_view.h"
-#include "render/page_view.h"
+#include "support/fake_window.h"
+#include "model/page_view.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
@@ -16,8 +15,8 @@ namespace {
 
 using mainwindow::tool;
 using model::drawing;
-using model::windowLink;
-using render::canvasView;
+using testsupport::fakeWindow;
+using testsupport::fakeWindow;
 using testsupport::prompts;
 namespace ts = testsupport;
 
@@ -27,11 +26,11 @@ void fillDrawing()
     ts::addElement(ts::device("InsertLamp", 1, 1));
     model::AddLabel(QStringLiteral("A"), 1, 1, 0, QStringLiteral("Arial"), 8, 0, 0);
     model::AddLabel(QStringLiteral("B"), 1, 1, 0, QStringLiteral("Arial"), 8, 0, 0);
-    model::labelControls().load(1);
+    testsupport::fakeWindow().loadLabel(1);
     d.Pictures.resize(3);
     d.PictureCount = 3;
-    windowLink().loadPictureControl(1);
-    windowLink().loadPictureControl(2);
+    fakeWindow().loadPictureControl(1);
+    fakeWindow().loadPictureControl(2);
     d.CurrentFile = QStringLiteral("Plant.vtd");
 }
 
@@ -50,22 +49,22 @@ TEST(NewDrawing, EmptiesEverything)
     EXPECT_TRUE(d.DeviceStrings.isEmpty());
     EXPECT_TRUE(d.LabelStrings.isEmpty());
     EXPECT_EQ(model::labelControlsUbound(), 0);
-    EXPECT_EQ(windowLink().pictureControlsUbound(), 0);
+    EXPECT_EQ(fakeWindow().pictureControlsUbound(), 0);
     EXPECT_TRUE(d.CurrentFile.isEmpty());
     EXPECT_EQ(d.CaptionMode, 0);
     EXPECT_EQ(d.UndoTop, 0);
     EXPECT_EQ(d.UndoPosition, 0);
     for (const model::UndoSnapshot& s : d.UndoStates) ASSERT_EQ(s.text(), QStringLiteral("\r\n\r\n"));
-    EXPECT_EQ(windowLink().status(), QStringLiteral("Task completed. Drawing reset and ready."));
-    EXPECT_EQ(canvasView().gridCount(), 1);
-    EXPECT_EQ(canvasView().redrawCount(), 0);  // at 100 % there is nothing to redraw
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("Task completed. Drawing reset and ready."));
+    EXPECT_EQ(fakeWindow().gridCount(), 1);
+    EXPECT_EQ(fakeWindow().redrawCount(), 0);  // at 100 % there is nothing to redraw
 }
 
 TEST(NewDrawing, WhileACopyWaitsForItsStartPointNothingChanges)
 {
     testsupport::FakeLabelControls fakeLabels;
     fillDrawing();
-    tool().CopyMoveState = 1;
+    model::editState().CopyMoveState = 1;
     model::NewDrawing();
     EXPECT_EQ(prompts().shownTexts(),
               QStringList{QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
@@ -78,55 +77,55 @@ TEST(NewDrawing, WhileACopyWaitsForItsStartPointNothingChanges)
 
 TEST(NewDrawing, ACopyUnderWayKeepsGoing)
 {
-    tool().CopyMoveState = 2;
-    tool().CopyMoveActive = -1;
+    model::editState().CopyMoveState = 2;
+    model::editState().CopyMoveActive = -1;
     model::NewDrawing();
-    EXPECT_EQ(tool().CopyMoveState, 2);
-    EXPECT_TRUE(windowLink().resetHighlighted());
+    EXPECT_EQ(model::editState().CopyMoveState, 2);
+    EXPECT_TRUE(fakeWindow().resetHighlighted());
 }
 
 TEST(NewDrawing, ReturnsToFullSizeAndRedrawsOnlyThen)
 {
-    tool().ZoomFactor = 1.5625f;
-    tool().ZoomStep = 2;
-    canvasView().setScaleLeft(2);
-    canvasView().setScaleWidth(3);
-    render::pageView().HScrollValue = 200;
+    model::pageView().ZoomFactor = 1.5625f;
+    model::pageView().ZoomStep = 2;
+    fakeWindow().setScaleLeft(2);
+    fakeWindow().setScaleWidth(3);
+    model::pageView().HScrollValue = 200;
     model::NewDrawing();
-    EXPECT_EQ(tool().ZoomFactor, 1.0f);
-    EXPECT_EQ(tool().ZoomStep, 0);
-    EXPECT_EQ(canvasView().scaleLeft(), 0.0f);
-    EXPECT_EQ(canvasView().scaleWidth(), 8.5f);
-    EXPECT_EQ(render::pageView().CanvasScaleHeight, 11.0f);
-    EXPECT_EQ(render::pageView().HScrollValue, 0);
-    EXPECT_EQ(canvasView().redrawCount(), 1);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.0f);
+    EXPECT_EQ(model::pageView().ZoomStep, 0);
+    EXPECT_EQ(fakeWindow().scaleLeft(), 0.0f);
+    EXPECT_EQ(fakeWindow().scaleWidth(), 8.5f);
+    EXPECT_EQ(model::pageView().CanvasScaleHeight, 11.0f);
+    EXPECT_EQ(model::pageView().HScrollValue, 0);
+    EXPECT_EQ(fakeWindow().redrawCount(), 1);
 }
 
 TEST(NewDrawing, DesignModeAndAPendingOpenKeepTheNameAndScale)
 {
     drawing().CurrentFile = QStringLiteral("Plant.vtd");
-    tool().DesignSymbolMode = -1;
-    canvasView().setScaleWidth(2);
+    model::editState().DesignSymbolMode = -1;
+    fakeWindow().setScaleWidth(2);
     model::NewDrawing();
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Plant.vtd"));
-    EXPECT_EQ(canvasView().scaleWidth(), 2.0f);
+    EXPECT_EQ(fakeWindow().scaleWidth(), 2.0f);
 
-    tool().DesignSymbolMode = 0;
+    model::editState().DesignSymbolMode = 0;
     drawing().OpenPending = -1;
     model::NewDrawing();
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Plant.vtd"));
-    EXPECT_EQ(windowLink().captionUpdateCount(), 0);
+    EXPECT_EQ(fakeWindow().captionUpdateCount(), 0);
 }
 
 TEST(NewDrawing, DropsTheTemplateAndDrawsNoGridWhenItIsOff)
 {
     model::fileState().TemplateLoaded = true;
     model::fileState().TemplateDevices = QStringLiteral("x\r\n");
-    tool().ShowGrid = 0;
+    model::editState().ShowGrid = 0;
     model::NewDrawing();
     EXPECT_FALSE(model::fileState().TemplateLoaded);
     EXPECT_TRUE(model::fileState().TemplateDevices.isEmpty());
-    EXPECT_EQ(canvasView().gridCount(), 0);
+    EXPECT_EQ(fakeWindow().gridCount(), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "app/folders.h"
 #include "fuzz/drawing_fuzz_driver.h"
 #include "model/drawing_files.h"
-#include "model/window_link.h"
+#include "support/fake_window.h"
 #include "support/fake_label_controls.h"
 #include "support/fuzz_inputs.h"
 #include "support/scripted_prompts.h"

@@ -5,7 +5,7 @@
 #include "model/file_state.h"
 #include "model/parsers.h"
 #include "model/section_texts.h"
-#include "model/window_link.h"
+#include "support/fake_window.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "support/fake_label_controls.h"
@@ -358,7 +358,7 @@ TEST_F(PictureParsing, MissingFilesAreCountedAndTheRestLoaded)
     EXPECT_EQ(d.Pictures[1].FileName, QStringLiteral("PHOTO.png"));  // found without regard to case
     EXPECT_FALSE(d.Pictures[1].Picture.isNull());
     EXPECT_EQ(d.Pictures[2].X, 3.0f);
-    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 2);
+    EXPECT_EQ(testsupport::fakeWindow().pictureControlsUbound(), 2);
 
     // The oldest separator carries no pictures, and says nothing.
     prompts().clearShown();
@@ -366,7 +366,7 @@ TEST_F(PictureParsing, MissingFilesAreCountedAndTheRestLoaded)
     model::ParsePictureStrings();
     EXPECT_EQ(drawing().PictureCount, 0);
     EXPECT_TRUE(prompts().shown().empty());
-    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 0);
+    EXPECT_EQ(testsupport::fakeWindow().pictureControlsUbound(), 0);
 }
 
 TEST_F(PictureParsing, AFileThatIsNoPictureIsReported)
@@ -380,7 +380,7 @@ TEST_F(PictureParsing, AFileThatIsNoPictureIsReported)
     model::ParsePictureStrings();
     EXPECT_EQ(reportTitle(), QStringLiteral("Parsing Picture String: Line 3"));
     EXPECT_EQ(drawing().PictureCount, 1);
-    EXPECT_EQ(model::windowLink().pictureControlsUbound(), 0);
+    EXPECT_EQ(testsupport::fakeWindow().pictureControlsUbound(), 0);
 }
 
 // Older forms, read and then written back as the redraw rebuilds them.

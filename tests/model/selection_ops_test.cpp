@@ -2,8 +2,7 @@
 #include "model/drawing.h"
 #include "model/labels.h"
 #include "model/selection_ops.h"
-#include "model/window_link.h"
-#include "render/canvas_view.h"
+#include "support/fake_window.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
@@ -14,7 +13,7 @@ namespace {
 
 using model::drawing;
 using model::EditMenuItem;
-using model::windowLink;
+using testsupport::fakeWindow;
 using testsupport::prompts;
 namespace ts = testsupport;
 
@@ -45,39 +44,39 @@ TEST(SelectionStatus, CountsAndTexts)
     d.LabelSelected[1] = -1;
     model::UpdateSelectionStatus();
     EXPECT_EQ(model::drawing().SelectedCount, 1);
-    EXPECT_EQ(windowLink().status(), QStringLiteral("1 device has been selected for Move, Copy or Delete."));
-    EXPECT_TRUE(windowLink().menuEnabled(EditMenuItem::Text));
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("1 device has been selected for Move, Copy or Delete."));
+    EXPECT_TRUE(fakeWindow().menuEnabled(EditMenuItem::Text));
     EXPECT_EQ(d.EditedLabel, 1);
-    EXPECT_TRUE(windowLink().resetHighlighted());
-    EXPECT_FALSE(windowLink().scaleControlsEnabled());
-    EXPECT_TRUE(windowLink().menuEnabled(EditMenuItem::Delete));
+    EXPECT_TRUE(fakeWindow().resetHighlighted());
+    EXPECT_FALSE(fakeWindow().scaleControlsEnabled());
+    EXPECT_TRUE(fakeWindow().menuEnabled(EditMenuItem::Delete));
 
     d.LabelSelected[1] = 0;
     d.Pictures[0].Selected = d.Pictures[1].Selected = -1;
     model::UpdateSelectionStatus();
-    EXPECT_EQ(windowLink().status(), QStringLiteral("2 devices have been selected for Move, Copy or Delete."));
-    EXPECT_FALSE(windowLink().menuEnabled(EditMenuItem::Text));
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("2 devices have been selected for Move, Copy or Delete."));
+    EXPECT_FALSE(fakeWindow().menuEnabled(EditMenuItem::Text));
 
     d.Pictures[0].Selected = d.Pictures[1].Selected = 0;
     model::UpdateSelectionStatus();
-    EXPECT_EQ(windowLink().status(), QStringLiteral("Task completed. Drawing reset and ready."));
-    EXPECT_TRUE(windowLink().scaleControlsEnabled());
-    EXPECT_FALSE(windowLink().resetHighlighted());
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("Task completed. Drawing reset and ready."));
+    EXPECT_TRUE(fakeWindow().scaleControlsEnabled());
+    EXPECT_FALSE(fakeWindow().resetHighlighted());
     for (EditMenuItem item : {EditMenuItem::Copy, EditMenuItem::Move, EditMenuItem::Delete})
-        EXPECT_FALSE(windowLink().menuEnabled(item));
+        EXPECT_FALSE(fakeWindow().menuEnabled(item));
 }
 
 TEST(DeleteSelected, NothingSelectedChangesNothing)
 {
     ts::addElement(ts::device("InsertLamp", 1, 1));
     model::Drawing& d = drawing();
-    windowLink().setStatus(QStringLiteral("before"));
+    fakeWindow().setStatus(QStringLiteral("before"));
     const std::int16_t top = d.UndoTop;
     model::DeleteSelected();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Nothing selected to delete.")});
     EXPECT_EQ(d.DeviceCount, 1);
     EXPECT_EQ(d.UndoTop, top);
-    EXPECT_EQ(windowLink().status(), QStringLiteral("before"));
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("before"));
 }
 
 TEST(DeleteSelected, KeepsTheRestInTheirOrder)
@@ -93,8 +92,8 @@ TEST(DeleteSelected, KeepsTheRestInTheirOrder)
     d.LabelSelected[0] = -1;
     model::UpdateSelectionStatus();
     const std::int16_t top = d.UndoTop;
-    model::labelControls().load(1);
-    model::labelControls().load(2);
+    testsupport::fakeWindow().loadLabel(1);
+    testsupport::fakeWindow().loadLabel(2);
 
     model::DeleteSelected();
     ASSERT_EQ(d.DeviceCount, 3);
@@ -112,11 +111,11 @@ TEST(DeleteSelected, KeepsTheRestInTheirOrder)
     for (auto f : d.LabelSelected) EXPECT_EQ(f, 0);
     EXPECT_EQ(d.EditedLabel, 0);
     EXPECT_EQ(model::drawing().SelectedCount, 0);
-    EXPECT_EQ(windowLink().status(), QStringLiteral("Selected Items Deleted"));
-    EXPECT_FALSE(windowLink().resetHighlighted());
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("Selected Items Deleted"));
+    EXPECT_FALSE(fakeWindow().resetHighlighted());
     EXPECT_EQ(d.DrawingChanged, -1);
     EXPECT_EQ(d.UndoTop, top + 1);
-    EXPECT_EQ(render::canvasView().redrawCount(), 1);
+    EXPECT_EQ(testsupport::fakeWindow().redrawCount(), 1);
 }
 
 TEST(DeleteSelected, KeptDevicesCarryTheFieldsOfTheirKind)
@@ -162,7 +161,7 @@ TEST(DeleteSelected, DeletingEverythingLeavesOneBlankEntryEach)
     addLabel("B", 1);
     addPicture(1, true);
     addPicture(2, true);
-    windowLink().loadPictureControl(1);
+    fakeWindow().loadPictureControl(1);
     d.DeviceSelected[0] = -1;
     d.LabelSelected[0] = d.LabelSelected[1] = -1;
     model::UpdateSelectionStatus();
@@ -175,7 +174,7 @@ TEST(DeleteSelected, DeletingEverythingLeavesOneBlankEntryEach)
     EXPECT_TRUE(d.LabelStrings.isEmpty());
     EXPECT_EQ(d.labelListLength(), 1u);
     EXPECT_EQ(d.PictureCount, 0);
-    EXPECT_EQ(windowLink().pictureControlsUbound(), 0);
+    EXPECT_EQ(fakeWindow().pictureControlsUbound(), 0);
     EXPECT_EQ(model::labelControlsUbound(), 0);
 }
 
@@ -192,18 +191,19 @@ TEST(DeleteSelected, KeptPicturesLoseTheirSelection)
     EXPECT_EQ(d.Pictures[0].X, 2.0f);
     EXPECT_EQ(d.Pictures[1].X, 4.0f);
     EXPECT_EQ(d.Pictures[1].Selected, 0);
-    EXPECT_EQ(windowLink().pictureControlsUbound(), 1);
+    EXPECT_EQ(fakeWindow().pictureControlsUbound(), 1);
 }
 
 TEST(ResetDrawing, ReturnsToTheRestingState)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
+    model::PageView& page = model::pageView();
     model::Drawing& d = drawing();
     ts::addElement(ts::device("InsertLamp", 1, 1));
     addPicture(1, true);
     d.DeviceSelected[0] = -1;
     t.SelectedButton = 4;
-    t.ZoomInClick = -1;
+    page.ZoomInClick = -1;
     t.CopyMoveState = 2;
     t.CopyMoveActive = -1;
     t.CurrentInsertKey = QStringLiteral("InsertLamp");
@@ -211,27 +211,27 @@ TEST(ResetDrawing, ReturnsToTheRestingState)
     const std::int16_t top = d.UndoTop;
     model::ResetDrawing();
     EXPECT_EQ(t.SelectedButton, -1);
-    EXPECT_EQ(t.ZoomInClick, 0);
+    EXPECT_EQ(page.ZoomInClick, 0);
     EXPECT_EQ(t.CopyMoveState, 0);
     EXPECT_EQ(t.CopyMoveActive, 0);
     EXPECT_TRUE(t.CurrentInsertKey.isEmpty());
     EXPECT_EQ(t.LineStartX, -1.0f);
     EXPECT_EQ(d.DeviceSelected[0], 0);
     EXPECT_EQ(d.Pictures[0].Selected, 0);
-    EXPECT_TRUE(windowLink().menuEnabled(EditMenuItem::Paste));  // a copy was under way
-    EXPECT_TRUE(windowLink().menuEnabled(EditMenuItem::SelectAll));
-    EXPECT_EQ(windowLink().status(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
+    EXPECT_TRUE(fakeWindow().menuEnabled(EditMenuItem::Paste));  // a copy was under way
+    EXPECT_TRUE(fakeWindow().menuEnabled(EditMenuItem::SelectAll));
+    EXPECT_EQ(fakeWindow().status(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
     EXPECT_EQ(d.UndoTop, top);
-    EXPECT_EQ(render::canvasView().redrawCount(), 1);
+    EXPECT_EQ(testsupport::fakeWindow().redrawCount(), 1);
 
     model::ResetDrawing();
-    EXPECT_FALSE(windowLink().menuEnabled(EditMenuItem::Paste));
+    EXPECT_FALSE(fakeWindow().menuEnabled(EditMenuItem::Paste));
 }
 
 TEST(ResetDrawing, NudgesTakeOneSnapshot)
 {
     model::Drawing& d = drawing();
-    mainwindow::tool().NudgeUndoPending = -1;
+    model::editState().NudgeUndoPending = -1;
     const std::int16_t top = d.UndoTop;
     model::ResetDrawing();
     EXPECT_EQ(d.UndoTop, top + 1);

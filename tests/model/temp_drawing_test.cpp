@@ -37,7 +37,7 @@ void writeTemp(const QByteArray& bytes, const QDateTime& when = ts::dayTime(2026
 TEST(TempDrawing, IsTheDrawingWithoutPictures)
 {
     model::Drawing& d = drawing();
-    tool().PageLayout = QStringLiteral("10x14Landscape");
+    model::pageView().PageLayout = QStringLiteral("10x14Landscape");
     ts::addElement(ts::device("InsertContactNO", 2.5f, 3));
     model::AddLabel(QStringLiteral("CR 1"), 2.3f, 2.85f, 0, QStringLiteral("Arial"), 8, 0, 0);
     d.PictureCount = 1;
@@ -68,7 +68,7 @@ TEST(TempDrawing, RestoringWithoutACrashCopyLeavesAnEmptyUntitledDrawing)
     EXPECT_EQ(drawing().DeviceCount, 0);
     EXPECT_TRUE(drawing().CurrentFile.isEmpty());
     EXPECT_TRUE(prompts().shown().empty());
-    EXPECT_EQ(tool().RedrawInProgress, 0);
+    EXPECT_EQ(model::editState().RedrawInProgress, 0);
     EXPECT_FALSE(model::fileState().UseTempDrawing);
     ts::addElement(ts::device("InsertLamp", 1, 1));  // recorded as usual
     EXPECT_EQ(drawing().DeviceCount, 1);
@@ -81,8 +81,8 @@ TEST(TempDrawing, ACrashCopyComesBackChangedAndIsDeleted)
     const model::Drawing& d = drawing();
     EXPECT_EQ(d.DeviceCount, 0);
     EXPECT_EQ(d.LabelCount, 2);
-    EXPECT_EQ(tool().PageLayout, QStringLiteral("8.5x14Portrait"));
-    EXPECT_EQ(tool().PageHeight, 14.0f);
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x14Portrait"));
+    EXPECT_EQ(model::pageView().PageHeight, 14.0f);
     EXPECT_FALSE(QFileInfo::exists(tempPath()));
     EXPECT_EQ(d.DrawingChanged, -1);  // the file is gone: closing must ask
     EXPECT_EQ(d.UndoStates[0].text(), QStringLiteral("\r\n\r\n") + d.LabelStrings.toString());
@@ -98,10 +98,10 @@ TEST(TempDrawing, LeavingSymbolDesignKeepsTheUnsavedState)
 
 TEST(TempDrawing, AnOldCrashCopyLeavesThePage)
 {
-    tool().PageLayout = QStringLiteral("11x17Portrait");
+    model::pageView().PageLayout = QStringLiteral("11x17Portrait");
     writeTemp(ts::goldenBytes(QStringLiteral("old_layout.vtd")), ts::dayTime(2010, 6, 1));
     model::RestoreTemporaryDrawing();
-    EXPECT_EQ(tool().PageLayout, QStringLiteral("11x17Portrait"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("11x17Portrait"));
     EXPECT_EQ(drawing().DeviceCount, 2);
     EXPECT_EQ(drawing().LabelCount, 1);
 }
@@ -159,14 +159,14 @@ TEST(FilePreview, ReadsIntoAModelOfItsOwn)
     EXPECT_EQ(d.DeviceStrings.toString(), before);
     EXPECT_EQ(d.DrawingChanged, -1);
     EXPECT_EQ(d.DrawingFileDate, 45000.0f);
-    EXPECT_EQ(tool().PageLayout, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Portrait"));
 }
 
 TEST(FilePreview, OldFilesPreviewOnTheLetterPageAndTransformersByTheirOwnDate)
 {
     const QString folder = ts::installGolden(QStringLiteral("old_layout.vtd"), ts::dayTime(2010, 12, 1));
-    tool().PageLayout = QStringLiteral("17x22Portrait");
-    tool().PageWidth = 17;
+    model::pageView().PageLayout = QStringLiteral("17x22Portrait");
+    model::pageView().PageWidth = 17;
     model::PreviewDrawing(folder, QStringLiteral("old_layout.vtd"));
     EXPECT_EQ(model::filePreview().layoutKey, QStringLiteral("8.5x11Portrait"));
     EXPECT_EQ(render::filePreviewLayout().previewWidth, 8.5f * 250.0f);

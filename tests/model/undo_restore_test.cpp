@@ -3,7 +3,7 @@
 #include "model/new_drawing.h"
 #include "model/undo_restore.h"
 #include "model/undo_ring.h"
-#include "model/window_link.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -116,7 +116,7 @@ TEST(UndoRedo, PicturesStayAndKeepTheirSelection)
     EXPECT_EQ(d.PictureCount, 1);
     EXPECT_EQ(d.Pictures[0].Selected, -1);
     EXPECT_EQ(d.DeviceSelected[0], 0);
-    EXPECT_EQ(model::windowLink().status(), QStringLiteral("1 device has been selected for Move, Copy or Delete."));
+    EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("1 device has been selected for Move, Copy or Delete."));
 }
 
 TEST(UndoRing, TheFiveHundredAndFirstSnapshotDropsTheOldest)

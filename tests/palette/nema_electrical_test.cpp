@@ -26,7 +26,7 @@ protected:
     bool tall() const { return GetParam(); }
     void SetUp() override
     {
-        tool().TallScreen = tall() ? 1 : 0;
+        model::editState().TallScreen = tall() ? 1 : 0;
         ASSERT_EQ(nemaButtons().size(), 92u);
     }
     void fill() { FillBuiltInLibrary(NemaElectricalLibrary(), bench.cmdSym, bench.picTestSymbol); }
@@ -34,16 +34,6 @@ protected:
     int buttonsShown() const { return tall() ? 92 : 88; }
 
     testsupport::PaletteBench bench;
-};
-
-// Swaps an icon routine for the test's and puts the index line back after.
-class IconSwap {
-public:
-    explicit IconSwap(const icons::IconRoutine& r) : previous_(icons::RegisterIcon(r)) {}
-    ~IconSwap() { icons::RegisterIcon(previous_); }
-
-private:
-    icons::IconRoutine previous_;
 };
 
 }  // namespace
@@ -122,7 +112,7 @@ TEST_P(NemaElectricalTest, ButtonsWithoutAnEntryAreHiddenAndEmpty)
 
 TEST_P(NemaElectricalTest, VariantFlagsAndPictureRowsFollowTheEntries)
 {
-    tool().SymbolOrientation.assign(92, 2);  // chosen before: every fill starts at variant 0
+    model::editState().SymbolOrientation.assign(92, 2);  // chosen before: every fill starts at variant 0
     fill();
     const PaletteState& p = paletteState();
     int pairs = 0;
@@ -139,7 +129,7 @@ TEST_P(NemaElectricalTest, VariantFlagsAndPictureRowsFollowTheEntries)
         EXPECT_EQ(Picture(bench.cmdSym(i)), p.ButtonImages(0, i));
     }
     EXPECT_EQ(pairs, tall() ? 111 : 107);
-    EXPECT_EQ(tool().SymbolOrientation, std::vector<std::int16_t>(92, 0));
+    EXPECT_EQ(model::editState().SymbolOrientation, std::vector<std::int16_t>(92, 0));
 }
 
 TEST_P(NemaElectricalTest, EachPairIsDrawnOnTheButtonFaceThenOnCyan)
@@ -160,20 +150,20 @@ TEST_P(NemaElectricalTest, RecordingIsOffWhileThePicturesAreDrawnAndOnAfter)
 {
     static std::vector<std::int16_t> guardSeen;
     guardSeen.clear();
-    const IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
-        guardSeen.push_back(tool().DrawingButtonImages);
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+        guardSeen.push_back(model::editState().DrawingButtonImages);
     }));
     fill();
     EXPECT_EQ(guardSeen, (std::vector<std::int16_t>{-1, -1}));  // the plain and the selected picture
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
 TEST_P(NemaElectricalTest, AFailingPictureIsReportedOnceAndTheFillGoesOn)
 {
-    const IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
         platform::raiseError(platform::err::Overflow);
     }));
-    const IconSwap swap2(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&,
+    const testsupport::IconSwap swap2(icons::plain("DrawGroundIcon", [](platform::Surface&, float&, float&, std::int32_t&,
                                                             QString&) { platform::raiseError(platform::err::Overflow); }));
     fill();
     EXPECT_EQ(testsupport::prompts().shown().size(), 1u);  // one box for the series
@@ -184,12 +174,12 @@ TEST_P(NemaElectricalTest, AFailingPictureIsReportedOnceAndTheFillGoesOn)
     // Every later step ran: the last button has its caption and the guard is off.
     EXPECT_EQ(bench.tag(buttonsShown() - 1), QLatin1String("Ground"));
     EXPECT_TRUE(bench.visible(buttonsShown() - 1));
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
 TEST_P(NemaElectricalTest, AMissingFileIsPassedOverSilently)
 {
-    const IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon", [](platform::Surface&, float&, float&, std::int32_t&, QString&) {
         platform::raiseError(platform::err::FileNotFound);
     }));
     fill();
@@ -199,7 +189,7 @@ TEST_P(NemaElectricalTest, AMissingFileIsPassedOverSilently)
 
 TEST_P(NemaElectricalTest, AButtonWhoseIconIsNotWrittenShowsItsCaption)
 {
-    const IconSwap swap(icons::plain("DrawLampIcon"));
+    const testsupport::IconSwap swap(icons::plain("DrawLampIcon"));
     fill();
     const int lamp = tall() ? 83 : 79;
     EXPECT_TRUE(paletteState().ButtonImages.holdsPicture(0, lamp));
@@ -245,17 +235,17 @@ TEST_P(NemaElectricalTest, FillingAgainGivesTheSamePaletteAndLeavesTheToolAlone)
     QStringList first;
     for (int i = 0; i <= 91; ++i) first << bench.tag(i);
     palette::setTag(bench.cmdSym(92), QStringLiteral("Motor"));
-    tool().SelectedButton = 5;
-    tool().CurrentInsertKey = QStringLiteral("InsertLamp");
-    tool().SymbolOrientation[80] = 3;
+    model::editState().SelectedButton = 5;
+    model::editState().CurrentInsertKey = QStringLiteral("InsertLamp");
+    model::editState().SymbolOrientation[80] = 3;
     fill();
     QStringList second;
     for (int i = 0; i <= 91; ++i) second << bench.tag(i);
     EXPECT_EQ(first, second);
     EXPECT_EQ(bench.tag(92), QLatin1String("Motor"));  // user buttons are not touched
-    EXPECT_EQ(tool().SelectedButton, 5);
-    EXPECT_EQ(tool().CurrentInsertKey, QLatin1String("InsertLamp"));
-    EXPECT_EQ(tool().SymbolOrientation[80], 0);
+    EXPECT_EQ(model::editState().SelectedButton, 5);
+    EXPECT_EQ(model::editState().CurrentInsertKey, QLatin1String("InsertLamp"));
+    EXPECT_EQ(model::editState().SymbolOrientation[80], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, NemaElectricalTest, ::testing::Values(true, false),
@@ -289,7 +279,7 @@ TEST(DevicePictures, DrawTheSymbolAndRecordNothing)
     ASSERT_NE(symbols::routineForKey(QStringLiteral("InsertContactNO")), nullptr);
     testsupport::FakeLabelControls labels;
     testsupport::PaletteBench bench;
-    tool().AttachLabels = mainwindow::True;
+    model::editState().AttachLabels = mainwindow::True;
     const std::int16_t devicesBefore = model::drawing().DeviceCount;
     const std::int16_t labelsBefore = model::drawing().LabelCount;
 
@@ -314,20 +304,20 @@ TEST(DevicePictures, DrawTheSymbolAndRecordNothing)
     EXPECT_EQ(model::drawing().DeviceCount, devicesBefore);
     EXPECT_EQ(model::drawing().LabelCount, labelsBefore);
     EXPECT_EQ(paletteState().ButtonHasVariants[0], -1);
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
 TEST(DrawingButtonImagesScope, ClearsTheGuardWhicheverWayTheFillEnds)
 {
     try {
         const DrawingButtonImagesScope guard;
-        EXPECT_EQ(tool().DrawingButtonImages, -1);
+        EXPECT_EQ(model::editState().DrawingButtonImages, -1);
         platform::raiseError(platform::err::InvalidCall);
     } catch (const platform::RuntimeError&) {
     }
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
     {
         const DrawingButtonImagesScope notEngaged(false);  // a library drawn by icons alone
-        EXPECT_EQ(tool().DrawingButtonImages, 0);
+        EXPECT_EQ(model::editState().DrawingButtonImages, 0);
     }
 }

@@ -2,6 +2,7 @@
 // A palette without the main window: the built-in device buttons (and a few
 // user buttons above them) on a widget of their own, the button-picture
 // surface recording what the fill draws on it, and the picture tables sized.
+#include "icons/icon_registry.h"
 #include "mainwindow/tool_state.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -31,7 +32,7 @@ struct PaletteBench {
 
     PaletteBench()
     {
-        const int last = mainwindow::tool().LastBuiltInButton;
+        const int last = model::editState().LastBuiltInButton;
         for (int i = 1; i <= last + UserButtons; ++i) cmdSym.load(i);
         palette::DimensionButtonImages(last);
     }
@@ -40,6 +41,16 @@ struct PaletteBench {
     QString tip(int i) const { return palette::ToolTipText(cmdSym(i)); }
     // Shown by the palette (the host itself is never shown in a test).
     bool visible(int i) const { return !cmdSym(i)->isHidden(); }
+};
+
+// Swaps an icon routine for the test's and puts the index line back after.
+class IconSwap {
+public:
+    explicit IconSwap(const icons::IconRoutine& r) : previous_(icons::RegisterIcon(r)) {}
+    ~IconSwap() { icons::RegisterIcon(previous_); }
+
+private:
+    icons::IconRoutine previous_;
 };
 
 // One row of the NEMA Electrical golden file.
@@ -65,6 +76,31 @@ inline std::vector<NemaButton> nemaButtons()
         b.caption = cells[2];
         b.pictures = cells[3].toInt();
         rows.push_back(b);
+    }
+    return rows;
+}
+
+// One row of the IEC or Electronic golden file.
+struct LibraryButton {
+    int index = 0;
+    QString caption;
+    QString key;  // the kind key its caption arms
+    int pictures = 1;
+    QStringList routines;  // per picture, row 0 first
+    QString scale;         // as the library's table writes it: "1" for the plain call, "1.0" for the scaled one
+};
+
+inline std::vector<LibraryButton> libraryButtons(const QString& file)
+{
+    QFile f(QStringLiteral(VOLTRANE_TEST_DATA "/palette/") + file);
+    std::vector<LibraryButton> rows;
+    if (!f.open(QIODevice::ReadOnly)) return rows;
+    for (const QByteArray& raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        const QStringList cells = line.split(QLatin1Char('|'));
+        rows.push_back(LibraryButton{cells[0].toInt(), cells[1], cells[2], cells[3].toInt(),
+                                     cells[4].split(QLatin1Char(',')), cells[5]});
     }
     return rows;
 }

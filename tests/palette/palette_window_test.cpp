@@ -5,7 +5,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
-#include "mainwindow/twips_geometry.h"
+#include "platform/twips_geometry.h"
 #include "mainwindow/variant_strip.h"
 #include "palette/button_layout.h"
 #include "palette/device_buttons.h"
@@ -30,7 +30,7 @@
 
 using mainwindow::FrmVT;
 using mainwindow::tool;
-namespace twips = mainwindow::twips;
+namespace twips = platform::twips;
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_P(PaletteWindowTest, StartUpShowsTheNemaElectricalButtons)
         EXPECT_FALSE(palette::Picture(sym(i)).isNull());
     }
     for (int i = s.shown; i <= form->cmdSym->ubound(); ++i) EXPECT_FALSE(sym(i)->isVisible()) << i;
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
     // Every caption is one the device-kind table arms by.
     const QStringList known = symbols::allCaptions();
     for (int i = 0; i < s.shown; ++i) EXPECT_TRUE(known.contains(palette::Tag(sym(i)))) << palette::Tag(sym(i)).toStdString();
@@ -125,13 +125,13 @@ TEST_P(PaletteWindowTest, AClickArmsTheKindOfItsRow)
     for (int i = 0; i < GetParam().shown; ++i) {
         const QString tag = palette::Tag(sym(i));
         SCOPED_TRACE(tag.toStdString());
-        tool().CurrentInsertKey = QStringLiteral("Before");
+        model::editState().CurrentInsertKey = QStringLiteral("Before");
         sym(i)->click();
-        EXPECT_EQ(tool().SelectedButton, i);
-        EXPECT_EQ(tool().SelectedTag, tag);
-        EXPECT_EQ(tool().DeviceArmed, -1);
+        EXPECT_EQ(model::editState().SelectedButton, i);
+        EXPECT_EQ(model::editState().SelectedTag, tag);
+        EXPECT_EQ(model::editState().DeviceArmed, -1);
         if (const symbols::DeviceKind* kind = symbols::kindByCaption(tag)) {
-            EXPECT_EQ(tool().CurrentInsertKey, QLatin1String(kind->key));
+            EXPECT_EQ(model::editState().CurrentInsertKey, QLatin1String(kind->key));
         }
     }
     struct Case {
@@ -144,7 +144,7 @@ TEST_P(PaletteWindowTest, AClickArmsTheKindOfItsRow)
                           Case{"Line", "InsertUserSymbol"}, Case{"Text", "InsertUserSymbol"},
                           Case{"Solenoid/Magnetic Overload", "InsertSolenoid"}}) {
         sym(indexOf(QLatin1String(c.caption)))->click();
-        EXPECT_EQ(tool().CurrentInsertKey, QLatin1String(c.key)) << c.caption;
+        EXPECT_EQ(model::editState().CurrentInsertKey, QLatin1String(c.key)) << c.caption;
     }
     EXPECT_EQ(form->lblMessage->text(),
               QStringLiteral("Solenoid/Magnetic Overload Selected - After selecting location, type a name for the "
@@ -159,7 +159,7 @@ TEST_P(PaletteWindowTest, ThePressedButtonShowsItsSelectedPictureAndTheOneBefore
     const int diode = indexOf(QStringLiteral("Diode"));
     sym(lamp)->click();
     EXPECT_EQ(palette::Picture(sym(lamp)), p.ButtonImagesSelected(0, lamp));
-    tool().SymbolOrientation[static_cast<std::size_t>(diode)] = 3;
+    model::editState().SymbolOrientation[static_cast<std::size_t>(diode)] = 3;
     sym(diode)->click();
     EXPECT_EQ(palette::Picture(sym(lamp)), p.ButtonImages(0, lamp));
     EXPECT_EQ(palette::Picture(sym(diode)), p.ButtonImagesSelected(3, diode));
@@ -263,15 +263,15 @@ TEST_P(PaletteWindowTest, ChoosingAVariantSetsItForTheButton)
     sym(lamp)->click();
     moveOver(cap, 200, 200);
     (*strip().cmdMoreSym)(2)->click();
-    EXPECT_EQ(tool().SymbolOrientation[static_cast<std::size_t>(cap)], 2);
+    EXPECT_EQ(model::editState().SymbolOrientation[static_cast<std::size_t>(cap)], 2);
     EXPECT_EQ(tool().ShowVariantStrip[static_cast<std::size_t>(cap)], 0);
     EXPECT_EQ(palette::Picture(sym(cap)), p.ButtonImagesSelected(2, cap));
-    EXPECT_EQ(tool().SelectedButton, cap);
+    EXPECT_EQ(model::editState().SelectedButton, cap);
     EXPECT_EQ(tool().PreviousButton, cap);
     EXPECT_FALSE(strip().picMoreSym->isVisible());
     EXPECT_EQ(palette::Picture(sym(lamp)), p.ButtonImages(0, lamp));
     // The kind armed stays that of the last button clicked.
-    EXPECT_EQ(tool().CurrentInsertKey, QStringLiteral("InsertLamp"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertLamp"));
 }
 
 TEST_P(PaletteWindowTest, AnEmptyVariantSlotOffersNothing)
@@ -284,11 +284,11 @@ TEST_P(PaletteWindowTest, AnEmptyVariantSlotOffersNothing)
     // The third button shows its edge in a strip 930 wide, but holds no variant.
     (*strip().cmdMoreSym)(2)->click();
     (*strip().cmdMoreSym)(3)->click();
-    EXPECT_EQ(tool().SymbolOrientation[static_cast<std::size_t>(ac)], 0);
+    EXPECT_EQ(model::editState().SymbolOrientation[static_cast<std::size_t>(ac)], 0);
     EXPECT_EQ(tool().ShowVariantStrip[static_cast<std::size_t>(ac)], -1);
     EXPECT_TRUE(strip().picMoreSym->isVisible());
     (*strip().cmdMoreSym)(1)->click();
-    EXPECT_EQ(tool().SymbolOrientation[static_cast<std::size_t>(ac)], 1);
+    EXPECT_EQ(model::editState().SymbolOrientation[static_cast<std::size_t>(ac)], 1);
 }
 
 TEST_P(PaletteWindowTest, PointerMovesOverTheButtonsReachTheStrip)
@@ -305,12 +305,12 @@ TEST_P(PaletteWindowTest, TheLibrariesMenuFillsThePaletteAgain)
 {
     loadOn(GetParam());
     const int cap = indexOf(QStringLiteral("Capacitor"));
-    tool().SymbolOrientation[static_cast<std::size_t>(cap)] = 2;
+    model::editState().SymbolOrientation[static_cast<std::size_t>(cap)] = 2;
     palette::setTag(sym(0), QString());
     form->mnu(QStringLiteral("mnuLibElectrical"))->trigger();
     EXPECT_EQ(palette::Tag(sym(0)), QStringLiteral("Text"));
-    EXPECT_EQ(tool().SymbolOrientation[static_cast<std::size_t>(cap)], 0);
-    EXPECT_EQ(tool().DrawingButtonImages, 0);
+    EXPECT_EQ(model::editState().SymbolOrientation[static_cast<std::size_t>(cap)], 0);
+    EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PaletteWindowTest, ::testing::Values(TallScreen, ShortScreen, TwelveTwips),

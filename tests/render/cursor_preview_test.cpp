@@ -3,9 +3,12 @@
 #include "render/cursor_preview.h"
 
 #include "mainwindow/tool_state.h"
+#include "model/drawing.h"
 #include "platform/runtime_error.h"
 #include "platform/surface_recording.h"
 #include "render/primitives.h"
+#include "support/fake_window.h"
+#include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
 #include <gtest/gtest.h>
@@ -18,29 +21,24 @@ class CursorPreview : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render::resetPrimitiveHooks();
-        render::primitiveHooks().canvas = [this] { return &canvas; };
-        render::primitiveHooks().addElement = [this](QString&, float&, float&, std::int32_t&, QString&, float&,
-                                                     float&, float&, std::int16_t&, float&, float&, float&, float&,
-                                                     float&, std::int16_t&, std::int16_t&) { ++recorded; };
+        window.canvasSurface = &canvas;
         canvas.setScaleWidth(8.5f);
         canvas.setScaleHeight(11.0f);
         render::currentElement() = render::CurrentElement{};
         render::userSymbolDrawer() = nullptr;
-        tool().DrawingButtonImages = mainwindow::True;  // as the mouse move sets it
+        model::editState().DrawingButtonImages = mainwindow::True;  // as the mouse move sets it
     }
     void TearDown() override
     {
-        render::resetPrimitiveHooks();
         render::userSymbolDrawer() = nullptr;
     }
     platform::RecordingSurface canvas;
-    int recorded = 0;
+    testsupport::FakeWindow window;
 };
 
 TEST_F(CursorPreview, ADeviceIsDrawnAtThePointerInThePreviewColour)
 {
-    tool().CurrentInsertKey = QStringLiteral("InsertContactNO");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertContactNO");
     render::CurrentElement& e = render::currentElement();
     e.CurrentX = 2.03f;
     e.CurrentY = 3.01f;
@@ -49,7 +47,7 @@ TEST_F(CursorPreview, ADeviceIsDrawnAtThePointerInThePreviewColour)
     const auto lines = canvas.of(QStringLiteral("Line"));
     ASSERT_FALSE(lines.empty());
     for (const auto& l : lines) EXPECT_EQ(l.color, 0xFF0000);
-    EXPECT_EQ(recorded, 0);
+    EXPECT_EQ(model::drawing().DeviceCount, 0);
 }
 
 TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlone)
@@ -61,9 +59,9 @@ TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlo
     e.CurrentArcRadius = 0.5f;
     e.CurrentArcStart = 7.0f;  // beyond a turn: the arc routine clamps its own copy
     e.CurrentArcEnd = 3.0f;
-    tool().CurrentInsertKey = QStringLiteral("InsertCircle");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertCircle");
     render::DrawCurrentSymbol();
-    tool().CurrentInsertKey = QStringLiteral("InsertArc");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertArc");
     render::DrawCurrentSymbol();
     const auto circles = canvas.of(QStringLiteral("Circle"));
     ASSERT_EQ(circles.size(), 2u);
@@ -71,13 +69,13 @@ TEST_F(CursorPreview, CirclesAndArcsTakeTheToolsRadiiAndTheArcLeavesTheAnglesAlo
     EXPECT_FLOAT_EQ(circles[0].x1, 1.2f);  // the circle's left edge is on the pointer
     EXPECT_FLOAT_EQ(circles[1].radius, 0.5f);
     EXPECT_FLOAT_EQ(e.CurrentArcStart, 7.0f);
-    EXPECT_EQ(recorded, 0);
+    EXPECT_EQ(model::drawing().DeviceCount, 0);
 }
 
 TEST_F(CursorPreview, AKeyOfNoRowDrawsTheButtonsUserSymbol)
 {
-    tool().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
-    tool().SelectedButton = 95;
+    model::editState().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
+    model::editState().SelectedButton = 95;
     std::int16_t drawn = -1;
     render::userSymbolDrawer() = [&](platform::Surface&, float&, float&, std::int16_t& index, std::int32_t&) {
         drawn = index;
@@ -88,7 +86,7 @@ TEST_F(CursorPreview, AKeyOfNoRowDrawsTheButtonsUserSymbol)
 
 TEST_F(CursorPreview, AFailureShowsTheSymbolMessage)
 {
-    tool().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
+    model::editState().CurrentInsertKey = QStringLiteral("InsertUserSymbol");
     render::userSymbolDrawer() = [](platform::Surface&, float&, float&, std::int16_t&, std::int32_t&) {
         platform::raiseError(platform::err::SubscriptOutOfRange);
     };

@@ -3,7 +3,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
-#include "support/fake_tool_panels.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "symbols/device_kind_table.h"
@@ -16,8 +16,8 @@ using model::drawing;
 
 namespace {
 
-using render::PanelControl;
-using render::PanelField;
+using model::PanelControl;
+using model::PanelField;
 
 const QString kCouldNot = QStringLiteral("Couldn't handle this symbol as requested.");
 
@@ -26,8 +26,8 @@ class Dispatcher : public ::testing::Test {
 protected:
     Dispatcher()
     {
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
-        mainwindow::tool().AttachLabels = mainwindow::False;
+        model::editState().RedrawInProgress = mainwindow::True;
+        model::editState().AttachLabels = mainwindow::False;
     }
 
     // Stores an element as a file would: straight into the lists.
@@ -200,7 +200,7 @@ TEST_F(Dispatcher, AnIndexOutsideTheListsIsReportedAndDrawsNothing)
 
 TEST_F(Dispatcher, RecordsNothing)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::False;
+    model::editState().RedrawInProgress = mainwindow::False;
     const int i = store("InsertContactNO");
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     std::int16_t index = static_cast<std::int16_t>(i);
@@ -223,10 +223,10 @@ TEST_F(Dispatcher, OptionFieldsFollowASelectionOfOneKind)
         panels.fields.clear();
         draw(i);
         EXPECT_EQ(panels.fields[PanelField::txtRadius], QStringLiteral("0.2"));
-        EXPECT_TRUE(panels.isVisible(PanelControl::picRadius));
-        EXPECT_FALSE(panels.isVisible(PanelControl::picText));
+        EXPECT_TRUE(panels.isPanelVisible(PanelControl::picRadius));
+        EXPECT_FALSE(panels.isPanelVisible(PanelControl::picText));
     }
-    EXPECT_EQ(mainwindow::tool().CircleRadius, 0.2f);
+    EXPECT_EQ(model::editState().CircleRadius, 0.2f);
 }
 
 TEST_F(Dispatcher, AMixedSelectionLeavesFieldsAndPanelsAlone)
@@ -236,12 +236,12 @@ TEST_F(Dispatcher, AMixedSelectionLeavesFieldsAndPanelsAlone)
     d.DeviceRadius[circle] = 0.3f;
     d.DeviceSelected[circle] = d.DeviceSelected[line] = model::True;
     d.SelectedCount = 2;
-    panels.setVisible(PanelControl::picText, true);
+    panels.setPanelVisible(PanelControl::picText, true);
     draw(circle);
     EXPECT_TRUE(panels.fields.empty());
-    EXPECT_TRUE(panels.isVisible(PanelControl::picText));
-    EXPECT_FALSE(panels.isVisible(PanelControl::picRadius));
-    EXPECT_EQ(mainwindow::tool().CircleRadius, 0.0375f);
+    EXPECT_TRUE(panels.isPanelVisible(PanelControl::picText));
+    EXPECT_FALSE(panels.isPanelVisible(PanelControl::picRadius));
+    EXPECT_EQ(model::editState().CircleRadius, 0.0375f);
 }
 
 TEST_F(Dispatcher, WithOnlyALabelSelectedThePanelsFollowTheElementDrawn)
@@ -250,12 +250,12 @@ TEST_F(Dispatcher, WithOnlyALabelSelectedThePanelsFollowTheElementDrawn)
     const int circle = store("InsertCircle");
     d.DeviceRadius[circle] = 0.1f;
     d.SelectedCount = 1;
-    panels.setVisible(PanelControl::picRadius, true);
+    panels.setPanelVisible(PanelControl::picRadius, true);
     draw(contact);
-    EXPECT_FALSE(panels.isVisible(PanelControl::picRadius));
-    EXPECT_FALSE(panels.isVisible(PanelControl::picText));
+    EXPECT_FALSE(panels.isPanelVisible(PanelControl::picRadius));
+    EXPECT_FALSE(panels.isPanelVisible(PanelControl::picText));
     draw(circle);
-    EXPECT_TRUE(panels.isVisible(PanelControl::picRadius));
+    EXPECT_TRUE(panels.isPanelVisible(PanelControl::picRadius));
     EXPECT_TRUE(panels.fields.empty());
 }
 
@@ -279,7 +279,7 @@ TEST_F(Dispatcher, ASelectedArcShowsItsAnglesInDegrees)
         EXPECT_EQ(panels.fields[PanelField::txtCircleStart], QLatin1String(c.startText));
         EXPECT_EQ(panels.fields[PanelField::txtCircleEnd], QLatin1String(c.endText));
         EXPECT_EQ(panels.fields[PanelField::txtRadius], QStringLiteral("0.25"));
-        EXPECT_EQ(mainwindow::tool().ToolArcStart, c.start);
+        EXPECT_EQ(model::editState().ToolArcStart, c.start);
     }
 }
 

@@ -59,7 +59,7 @@ TEST(PreviewCircuit, DrawsEveryElementInBlackWithoutRecording)
     EXPECT_TRUE(sawLine);
     EXPECT_EQ(model::drawing().DeviceCount, 0);
     EXPECT_EQ(preview.DeviceCount, 2);
-    EXPECT_EQ(mainwindow::tool().RedrawInProgress, 0);
+    EXPECT_EQ(model::editState().RedrawInProgress, 0);
     EXPECT_TRUE(ts::prompts().shown().empty());
 }
 

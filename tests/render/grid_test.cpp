@@ -83,8 +83,8 @@ TEST_F(Grid, LetterPageOnALightBackground)
 
 TEST_F(Grid, PageOfNoWholeQuarterInches)
 {
-    tool().PageWidth = 8.27f;
-    tool().PageHeight = 11.69f;
+    model::pageView().PageWidth = 8.27f;
+    model::pageView().PageHeight = 11.69f;
     render::DrawGrid(canvas);
     EXPECT_FLOAT_EQ(positions(canvas, PaleBlue, false).back(), 7.5f);
     EXPECT_FLOAT_EQ(positions(canvas, PaleBlue, true).back(), 11.0f);
@@ -96,7 +96,7 @@ TEST_F(Grid, PageOfNoWholeQuarterInches)
 TEST_F(Grid, BlackBackgroundAndThickSymbols)
 {
     canvas.setBackColor(0);
-    tool().ThickSymbols = mainwindow::True;
+    model::editState().ThickSymbols = mainwindow::True;
     canvas.clearLog();
     render::DrawGrid(canvas);
     EXPECT_EQ(positions(canvas, RGB(64, 64, 0), true).size(), 21u);
@@ -108,8 +108,8 @@ TEST_F(Grid, BlackBackgroundAndThickSymbols)
 
 TEST_F(Grid, DesignModeDrawsTheFixedDesignArea)
 {
-    tool().DesignSymbolMode = mainwindow::True;
-    tool().PageWidth = 17.0f;
+    model::editState().DesignSymbolMode = mainwindow::True;
+    model::pageView().PageWidth = 17.0f;
     canvas.setBackColor(0);
     canvas.setDrawWidth(3);
     canvas.clearLog();

@@ -7,6 +7,8 @@
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "render/primitives.h"
+#include "support/fake_window.h"
+#include "support/model_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -26,25 +28,27 @@ class LineTools : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render::resetPrimitiveHooks();
-        render::primitiveHooks().canvas = [this] { return &canvas; };
-        render::primitiveHooks().addElement = [this](QString& Kind, float& X, float& Y, std::int32_t&, QString& Text,
-                                                     float& X2, float& Y2, float&, std::int16_t&, float&, float&,
-                                                     float&, float&, float&, std::int16_t&, std::int16_t&) {
-            recorded.push_back({Kind, X, Y, X2, Y2, Text});
-        };
+        window.canvasSurface = &canvas;
         canvas.setScaleWidth(8.5f);
         canvas.setScaleHeight(11.0f);
     }
-    void TearDown() override { render::resetPrimitiveHooks(); }
+
+    // The elements recorded so far, as the drawing holds them.
+    std::vector<Recorded> recorded() const
+    {
+        std::vector<Recorded> out;
+        for (const testsupport::ElementArgs& a : testsupport::recordedElements())
+            out.push_back({a.kind, a.x, a.y, a.x2, a.y2, a.text});
+        return out;
+    }
 
     // Clicks of the line or square tool at these snapped points.
     using Tool = void (*)(platform::Surface&, std::int32_t&, QString&);
     void clicks(Tool drawTool, std::initializer_list<std::pair<float, float>> points, const QString& style)
     {
         for (auto [x, y] : points) {
-            tool().SnapX = x;
-            tool().SnapY = y;
+            model::editState().SnapX = x;
+            model::editState().SnapY = y;
             QString text = style;
             std::int32_t colour = 0;
             drawTool(canvas, colour, text);
@@ -60,27 +64,27 @@ protected:
     }
 
     platform::RecordingSurface canvas;
-    std::vector<Recorded> recorded;
+    testsupport::FakeWindow window;
 };
 
 TEST_F(LineTools, SolidLinesAreRecordedFromTheirUpperOrLeftEnd)
 {
     lineClicks({{2, 3}, {2, 1}});
     lineClicks({{3, 1}, {1, 1}});  // continues the chain from (2, 1) first
-    ASSERT_EQ(recorded.size(), 3u);
-    EXPECT_FLOAT_EQ(recorded[0].Y, 1.0f);
-    EXPECT_FLOAT_EQ(recorded[0].Y2, 3.0f);
+    ASSERT_EQ(recorded().size(), 3u);
+    EXPECT_FLOAT_EQ(recorded()[0].Y, 1.0f);
+    EXPECT_FLOAT_EQ(recorded()[0].Y2, 3.0f);
     // (2, 1) -> (3, 1) and (3, 1) -> (1, 1), the latter from its left end.
-    EXPECT_FLOAT_EQ(recorded[2].X, 1.0f);
-    EXPECT_FLOAT_EQ(recorded[2].X2, 3.0f);
+    EXPECT_FLOAT_EQ(recorded()[2].X, 1.0f);
+    EXPECT_FLOAT_EQ(recorded()[2].X2, 3.0f);
 }
 
 TEST_F(LineTools, ASlantedLineKeepsItsDirection)
 {
     lineClicks({{3, 3}, {1, 2}});
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_FLOAT_EQ(recorded[0].X, 3.0f);
-    EXPECT_FLOAT_EQ(recorded[0].X2, 1.0f);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_FLOAT_EQ(recorded()[0].X, 3.0f);
+    EXPECT_FLOAT_EQ(recorded()[0].X2, 1.0f);
 }
 
 TEST_F(LineTools, DashedLinesByTheirWorkedExamples)
@@ -113,14 +117,14 @@ TEST_F(LineTools, DashedLinesByTheirWorkedExamples)
 
 TEST_F(LineTools, ADashedLineRecordsEachDashAndKnowsTheirCountFirst)
 {
-    tool().DashedLine = 1;
+    model::editState().DashedLine = 1;
     lineClicks({{1, 1}, {2, 1}});
-    ASSERT_EQ(recorded.size(), 4u);
+    ASSERT_EQ(recorded().size(), 4u);
     EXPECT_EQ(model::drawing().DashCount, 4);
-    EXPECT_FLOAT_EQ(recorded[1].X, 1.25f);
-    EXPECT_FLOAT_EQ(recorded[1].X2, 1.375f);
+    EXPECT_FLOAT_EQ(recorded()[1].X, 1.25f);
+    EXPECT_FLOAT_EQ(recorded()[1].X2, 1.375f);
     // The next segment starts at the clicked point.
-    EXPECT_FLOAT_EQ(tool().LineStartX, 2.0f);
+    EXPECT_FLOAT_EQ(model::editState().LineStartX, 2.0f);
     // Dashes stay thin whatever the weight.
     for (const auto& call : canvas.of(QStringLiteral("Line"))) EXPECT_EQ(call.drawWidth, 1);
 }
@@ -132,31 +136,31 @@ TEST_F(LineTools, HeavyLinesAreDrawnAtWidthTwoAndTheCanvasGoesBackToOne)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].drawWidth, 2);
     EXPECT_EQ(canvas.DrawWidth(), 1);
-    EXPECT_EQ(recorded[0].Text, QStringLiteral("DrawWidth=2"));
+    EXPECT_EQ(recorded()[0].Text, QStringLiteral("DrawWidth=2"));
 }
 
 TEST_F(LineTools, SquaresTakeTwoClicksAndTheDashedOneItsStyle)
 {
     squareClicks({{1, 1}, {2, 2}}, QStringLiteral("3"));
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_EQ(recorded[0].Kind, QStringLiteral("InsertSavedSquare"));
-    EXPECT_EQ(recorded[0].Text, QStringLiteral("3"));
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0].Kind, QStringLiteral("InsertSavedSquare"));
+    EXPECT_EQ(recorded()[0].Text, QStringLiteral("3"));
     const auto boxes = canvas.of(QStringLiteral("Box"));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].drawStyle, 3);
     EXPECT_EQ(canvas.DrawStyle(), 0);
     // A third click starts a new box and draws nothing.
     squareClicks({{4, 4}}, QString());
-    EXPECT_EQ(recorded.size(), 1u);
-    EXPECT_FLOAT_EQ(tool().LineStartX, 4.0f);
+    EXPECT_EQ(recorded().size(), 1u);
+    EXPECT_FLOAT_EQ(model::editState().LineStartX, 4.0f);
 }
 
 TEST_F(LineTools, NothingIsRecordedWhileButtonPicturesAreDrawn)
 {
-    tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     lineClicks({{1, 1}, {2, 1}});
-    tool().DrawingButtonImages = mainwindow::False;
-    EXPECT_TRUE(recorded.empty());
+    model::editState().DrawingButtonImages = mainwindow::False;
+    EXPECT_TRUE(recorded().empty());
     EXPECT_EQ(canvas.of(QStringLiteral("Line")).size(), 1u);
 }
 

@@ -1,22 +1,21 @@
 #include "mainwindow/tool_state.h"
-#include "render/canvas_view.h"
+#include "support/fake_window.h"
 #include "render/page_layout.h"
-#include "render/page_view.h"
+#include "model/page_view.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using mainwindow::tool;
-using render::canvasView;
-using render::pageView;
+using testsupport::fakeWindow;
+using model::pageView;
 
 class PageLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render::resetCanvasView();
-        pageView() = render::PageView{};
+        pageView() = model::PageView{};
         render::layoutPreview() = render::LayoutPreview{};
         // A label of 600 x 195 twips, whatever fonts the machine has.
         render::layoutPreview().measureLabelTwips = [](const QString&) { return std::pair{600.0f, 195.0f}; };
@@ -67,14 +66,14 @@ TEST_F(PageLayoutTest, EveryKeyGivesItsPageShapeOptionsAndPaper)
         SCOPED_TRACE(c.key);
         EXPECT_TRUE(render::pageLayoutKeys().contains(QString::fromLatin1(c.key)));
 
-        tool().PageLayout = QString::fromLatin1(c.key);
+        model::pageView().PageLayout = QString::fromLatin1(c.key);
         render::ApplyPageLayout();
-        EXPECT_EQ(tool().PageWidth, c.width);
-        EXPECT_EQ(tool().PageHeight, c.height);
-        EXPECT_EQ(canvasView().canvasWidth(), c.width * 1440.0f);
-        EXPECT_EQ(canvasView().canvasHeight(), c.height * 1440.0f);
-        EXPECT_EQ(canvasView().scaleWidth(), c.width);
-        EXPECT_EQ(canvasView().scaleHeight(), c.height);
+        EXPECT_EQ(model::pageView().PageWidth, c.width);
+        EXPECT_EQ(model::pageView().PageHeight, c.height);
+        EXPECT_EQ(fakeWindow().canvasWidth(), c.width * 1440.0f);
+        EXPECT_EQ(fakeWindow().canvasHeight(), c.height * 1440.0f);
+        EXPECT_EQ(fakeWindow().scaleWidth(), c.width);
+        EXPECT_EQ(fakeWindow().scaleHeight(), c.height);
         EXPECT_EQ(pageView().CanvasScaleWidth, c.width);
         EXPECT_EQ(pageView().CanvasScaleHeight, c.height);
 
@@ -108,34 +107,34 @@ TEST_F(PageLayoutTest, SizeIndexElevenIsTheLastOption)
 
 TEST_F(PageLayoutTest, ApplyKeepsZoomAndScaleOriginAndDrawsGridThenRedraws)
 {
-    tool().ZoomFactor = 1.5625f;
-    tool().ZoomStep = 2;
-    canvasView().setScaleLeft(1.5f);
-    canvasView().setScaleTop(2.0f);
-    tool().PageLayout = QStringLiteral("297x420Landscape");
+    model::pageView().ZoomFactor = 1.5625f;
+    model::pageView().ZoomStep = 2;
+    fakeWindow().setScaleLeft(1.5f);
+    fakeWindow().setScaleTop(2.0f);
+    model::pageView().PageLayout = QStringLiteral("297x420Landscape");
     render::ApplyPageLayout();
-    EXPECT_EQ(tool().ZoomFactor, 1.5625f);
-    EXPECT_EQ(tool().ZoomStep, 2);
-    EXPECT_EQ(canvasView().scaleLeft(), 1.5f);
-    EXPECT_EQ(canvasView().scaleTop(), 2.0f);
-    EXPECT_EQ(canvasView().scaleWidth(), 16.54f);  // one canvas unit per inch on screen
-    EXPECT_EQ(canvasView().canvasWidth(), 16.54f * 1440.0f);
-    EXPECT_EQ(canvasView().canvasHeight(), 11.69f * 1440.0f);
-    EXPECT_EQ(canvasView().gridCount(), 1);
-    EXPECT_EQ(canvasView().redrawCount(), 1);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.5625f);
+    EXPECT_EQ(model::pageView().ZoomStep, 2);
+    EXPECT_EQ(fakeWindow().scaleLeft(), 1.5f);
+    EXPECT_EQ(fakeWindow().scaleTop(), 2.0f);
+    EXPECT_EQ(fakeWindow().scaleWidth(), 16.54f);  // one canvas unit per inch on screen
+    EXPECT_EQ(fakeWindow().canvasWidth(), 16.54f * 1440.0f);
+    EXPECT_EQ(fakeWindow().canvasHeight(), 11.69f * 1440.0f);
+    EXPECT_EQ(fakeWindow().gridCount(), 1);
+    EXPECT_EQ(fakeWindow().redrawCount(), 1);
 }
 
 TEST_F(PageLayoutTest, UnknownKeysKeepThePreviousPage)
 {
-    tool().PageLayout = QStringLiteral("10x14Landscape");
+    model::pageView().PageLayout = QStringLiteral("10x14Landscape");
     render::ApplyPageLayout();
     for (const char* bad : {"", "8.5x11portrait", "9x12Portrait", "8.5x11Portrait ", "A4Portrait", "8.5x11"}) {
         SCOPED_TRACE(bad);
-        tool().PageLayout = QString::fromLatin1(bad);
+        model::pageView().PageLayout = QString::fromLatin1(bad);
         render::ApplyPageLayout();
-        EXPECT_EQ(tool().PageWidth, 14.0f);
-        EXPECT_EQ(tool().PageHeight, 10.0f);
-        EXPECT_EQ(canvasView().canvasWidth(), 14.0f * 1440.0f);  // still sized from the kept page
+        EXPECT_EQ(model::pageView().PageWidth, 14.0f);
+        EXPECT_EQ(model::pageView().PageHeight, 10.0f);
+        EXPECT_EQ(fakeWindow().canvasWidth(), 14.0f * 1440.0f);  // still sized from the kept page
         EXPECT_FALSE(render::lookupPageLayout(QString::fromLatin1(bad)));
         const render::PageLayoutInfo printed = render::printLayout(QString::fromLatin1(bad));
         EXPECT_EQ(printed.paperSize, 1);
@@ -174,20 +173,20 @@ TEST_F(PageLayoutTest, PreviewPlacesTheSizeLabelJustAboveTheShape)
 
 TEST_F(PageLayoutTest, EmptyKeyPreviewsThePendingLayoutNotTheOpenDrawing)
 {
-    tool().PageLayout = QStringLiteral("8.5x11Portrait");
-    render::PreviewPageLayout(tool().PageLayout);
+    model::pageView().PageLayout = QStringLiteral("8.5x11Portrait");
+    render::PreviewPageLayout(model::pageView().PageLayout);
     // A click on "Landscape" builds the key and previews with an empty text.
     pageView().PendingLayout = QStringLiteral("8.5x11Landscape");
     render::PreviewPageLayout(QString());
     EXPECT_EQ(pageView().PendingLayout, QStringLiteral("8.5x11Landscape"));
     EXPECT_EQ(pageView().LayoutOrientIndex, 1);
     EXPECT_EQ(render::layoutPreview().shapeWidth, 11.0f);
-    EXPECT_EQ(tool().PageLayout, QStringLiteral("8.5x11Portrait"));
+    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Portrait"));
 }
 
 TEST_F(PageLayoutTest, FilePreviewArrangesTheDialogAndLeavesTheOpenPage)
 {
-    tool().PageLayout = QStringLiteral("8.5x11Portrait");
+    model::pageView().PageLayout = QStringLiteral("8.5x11Portrait");
     render::ApplyPageLayout();
     render::SizeFilePreview(QStringLiteral("17x22Landscape"));
     const render::FilePreviewLayout& f = render::filePreviewLayout();
@@ -205,8 +204,8 @@ TEST_F(PageLayoutTest, FilePreviewArrangesTheDialogAndLeavesTheOpenPage)
     EXPECT_EQ(f.formHeight, 840.0f + 4250.0f + 1800.0f);
     EXPECT_FALSE(f.saveAsFrameVisible);
     EXPECT_TRUE(f.previewVisible);
-    EXPECT_EQ(tool().PageWidth, 8.5f);
-    EXPECT_EQ(tool().PageHeight, 11.0f);
+    EXPECT_EQ(model::pageView().PageWidth, 8.5f);
+    EXPECT_EQ(model::pageView().PageHeight, 11.0f);
 
     // An unknown key takes the open drawing's page.
     render::SizeFilePreview(QStringLiteral("nonsense"));

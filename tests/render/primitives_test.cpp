@@ -1,9 +1,13 @@
 #include "render/primitives.h"
 
+#include "app/preferences.h"
 #include "mainwindow/tool_state.h"
+#include "model/drawing.h"
 #include "platform/printer_fake.h"
 #include "platform/surface_recording.h"
 #include "support/error_helpers.h"
+#include "support/fake_window.h"
+#include "support/model_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +17,6 @@
 using mainwindow::tool;
 using platform::RecordingSurface;
 using platform::SurfaceCall;
-using render::primitiveHooks;
 
 namespace {
 
@@ -32,20 +35,21 @@ class Primitives : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        render::resetPrimitiveHooks();
-        primitiveHooks().addElement = [this](QString& Kind, float& X, float& Y, std::int32_t& Color, QString& Text,
-                                             float& X2, float& Y2, float& Radius, std::int16_t& Direction,
-                                             float& StartAngle, float& EndAngle, float& Aspect, float& ScaleX,
-                                             float& ScaleY, std::int16_t& Rotation, std::int16_t& Flag) {
-            recorded.push_back({Kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
-                                ScaleX, ScaleY, Rotation, Flag});
-        };
-        primitiveHooks().setCircleStartText = [this](const QString& text) { startTexts.push_back(text); };
         canvas.setScaleWidth(8.5f);
         canvas.setScaleHeight(11.0f);
         canvas.clearLog();
     }
-    void TearDown() override { render::resetPrimitiveHooks(); }
+
+    // The elements recorded so far, as the drawing holds them.
+    std::vector<Recorded> recorded() const
+    {
+        std::vector<Recorded> out;
+        for (const testsupport::ElementArgs& a : testsupport::recordedElements())
+            out.push_back({a.kind, a.x, a.y, a.colour, a.text, a.x2, a.y2, a.radius, a.direction, a.start, a.end,
+                           a.aspect, a.scaleX, a.scaleY, a.rotation, a.flag});
+        return out;
+    }
+    void clearRecorded() { model::drawing() = model::Drawing{}; }
 
     std::vector<SurfaceCall> circles(platform::SurfaceLog& s) const { return s.of(QStringLiteral("Circle")); }
 
@@ -58,8 +62,8 @@ protected:
     }
 
     RecordingSurface canvas;
-    std::vector<Recorded> recorded;
-    QStringList startTexts;
+    testsupport::FakeWindow window;
+    QStringList& startTexts = window.fieldHistory[model::PanelField::txtCircleStart];
 };
 
 TEST_F(Primitives, CircleIsPlacedByItsLeftEdgeAndRecordedOnce)
@@ -80,8 +84,8 @@ TEST_F(Primitives, CircleIsPlacedByItsLeftEdgeAndRecordedOnce)
     EXPECT_EQ(c.fillStyle, platform::FillTransparent);  // the fill style is not touched
     EXPECT_FLOAT_EQ(Aspect, 1.0f);
 
-    ASSERT_EQ(recorded.size(), 1u);
-    const Recorded& r = recorded[0];
+    ASSERT_EQ(recorded().size(), 1u);
+    const Recorded r = recorded()[0];
     EXPECT_EQ(r.Kind, "InsertCircle");
     EXPECT_FLOAT_EQ(r.X, 1.0f);
     EXPECT_FLOAT_EQ(r.Y, 2.0f);
@@ -92,12 +96,12 @@ TEST_F(Primitives, CircleIsPlacedByItsLeftEdgeAndRecordedOnce)
     EXPECT_FLOAT_EQ(r.X2 + r.Y2 + r.StartAngle + r.EndAngle + r.ScaleX + r.ScaleY, 0.0f);
 
     // A redraw draws the same circle and records nothing.
-    tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     canvas.clearLog();
     render::InsertCircle(canvas, X, Y, Radius, color, text, Aspect);
     ASSERT_EQ(circles(canvas).size(), 1u);
     EXPECT_FLOAT_EQ(circles(canvas)[0].x1, 1.25f);
-    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded().size(), 1u);
 }
 
 TEST_F(Primitives, SolidCircleIsCentredAndGivesTheFillBack)
@@ -116,9 +120,9 @@ TEST_F(Primitives, SolidCircleIsCentredAndGivesTheFillBack)
     EXPECT_EQ(c.fillColor, 0xFF);
     EXPECT_EQ(canvas.FillStyle(), platform::FillTransparent);
     EXPECT_EQ(canvas.FillColor(), 0x123456);
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_EQ(recorded[0].Kind, "InsertSolidCircle");
-    EXPECT_FLOAT_EQ(recorded[0].Aspect, 1.0f);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0].Kind, "InsertSolidCircle");
+    EXPECT_FLOAT_EQ(recorded()[0].Aspect, 1.0f);
 }
 
 TEST_F(Primitives, SymbolDotKeepsItsSizeAtAnyScale)
@@ -135,11 +139,11 @@ TEST_F(Primitives, SymbolDotKeepsItsSizeAtAnyScale)
     EXPECT_FLOAT_EQ(c.x1, 3.0f);
     EXPECT_EQ(c.fillStyle, platform::FillSolid);
     EXPECT_EQ(canvas.FillStyle(), platform::FillTransparent);
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_EQ(recorded[0].Kind, "InsertSolidCircle");
-    EXPECT_FLOAT_EQ(recorded[0].Radius, 0.025f);
-    EXPECT_FLOAT_EQ(recorded[0].Aspect, 1.0f);
-    EXPECT_FLOAT_EQ(recorded[0].ScaleX, 0.0f);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0].Kind, "InsertSolidCircle");
+    EXPECT_FLOAT_EQ(recorded()[0].Radius, 0.025f);
+    EXPECT_FLOAT_EQ(recorded()[0].Aspect, 1.0f);
+    EXPECT_FLOAT_EQ(recorded()[0].ScaleX, 0.0f);
 }
 
 TEST_F(Primitives, SemicircleOfRadiusZeroTakesTheDefault)
@@ -148,9 +152,9 @@ TEST_F(Primitives, SemicircleOfRadiusZeroTakesTheDefault)
     semicircle(1, 1, Radius, 1);
     EXPECT_FLOAT_EQ(Radius, 0.125f);
     EXPECT_FLOAT_EQ(circles(canvas).at(0).radius, 0.125f);
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_FLOAT_EQ(recorded[0].Radius, 0.125f);
-    EXPECT_EQ(recorded[0].Kind, "InsertSemiCircle");
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_FLOAT_EQ(recorded()[0].Radius, 0.125f);
+    EXPECT_EQ(recorded()[0].Kind, "InsertSemiCircle");
 }
 
 TEST_F(Primitives, SemicircleDirectionsPutTheApexOnThePoint)
@@ -180,7 +184,7 @@ TEST_F(Primitives, SemicircleDirectionsPutTheApexOnThePoint)
         EXPECT_NEAR(*c.start, k.start, 1e-6);
         EXPECT_NEAR(*c.end, k.end, 1e-6);
         EXPECT_EQ(startTexts, QStringList{QString::fromLatin1(k.startText)});
-        EXPECT_EQ(recorded.back().Direction, k.direction);
+        EXPECT_EQ(recorded().back().Direction, k.direction);
     }
 }
 
@@ -190,9 +194,9 @@ TEST_F(Primitives, SemicircleOfAnUnknownDirectionOnlyRecords)
     semicircle(2, 2, Radius, 7);
     EXPECT_TRUE(canvas.drawing().empty());
     EXPECT_EQ(startTexts, QStringList{QStringLiteral(".000")});
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_EQ(recorded[0].Direction, 7);
-    EXPECT_FLOAT_EQ(recorded[0].Aspect, 0.0f);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_EQ(recorded()[0].Direction, 7);
+    EXPECT_FLOAT_EQ(recorded()[0].Aspect, 0.0f);
 }
 
 TEST_F(Primitives, SemicircleOfDirectionZeroLeavesTheStartFieldAlone)
@@ -221,9 +225,9 @@ TEST_F(Primitives, FreeArcAnglesAreClampedAndWrittenBack)
     EXPECT_FLOAT_EQ(c.x1, 1.0f);
     EXPECT_FLOAT_EQ(*c.start, 6.283185f);
     EXPECT_FLOAT_EQ(*c.end, 0.000001f);
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_FLOAT_EQ(recorded[0].StartAngle, 6.283185f);
-    EXPECT_FLOAT_EQ(recorded[0].EndAngle, 0.000001f);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_FLOAT_EQ(recorded()[0].StartAngle, 6.283185f);
+    EXPECT_FLOAT_EQ(recorded()[0].EndAngle, 0.000001f);
 }
 
 TEST_F(Primitives, PresetArcsAreCentredOffThePointAndRecordedAsFreeArcs)
@@ -241,7 +245,7 @@ TEST_F(Primitives, PresetArcsAreCentredOffThePointAndRecordedAsFreeArcs)
     for (const Case& k : cases) {
         SCOPED_TRACE(k.direction);
         canvas.clearLog();
-        recorded.clear();
+        clearRecorded();
         float X = 3, Y = 3, Radius = 0.125f, start = 0, end = 0, Aspect = 0;
         std::int16_t direction = k.direction;
         std::int32_t color = 0;
@@ -252,10 +256,10 @@ TEST_F(Primitives, PresetArcsAreCentredOffThePointAndRecordedAsFreeArcs)
         EXPECT_FLOAT_EQ(c.y1, k.cy);
         EXPECT_FLOAT_EQ(*c.start, k.start);
         EXPECT_FLOAT_EQ(*c.end, k.end);
-        ASSERT_EQ(recorded.size(), 1u);
-        EXPECT_EQ(recorded[0].Direction, 0);
-        EXPECT_FLOAT_EQ(recorded[0].StartAngle, k.start);
-        EXPECT_FLOAT_EQ(recorded[0].EndAngle, k.end);
+        ASSERT_EQ(recorded().size(), 1u);
+        EXPECT_EQ(recorded()[0].Direction, 0);
+        EXPECT_FLOAT_EQ(recorded()[0].StartAngle, k.start);
+        EXPECT_FLOAT_EQ(recorded()[0].EndAngle, k.end);
         EXPECT_EQ(direction, k.direction);  // the caller's direction is left alone
     }
     // An angle given on entry is used unchanged.
@@ -277,8 +281,8 @@ TEST_F(Primitives, AnArcTheSurfaceRefusesIsStillRecorded)
     QString text;
     render::InsertArc(canvas, X, Y, Radius, direction, color, text, start, end, Aspect);
     EXPECT_TRUE(circles(canvas).empty());
-    ASSERT_EQ(recorded.size(), 1u);
-    EXPECT_FLOAT_EQ(recorded[0].StartAngle, -7.0f);
+    ASSERT_EQ(recorded().size(), 1u);
+    EXPECT_FLOAT_EQ(recorded()[0].StartAngle, -7.0f);
 }
 
 // Every recording routine once, on the given surface.
@@ -298,19 +302,19 @@ void drawEachRecordingRoutine(platform::Surface& obj)
 TEST_F(Primitives, NothingIsRecordedOnThePrinterOrUnderAGuard)
 {
     drawEachRecordingRoutine(canvas);
-    EXPECT_EQ(recorded.size(), 5u);
-    recorded.clear();
+    EXPECT_EQ(recorded().size(), 5u);
+    clearRecorded();
 
     platform::FakePrinter printer;
     drawEachRecordingRoutine(printer);
     EXPECT_EQ(printer.of(QStringLiteral("Circle")).size(), 5u);
 
-    tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     drawEachRecordingRoutine(canvas);
-    tool().RedrawInProgress = mainwindow::False;
-    tool().DrawingButtonImages = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::False;
+    model::editState().DrawingButtonImages = mainwindow::True;
     drawEachRecordingRoutine(canvas);
-    EXPECT_TRUE(recorded.empty());
+    EXPECT_TRUE(recorded().empty());
 }
 
 TEST_F(Primitives, SavedLineWidths)
@@ -328,7 +332,7 @@ TEST_F(Primitives, SavedLineWidths)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.text);
-        tool().ThickSymbols = k.thick;
+        model::editState().ThickSymbols = k.thick;
         canvas.setDrawWidth(k.widthBefore);
         canvas.setAutoRedraw(false);
         canvas.clearLog();
@@ -341,13 +345,13 @@ TEST_F(Primitives, SavedLineWidths)
         EXPECT_TRUE(line.autoRedraw);
         EXPECT_EQ(canvas.DrawWidth(), k.widthAfter);
     }
-    EXPECT_TRUE(recorded.empty());
+    EXPECT_TRUE(recorded().empty());
 }
 
 TEST_F(Primitives, SavedLineOnThePrinterKeepsThePrintersWidthAndSetsTheCanvas)
 {
     platform::FakePrinter printer;
-    primitiveHooks().canvas = [this] { return &canvas; };
+    window.canvasSurface = &canvas;
     canvas.setAutoRedraw(false);
     printer.setDrawWidth(4);
     float x1 = 1, y1 = 1, x2 = 2, y2 = 2;
@@ -370,8 +374,8 @@ TEST_F(Primitives, SavedSquareDashStylesAndPrinterWidths)
     EXPECT_EQ(canvas.DrawStyle(), 0);
 
     platform::FakePrinter printer;
-    primitiveHooks().printLineWeight = [] { return std::int16_t{3}; };
-    tool().ThickSymbols = mainwindow::True;  // so the printer keeps the weight afterwards
+    app::preferences().PrintLineWeight = 3;
+    model::editState().ThickSymbols = mainwindow::True;  // so the printer keeps the weight afterwards
     printer.setDrawWidth(5);
     QString empty;
     render::DrawSavedSquare(printer, x1, y1, x2, y2, color, empty);

@@ -8,7 +8,7 @@
 #include "model/labels.h"
 #include "model/new_drawing.h"
 #include "render/page_layout.h"
-#include "render/page_view.h"
+#include "model/page_view.h"
 #include "platform/printer.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
@@ -31,7 +31,7 @@ constexpr int Dpi = 100;
 // button, a seal-in contact, a coil and a pilot light, with their labels.
 void drawControlCircuit()
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     auto line = [](float x1, float y1, float x2, float y2, const char* text = "0") {
         ElementArgs a = device("InsertSavedLine", x1, y1);
         a.x2 = x2;
@@ -95,11 +95,11 @@ std::vector<int> inkedAlongRow(const QImage& image, int y)
 // 8.5 x 11 inches unless the drawing's own layout is kept.
 void printToPdf(const QString& pdf, bool ownLayout = false)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
     if (!ownLayout) {
-        t.PageLayout = QStringLiteral("8.5x11Portrait");
-        t.PageWidth = 8.5f;
-        t.PageHeight = 11.0f;
+        model::PageView& page = model::pageView();
+        page.PageLayout = QStringLiteral("8.5x11Portrait");
+        page.PageWidth = 8.5f;
+        page.PageHeight = 11.0f;
     }
     platform::setPdfOutputFile(pdf);
     platform::setCurrentPrinter(platform::pdfPrinterName());
@@ -151,7 +151,7 @@ std::vector<int> inkedAlongColumn(const QImage& image, int x)
 void saveTwoLines(const QString& file, const QString& layout, float extraX = -1.0f)
 {
     model::NewDrawing();
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::PageView& t = model::pageView();
     t.PageLayout = layout;
     render::ApplyPageLayout();
     auto line = [](float x1, float y1, float x2, float y2) {
@@ -218,12 +218,12 @@ TEST(PrintingPdf, ATemplateMergedIntoADrawingOfAnotherLayoutTakesTheDrawingsPage
         openFile(QStringLiteral("Border.tpl"));
         openFile(QStringLiteral("Plan.vtd"));
 
-        const mainwindow::ToolState& t = mainwindow::tool();
+        const model::PageView& t = model::pageView();
         EXPECT_EQ(t.PageLayout, QLatin1String(c.drawingLayout));
         EXPECT_FLOAT_EQ(t.PageWidth, c.width);
         EXPECT_FLOAT_EQ(t.PageHeight, c.height);
-        EXPECT_FLOAT_EQ(render::pageView().CanvasScaleWidth, c.width);
-        EXPECT_FLOAT_EQ(render::pageView().CanvasScaleHeight, c.height);
+        EXPECT_FLOAT_EQ(model::pageView().CanvasScaleWidth, c.width);
+        EXPECT_FLOAT_EQ(model::pageView().CanvasScaleHeight, c.height);
         EXPECT_EQ(model::drawing().DeviceCount, 5);
 
         const QImage page = printAndRender(true);
@@ -245,7 +245,7 @@ TEST(PrintingPdf, ASevenAndAHalfByTenAndAHalfPagePrintsUnsquashedOnItsOwnSheet)
     for (const char* layout : {"7.5x10.5Portrait", "7.5x10.5Landscape"}) {
         SCOPED_TRACE(layout);
         saveTwoLines(QStringLiteral("Small.vtd"), QLatin1String(layout));
-        const mainwindow::ToolState& t = mainwindow::tool();
+        const model::PageView& t = model::pageView();
         const QImage page = printAndRender(true);
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(page.size(), QSize(qRound(t.PageWidth * Dpi), qRound(t.PageHeight * Dpi)));
@@ -325,7 +325,7 @@ TEST(PrintingPdf, APdfFileThatCannotBeWrittenIsNamedAndNoSymbolIsBlamed)
               QStringList{QStringLiteral("The printout could not be written to the file \"") + pdf +
                           QStringLiteral("\".")});
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+    EXPECT_EQ(model::editState().RedrawInProgress, mainwindow::False);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "app/error_report.h"
 #include "app/preferences.h"
 #include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/labels.h"
 #include "platform/printer.h"
 #include "platform/printer_fake.h"
 #include "platform/runtime_error.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -36,6 +38,35 @@ protected:
     }
 };
 
+// The window as a print run sees it: the print dialog shown, the status
+// line, the events let through and label controls 100 inches wide unless a
+// test says otherwise.
+class PrintWindow final : public FakeWindow {
+public:
+    bool printDialogShown() const override { return dialogShown; }
+    void setPrintDialogCaption(const QString& caption) override { captions << caption; }
+    void closePrintDialog() override
+    {
+        dialogShown = false;
+        ++dialogClosings;
+    }
+    void setStatus(const QString& text) override { statuses << text; }
+    void processEvents() override
+    {
+        ++eventRounds;
+        if (duringEvents) duringEvents();
+    }
+    std::optional<float> labelWidth(int i) const override { return labelWidthOf ? labelWidthOf(i) : 100.0f; }
+
+    bool dialogShown = true;
+    int dialogClosings = 0;
+    int eventRounds = 0;
+    QStringList captions;
+    QStringList statuses;
+    std::function<void()> duringEvents;
+    std::function<float(int)> labelWidthOf;
+};
+
 class Printing : public ::testing::Test {
 protected:
     Printing()
@@ -45,32 +76,15 @@ protected:
         platform::installPrinter(std::move(fake));
         render::printState() = render::PrintState{};
         app::preferences() = app::Preferences{};
-        render::PrintHooks& h = render::printHooks();
-        h.dialogShown = [this] { return dialogShown; };
-        h.setDialogCaption = [this](const QString& c) { captions << c; };
-        h.closeDialog = [this] {
-            dialogShown = false;
-            ++dialogClosings;
-        };
-        h.setStatus = [this](const QString& s) { statuses << s; };
-        h.processEvents = [this] {
-            ++eventRounds;
-            if (duringEvents) duringEvents();
-        };
-        h.labelControlWidth = [this](int i) { return labelWidth ? labelWidth(i) : 100.0f; };
         t.AttachLabels = mainwindow::False;
     }
-    ~Printing() override
-    {
-        render::resetPrintHooks();
-        platform::installPrinter(nullptr);
-    }
+    ~Printing() override { platform::installPrinter(nullptr); }
 
     void page(const char* key, float width, float height)
     {
-        t.PageLayout = QLatin1String(key);
-        t.PageWidth = width;
-        t.PageHeight = height;
+        model::pageView().PageLayout = QLatin1String(key);
+        model::pageView().PageWidth = width;
+        model::pageView().PageHeight = height;
     }
 
     void place(const char* kind, float x, float y, std::int32_t colour = 0, const char* text = "")
@@ -120,15 +134,16 @@ protected:
     }
 
     FailingPrinter* printer = nullptr;
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
-    bool dialogShown = true;
-    int dialogClosings = 0;
-    int eventRounds = 0;
-    QStringList captions;
-    QStringList statuses;
-    std::function<void()> duringEvents;
-    std::function<float(int)> labelWidth;
+    PrintWindow window;
+    bool& dialogShown = window.dialogShown;
+    int& dialogClosings = window.dialogClosings;
+    int& eventRounds = window.eventRounds;
+    QStringList& captions = window.captions;
+    QStringList& statuses = window.statuses;
+    std::function<void()>& duringEvents = window.duringEvents;
+    std::function<float(int)>& labelWidth = window.labelWidthOf;
 };
 
 struct SetUpCase {
@@ -353,7 +368,7 @@ TEST_F(Printing, AWideLabelShrinksByQuarterPointsToTheLargestSizeThatFits)
 {
     label("MOTOR STARTER", 1.0f, 1.0f);
     // The control is as wide as the text at 6 points on this printer's page.
-    auto pageScale = [this] { printer->Scale(0.0f, 0.0f, t.PageWidth, t.PageHeight); };
+    auto pageScale = [this] { printer->Scale(0.0f, 0.0f, model::pageView().PageWidth, model::pageView().PageHeight); };
     pageScale();
     printer->setFontName(QStringLiteral("Arial"));
     printer->setFontSize(6.0f);

@@ -4,6 +4,7 @@
 
 #include "app/error_report.h"
 #include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/labels.h"
 #include "model/parsers.h"
@@ -11,7 +12,7 @@
 #include "render/grid.h"
 #include "render/primitives.h"
 #include "support/fake_label_controls.h"
-#include "support/fake_tool_panels.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 
@@ -38,12 +39,7 @@ class Redraw : public ::testing::Test {
 protected:
     Redraw()
     {
-        render::primitiveHooks().canvas = [this] { return &canvas; };
-        render::RedrawHooks& h = render::redrawHooks();
-        h.setCanvasVisible = [this](bool on) { events << (on ? QStringLiteral("show") : QStringLiteral("hide")); };
-        h.hideGuideLines = [this] { events << QStringLiteral("guides"); };
-        h.hidePicture = [this](int i) { events << QStringLiteral("img %1").arg(i); };
-        h.restoreFocus = [this] { events << QStringLiteral("focus"); };
+        labels.canvasSurface = &canvas;
         t.AttachLabels = mainwindow::False;
     }
 
@@ -65,11 +61,10 @@ protected:
         return {all.begin() + std::min(gridCalls, all.size()), all.end()};
     }
 
-    FakeLabelControls labels;
-    FakePanels panels;
     platform::RecordingSurface canvas;
-    QStringList events;
-    mainwindow::ToolState& t = mainwindow::tool();
+    FakeWindow labels;
+    QStringList& events = labels.events;
+    model::EditState& t = model::editState();
     model::Drawing& d = drawing();
 };
 
@@ -149,7 +144,7 @@ TEST_F(Redraw, FitsEachLabelToTheZoomByTheRedrawsSteps)
         float zoom, step;
     } cases[] = {{1.0f, 0.1f}, {2.0f, 0.2f}, {3.0f, 0.25f}, {4.0f, 0.375f}, {5.0f, 0.5f}};
     for (const Case& c : cases) {
-        t.ZoomFactor = c.zoom;
+        model::pageView().ZoomFactor = c.zoom;
         labels.canvasFontSizes.clear();
         render::RedrawCircuit();
         const auto& sizes = labels.canvasFontSizes;
@@ -200,7 +195,7 @@ TEST_F(Redraw, ShowsSelectedLabelsInTheSelectionColour)
 
 TEST_F(Redraw, PaintsPicturesAtTheZoomAndKeepsTheDraggedOnesControl)
 {
-    t.ZoomFactor = 1.25f;
+    model::pageView().ZoomFactor = 1.25f;
     d.Pictures.resize(2);
     for (model::PictureItem& p : d.Pictures) {
         p.Picture = whitePicture();
@@ -299,7 +294,7 @@ TEST(RedrawWithoutCanvas, ShowsTheLabelsAndReportsNothing)
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_TRUE(labels.labels[0].visible);
     EXPECT_EQ(render::redrawState().RedrawDone, model::True);
-    EXPECT_EQ(mainwindow::tool().RedrawInProgress, mainwindow::False);
+    EXPECT_EQ(model::editState().RedrawInProgress, mainwindow::False);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "mainwindow/tool_state.h"
-#include "model/window_link.h"
-#include "render/canvas_view.h"
-#include "render/page_view.h"
+#include "support/fake_window.h"
+#include "model/page_view.h"
 #include "render/zoom.h"
 #include "support/scripted_prompts.h"
 
@@ -10,9 +9,9 @@
 namespace {
 
 using mainwindow::tool;
-using render::canvasView;
-using render::pageView;
-using render::ScrollBar;
+using testsupport::fakeWindow;
+using model::pageView;
+using model::ScrollBar;
 using testsupport::prompts;
 
 class Zoom : public ::testing::Test {
@@ -20,34 +19,34 @@ protected:
     void SetUp() override
     {
         // A frame of 6 by 4 inches showing the 8.5 x 11 page from (0, 0).
-        canvasView().setFrameInnerSize(8640.0f, 5760.0f);
-        tool().ZoomPointX = 3.0f;
-        tool().ZoomPointY = 2.0f;
+        fakeWindow().setFrameInnerSize(8640.0f, 5760.0f);
+        model::pageView().ZoomPointX = 3.0f;
+        model::pageView().ZoomPointY = 2.0f;
     }
 };
 
 TEST_F(Zoom, ZoomingInKeepsTheZoomPointAtItsPlaceInTheView)
 {
     render::ZoomIn();
-    EXPECT_EQ(tool().ZoomStep, 1);
-    EXPECT_EQ(tool().ZoomFactor, 1.25f);
+    EXPECT_EQ(model::pageView().ZoomStep, 1);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.25f);
     EXPECT_FLOAT_EQ(pageView().ZoomAnchorRatioX, 0.5f);
     EXPECT_FLOAT_EQ(pageView().ZoomAnchorRatioY, 0.5f);
-    EXPECT_FLOAT_EQ(tool().ViewWidth, 4.8f);
-    EXPECT_FLOAT_EQ(tool().ViewHeight, 3.2f);
+    EXPECT_FLOAT_EQ(model::pageView().ViewWidth, 4.8f);
+    EXPECT_FLOAT_EQ(model::pageView().ViewHeight, 3.2f);
     EXPECT_EQ(pageView().HScrollValue, 60);
     EXPECT_EQ(pageView().VScrollValue, 40);
-    EXPECT_FLOAT_EQ(canvasView().scaleWidth(), 6.8f);
-    EXPECT_FLOAT_EQ(canvasView().scaleHeight(), 8.8f);
+    EXPECT_FLOAT_EQ(fakeWindow().scaleWidth(), 6.8f);
+    EXPECT_FLOAT_EQ(fakeWindow().scaleHeight(), 8.8f);
     // The bars moved, their handlers moved the origin and redrew; the zoom added none.
-    EXPECT_EQ(canvasView().bar(ScrollBar::Horizontal).Value, 60);
-    EXPECT_EQ(canvasView().bar(ScrollBar::Vertical).Value, 40);
-    EXPECT_FLOAT_EQ(canvasView().scaleLeft(), 0.6f);
-    EXPECT_FLOAT_EQ(canvasView().scaleTop(), 0.4f);
-    EXPECT_EQ(canvasView().redrawCount(), 2);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Value, 60);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Vertical).Value, 40);
+    EXPECT_FLOAT_EQ(fakeWindow().scaleLeft(), 0.6f);
+    EXPECT_FLOAT_EQ(fakeWindow().scaleTop(), 0.4f);
+    EXPECT_EQ(fakeWindow().redrawCount(), 2);
     // Both bars show and leave the corner free.
-    const render::ScrollBarState& v = canvasView().bar(ScrollBar::Vertical);
-    const render::ScrollBarState& h = canvasView().bar(ScrollBar::Horizontal);
+    const model::ScrollBarState& v = fakeWindow().bar(ScrollBar::Vertical);
+    const model::ScrollBarState& h = fakeWindow().bar(ScrollBar::Horizontal);
     EXPECT_TRUE(v.Visible);
     EXPECT_TRUE(h.Visible);
     EXPECT_EQ(v.Height, 5760.0f - 300.0f);
@@ -65,52 +64,59 @@ TEST_F(Zoom, ZoomingInKeepsTheZoomPointAtItsPlaceInTheView)
 TEST_F(Zoom, ASecondZoomReusesTheFirstAnchor)
 {
     render::ZoomIn();
-    tool().ZoomPointX = 5.0f;
-    tool().ZoomPointY = 5.0f;
+    model::pageView().ZoomPointX = 5.0f;
+    model::pageView().ZoomPointY = 5.0f;
     render::ZoomIn();
     EXPECT_FLOAT_EQ(pageView().ZoomAnchorRatioX, 0.5f);
-    EXPECT_FLOAT_EQ(tool().ViewWidth, 3.84f);
+    EXPECT_FLOAT_EQ(model::pageView().ViewWidth, 3.84f);
     EXPECT_EQ(pageView().HScrollValue, 308);  // (5 - 3.84 x 0.5) x 100
     EXPECT_EQ(pageView().VScrollValue, 372);  // (5 - 2.56 x 0.5) x 100
 }
 
 TEST_F(Zoom, TheStepsAreBounded)
 {
-    tool().ZoomStep = 10;
+    model::pageView().ZoomStep = 10;
     render::ZoomIn();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Cannot zoom in further.")});
-    EXPECT_EQ(tool().ZoomStep, 10);
-    EXPECT_EQ(tool().ZoomFactor, 1.0f);
+    EXPECT_EQ(model::pageView().ZoomStep, 10);
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.0f);
     prompts().clearShown();
-    tool().ZoomStep = -5;
+    model::pageView().ZoomStep = -5;
     render::ZoomOut();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Cannot zoom out further.")});
-    EXPECT_EQ(tool().ZoomStep, -5);
-    EXPECT_EQ(canvasView().redrawCount(), 0);
+    EXPECT_EQ(model::pageView().ZoomStep, -5);
+    EXPECT_EQ(fakeWindow().redrawCount(), 0);
 }
 
 TEST_F(Zoom, TheArmedZoomToolShowsTheScaleOfEveryStep)
 {
-    tool().ZoomInClick = -1;
+    model::pageView().ZoomInClick = -1;
     const char* in[] = {"125", "156.25", "195.3125", "244.1406", "305.1758", "381.4697",
                         "476.8372", "596.0464", "745.0581", "931.3226"};
     for (const char* expected : in) {
         render::ZoomIn();
-        EXPECT_EQ(model::windowLink().status(), QStringLiteral("Current Scale = %1%").arg(QLatin1String(expected)));
+        EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("Current Scale = %1%").arg(QLatin1String(expected)));
     }
-    tool() = mainwindow::ToolState{};
-    tool().ZoomOutClick = -1;
+    // Back to 100 %, with the page state a zoom does not own kept.
+    const model::PageView fresh;
+    model::PageView& view = model::pageView();
+    view.ZoomFactor = fresh.ZoomFactor;
+    view.ZoomStep = fresh.ZoomStep;
+    view.ZoomInClick = fresh.ZoomInClick;
+    view.ViewWidth = fresh.ViewWidth;
+    view.ViewHeight = fresh.ViewHeight;
+    view.ZoomOutClick = -1;
     for (const char* expected : {"80", "64", "51.2", "40.96", "32.768"}) {
         render::ZoomOut();
-        EXPECT_EQ(model::windowLink().status(), QStringLiteral("Current Scale = %1%").arg(QLatin1String(expected)));
+        EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("Current Scale = %1%").arg(QLatin1String(expected)));
     }
 }
 
 TEST_F(Zoom, WithoutAnArmedToolTheStatusIsLeftAlone)
 {
-    model::windowLink().setStatus(QStringLiteral("before"));
+    testsupport::fakeWindow().setStatus(QStringLiteral("before"));
     render::ZoomIn();
-    EXPECT_EQ(model::windowLink().status(), QStringLiteral("before"));
+    EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("before"));
 }
 
 TEST_F(Zoom, ZoomingOutAndInAgainDriftsInTheLastBit)
@@ -119,60 +125,60 @@ TEST_F(Zoom, ZoomingOutAndInAgainDriftsInTheLastBit)
     render::ZoomOut();
     render::ZoomIn();
     render::ZoomIn();
-    EXPECT_EQ(tool().ZoomStep, 0);
-    EXPECT_EQ(tool().ZoomFactor, 0.99999994f);
+    EXPECT_EQ(model::pageView().ZoomStep, 0);
+    EXPECT_EQ(model::pageView().ZoomFactor, 0.99999994f);
 }
 
 TEST_F(Zoom, WhenThePageFitsTheBarsHideAndTheValuesAreZero)
 {
-    canvasView().setFrameInnerSize(20000.0f, 20000.0f);
-    tool().ZoomPointX = 8.0f;
-    tool().ZoomPointY = 10.0f;
+    fakeWindow().setFrameInnerSize(20000.0f, 20000.0f);
+    model::pageView().ZoomPointX = 8.0f;
+    model::pageView().ZoomPointY = 10.0f;
     render::ZoomOut();
     EXPECT_EQ(pageView().HScrollValue, 0);
     EXPECT_EQ(pageView().VScrollValue, 0);
-    EXPECT_FALSE(canvasView().bar(ScrollBar::Horizontal).Visible);
-    EXPECT_FALSE(canvasView().bar(ScrollBar::Vertical).Visible);
-    EXPECT_TRUE(canvasView().canvasVisible());
+    EXPECT_FALSE(fakeWindow().bar(ScrollBar::Horizontal).Visible);
+    EXPECT_FALSE(fakeWindow().bar(ScrollBar::Vertical).Visible);
+    EXPECT_TRUE(fakeWindow().canvasVisible());
     // No bar changed its value, so the zoom redrew once itself.
-    EXPECT_EQ(canvasView().redrawCount(), 1);
+    EXPECT_EQ(fakeWindow().redrawCount(), 1);
 }
 
 TEST_F(Zoom, AChosenPaletteToolIsResetFirst)
 {
-    tool().SelectedButton = 7;
-    tool().ZoomInClick = -1;
+    model::editState().SelectedButton = 7;
+    model::pageView().ZoomInClick = -1;
     render::ZoomIn();
-    EXPECT_EQ(tool().SelectedButton, -1);
-    EXPECT_EQ(tool().ZoomInClick, 0);
-    EXPECT_EQ(model::windowLink().status(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
-    EXPECT_EQ(tool().ZoomFactor, 1.25f);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(model::pageView().ZoomInClick, 0);
+    EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
+    EXPECT_EQ(model::pageView().ZoomFactor, 1.25f);
 }
 
 TEST_F(Zoom, SimulationModeHidesTheBarsAndSetsNoValues)
 {
-    canvasView().setBarVisible(ScrollBar::Horizontal, true);
-    canvasView().setBarVisible(ScrollBar::Vertical, true);
-    tool().SimulationMode = -1;
+    fakeWindow().setBarVisible(ScrollBar::Horizontal, true);
+    fakeWindow().setBarVisible(ScrollBar::Vertical, true);
+    model::editState().SimulationMode = -1;
     render::ZoomIn();
-    EXPECT_FALSE(canvasView().bar(ScrollBar::Horizontal).Visible);
-    EXPECT_FALSE(canvasView().bar(ScrollBar::Vertical).Visible);
-    EXPECT_EQ(canvasView().bar(ScrollBar::Horizontal).Value, 0);
-    EXPECT_EQ(canvasView().redrawCount(), 1);
+    EXPECT_FALSE(fakeWindow().bar(ScrollBar::Horizontal).Visible);
+    EXPECT_FALSE(fakeWindow().bar(ScrollBar::Vertical).Visible);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Value, 0);
+    EXPECT_EQ(fakeWindow().redrawCount(), 1);
 }
 
 TEST_F(Zoom, AValueAboveTheBarsMaximumIsNotApplied)
 {
     // At 125 % with an anchor at the left edge, a zoom point far right asks
     // for more than the bar can give.
-    tool().ZoomFactor = 1.25f;
-    tool().ZoomStep = 1;
+    model::pageView().ZoomFactor = 1.25f;
+    model::pageView().ZoomStep = 1;
     pageView().ZoomAnchorRatioX = 0.0f;
-    tool().ZoomPointX = 8.4f;
+    model::pageView().ZoomPointX = 8.4f;
     render::ZoomIn();
     EXPECT_EQ(pageView().HScrollValue, 840);
-    EXPECT_EQ(canvasView().bar(ScrollBar::Horizontal).Max, 479);
-    EXPECT_EQ(canvasView().bar(ScrollBar::Horizontal).Value, 0);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Max, 479);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Value, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // radius that wrongly took the vertical scale, all show), then a placement on
 // the canvas with "Attach Labels for Popular Devices" on.
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
@@ -56,14 +57,14 @@ inline void expectFigure(const KindCase& c, platform::RecordingSurface& canvas)
 {
     const std::string name = std::string(c.key) + " rotation " + std::to_string(c.rotation);
     canvas.clearLog();
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     const int devices = model::drawing().DeviceCount;
     RoutineCall call;
     call.scaleX = float(kSX);
     call.scaleY = float(kSY);
     call.rotation = c.rotation;
     run(c.routine, canvas, call);
-    mainwindow::tool().RedrawInProgress = mainwindow::False;
+    model::editState().RedrawInProgress = mainwindow::False;
     expectStrokes(canvas.drawing(), c.figure, Placement{1, 2, kSX, kSY}, 16711680, name);
     EXPECT_EQ(model::drawing().DeviceCount, devices) << name;
 }
@@ -75,7 +76,7 @@ inline void expectPlacement(const KindCase& c, platform::RecordingSurface& canva
 {
     const std::string name = std::string(c.key) + " rotation " + std::to_string(c.rotation);
     model::Drawing& d = model::drawing();
-    mainwindow::tool().AttachLabels = mainwindow::True;
+    model::editState().AttachLabels = mainwindow::True;
     d.LabelFollows = model::False;  // as the canvas click does
     const int devices = d.DeviceCount;
     const int labels = d.LabelCount;
@@ -116,7 +117,7 @@ inline void expectErrorHandling(symbols::DeviceSymbolRoutine routine, bool passe
                                 platform::RecordingSurface& canvas)
 {
     model::Drawing& d = model::drawing();
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     const int devices = d.DeviceCount;
     RoutineCall call;
     call.Y = 3.0e38f;
@@ -128,7 +129,7 @@ inline void expectErrorHandling(symbols::DeviceSymbolRoutine routine, bool passe
         EXPECT_THROW(run(routine, canvas, call), platform::RuntimeError) << key;
         EXPECT_EQ(d.DeviceCount, devices) << key;
     }
-    mainwindow::tool().AttachLabels = mainwindow::True;
+    model::editState().AttachLabels = mainwindow::True;
 }
 
 // A palette button picture: the routine drawn in black on the unit box at
@@ -138,7 +139,7 @@ inline std::vector<platform::SurfaceCall> drawButtonPicture(symbols::DeviceSymbo
                                                            float scale, std::int16_t variant)
 {
     platform::RecordingSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"));
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     RoutineCall call;
     call.X = x;
     call.Y = y;
@@ -146,7 +147,7 @@ inline std::vector<platform::SurfaceCall> drawButtonPicture(symbols::DeviceSymbo
     call.scaleX = call.scaleY = scale;
     call.rotation = variant;
     run(routine, box, call);
-    mainwindow::tool().DrawingButtonImages = mainwindow::False;
+    model::editState().DrawingButtonImages = mainwindow::False;
     return box.drawing();
 }
 

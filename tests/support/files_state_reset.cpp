@@ -1,13 +1,11 @@
-// Gives every test fresh page, zoom, window, file and selection state, as the
+// Gives every test fresh page, zoom, file and selection state, as the
 // program has them at start, next to the harness's own resets.
 #include "model/drawing_files.h"
 #include "model/file_state.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
-#include "model/window_link.h"
-#include "render/canvas_view.h"
 #include "render/page_layout.h"
-#include "render/page_view.h"
+#include "model/page_view.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +14,9 @@ namespace {
 class FilesStateReset final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        render::pageView() = render::PageView{};
-        render::resetCanvasView();
+        model::pageView() = model::PageView{};
         render::layoutPreview() = render::LayoutPreview{};
         render::filePreviewLayout() = render::FilePreviewLayout{};
-        model::resetWindowLink();
         model::fileState() = model::FileState{};
         model::selection() = model::SelectionState{};
         model::filePreview() = model::FilePreview{};

@@ -1,12 +1,14 @@
 #pragma once
 // Short ways for tests to record elements through the real AddElement.
 #include "model/add_element.h"
+#include "model/drawing.h"
 #include "symbols/device_frame.h"
 #include "platform/text_codec.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace testsupport {
 
@@ -54,6 +56,36 @@ inline void run(symbols::DeviceSymbolRoutine routine, platform::Surface& obj, Ro
     routine(obj, c.X, c.Y, c.colour, c.text, c.scaleX, c.scaleY, c.rotation, c.flag);
 }
 inline void run(symbols::DeviceSymbolRoutine routine, platform::Surface& obj, RoutineCall&& c) { run(routine, obj, c); }
+
+// The elements of the open drawing with their fields as stored (a line's
+// ends as x, y and x2, y2), in the order they were recorded.
+inline std::vector<ElementArgs> recordedElements()
+{
+    const model::Drawing& d = model::drawing();
+    std::vector<ElementArgs> out;
+    for (int i = 0; i < d.DeviceCount; ++i) {
+        ElementArgs a;
+        a.kind = d.DeviceKind[i];
+        const bool line = a.kind == QLatin1String("InsertSavedLine");
+        a.x = line ? d.DeviceX1[i] : d.DeviceX[i];
+        a.y = line ? d.DeviceY1[i] : d.DeviceY[i];
+        a.colour = d.DeviceColor[i];
+        a.text = d.DeviceText[i];
+        a.x2 = d.DeviceX2[i];
+        a.y2 = d.DeviceY2[i];
+        a.radius = d.DeviceRadius[i];
+        a.direction = d.DeviceDirection[i];
+        a.start = d.DeviceStartAngle[i];
+        a.end = d.DeviceEndAngle[i];
+        a.aspect = d.DeviceAspect[i];
+        a.scaleX = d.DeviceScaleX[i];
+        a.scaleY = d.DeviceScaleY[i];
+        a.rotation = d.DeviceRotation[i];
+        a.flag = d.DeviceFlag[i];
+        out.push_back(a);
+    }
+    return out;
+}
 
 // A record line written with '|' in place of the separator, for reading.
 inline QString bars(const QString& text)

@@ -130,7 +130,7 @@ protected:
                                              const Placement& at)
     {
         canvas.clearLog();
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
+        model::editState().RedrawInProgress = mainwindow::True;
         RoutineCall call;
         call.X = float(at.X);
         call.Y = float(at.Y);
@@ -138,7 +138,7 @@ protected:
         call.scaleY = float(at.scaleY);
         call.rotation = rotation;
         run(routine, canvas, call);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        model::editState().RedrawInProgress = mainwindow::False;
         return canvas.drawing();
     }
 

@@ -92,12 +92,12 @@ protected:
             EXPECT_EQ(d.LabelCount, labelsBefore);
         }
 
-        mainwindow::tool().AttachLabels = mainwindow::False;
+        model::editState().AttachLabels = mainwindow::False;
         d.LabelFollows = model::False;
         top = d.UndoTop;
         const int labelsNow = d.LabelCount;
         run(s.routine, canvas, RoutineCall{});
-        mainwindow::tool().AttachLabels = mainwindow::True;
+        model::editState().AttachLabels = mainwindow::True;
         EXPECT_EQ(d.DeviceCount, n + 2);
         EXPECT_EQ(d.LabelCount, labelsNow);
         EXPECT_EQ(d.LabelFollows, model::False);
@@ -137,7 +137,7 @@ protected:
         ASSERT_FALSE(inkNear(p.ink));
         const int before = d().UndoTop;
         armVariant(QLatin1String(p.caption), 0);
-        EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QLatin1String(p.key));
+        EXPECT_EQ(model::editState().CurrentInsertKey, QLatin1String(p.key));
         clickAt(float(p.click.x()), float(p.click.y()));
         ASSERT_EQ(d().DeviceCount, 1);
         EXPECT_EQ(d().DeviceKind[0], QLatin1String(p.key));

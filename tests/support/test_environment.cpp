@@ -2,14 +2,13 @@
 
 #include "app/error_report.h"
 #include "app/folders.h"
+#include "app/preferences.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "model/label_controls.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
-#include "render/primitives.h"
 #include "render/redraw.h"
-#include "render/tool_option_panels.h"
+#include "support/fake_window.h"
 #include "support/scripted_prompts.h"
 
 #include <QDir>
@@ -24,6 +23,7 @@ namespace {
 
 std::unique_ptr<QTemporaryDir> g_root;
 std::unique_ptr<ScriptedPrompts> g_prompts;
+std::unique_ptr<FakeWindow> g_window;
 
 class PerTestSetup final : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override
@@ -49,12 +49,13 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
             QDir().mkpath(folder);
 
         app::errorReporter() = app::ErrorReporterState{};
+        app::preferences() = app::Preferences{};
         mainwindow::tool() = mainwindow::ToolState{};
+        model::editState() = model::EditState{};
         model::drawing() = model::Drawing{};
-        model::setLabelControls(nullptr);
-        render::setToolPanelControls(nullptr);
-        render::resetPrimitiveHooks();
-        render::resetRedrawHooks();
+        g_window.reset();
+        model::installWindow(nullptr);
+        g_window = std::make_unique<FakeWindow>(FakeWindow::Measure::Fonts);
         render::redrawState() = render::RedrawState{};
         platform::resetNumberLocale();
         platform::resetClock();
@@ -65,6 +66,7 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         g_prompts.reset();
+        g_window.reset();
         g_root.reset();
     }
 };

@@ -127,7 +127,7 @@ class BipolarTransistorPlacement : public SymbolPlacementTest {};
 TEST_F(BipolarTransistorPlacement, AClickPlacesTheChosenVariant)
 {
     armVariant(QStringLiteral("NPN Transistor"), 2);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertNPNTransistor"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertNPNTransistor"));
     clickAt(2.03f, 3.02f);
     ASSERT_EQ(d().DeviceCount, 1);
     EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertNPNTransistor"));

@@ -2,6 +2,7 @@
 
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
@@ -102,7 +103,7 @@ protected:
 // at X + 1.5, and the legs stay horizontal and vertical.
 TEST_F(BridgeRectifier, TheFirstFormIsDrawnLineByLine)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall call;
     call.scaleX = 2.0f;
     call.scaleY = 0.5f;
@@ -113,7 +114,7 @@ TEST_F(BridgeRectifier, TheFirstFormIsDrawnLineByLine)
 
 TEST_F(BridgeRectifier, TheOtherFormsFollowTheDiodeRule)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     const RoutineCall call;
     EXPECT_EQ(lineSet(draw(1)), lineSet(asDrawn(mirrored(kVariant0), call))) << "the mirror image of the first";
     EXPECT_EQ(lineSet(draw(2)), lineSet(asDrawn(kVariant2, call)));
@@ -150,7 +151,7 @@ TEST_F(BridgeRectifier, DrawsWithoutRecordingOnThePrinterAndWhileButtonPicturesA
     RoutineCall call;
     run(InsertBridgeRectifier, printer, call);
     EXPECT_EQ(printer.drawing().size(), 27u);
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     EXPECT_EQ(draw(1).size(), 27u);
     EXPECT_EQ(d.DeviceCount, 0);
 }
@@ -171,7 +172,7 @@ TEST_F(BridgeRectifierOnTheWindow, PlacesTheChosenVariant)
 {
     const int button = indexOf(QStringLiteral("Bridge Rectifier"));
     ASSERT_GE(button, 0);
-    mainwindow::tool().SymbolOrientation[static_cast<std::size_t>(button)] = 2;
+    model::editState().SymbolOrientation[static_cast<std::size_t>(button)] = 2;
     arm(QStringLiteral("Bridge Rectifier"));
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);

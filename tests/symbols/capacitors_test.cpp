@@ -2,6 +2,7 @@
 
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
@@ -89,7 +90,7 @@ TEST_F(Capacitors, DrawTheFormOfTheirRotationAndRecordEveryRotation)
 
 TEST_F(Capacitors, TheCurvedPlateEndsJustInsideTheStraightPlatesHeight)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall call;
     call.X = 0.0f;
     call.Y = 0.0f;
@@ -121,7 +122,7 @@ TEST_F(Capacitors, DrawWithoutRecordingOnThePrinterAndWhileButtonPicturesAreMade
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertBattery, printer, {});
     EXPECT_EQ(printer.drawing().size(), 6u);
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     run(InsertCapacitor, canvas, {});
     run(InsertACCapacitor, canvas, {});
     EXPECT_EQ(canvas.drawing().size(), 8u);
@@ -134,7 +135,7 @@ TEST_F(CapacitorsOnTheWindow, ADownwardCapacitorLandsOnTheSnapPoint)
 {
     const int button = indexOf(QStringLiteral("Capacitor"));
     ASSERT_GE(button, 0);
-    mainwindow::tool().SymbolOrientation[static_cast<std::size_t>(button)] = 3;
+    model::editState().SymbolOrientation[static_cast<std::size_t>(button)] = 3;
     arm(QStringLiteral("Capacitor"));
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);

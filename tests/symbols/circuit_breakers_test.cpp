@@ -2,6 +2,7 @@
 
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/fake_label_controls.h"
@@ -102,7 +103,7 @@ TEST_F(CircuitBreakers, DrawTheirFiguresAndRecordWithTheFusesLabels)
 
 TEST_F(CircuitBreakers, TheHorizontalBreakersArcPeaksHalfwayAboveTheTerminals)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall call = callAt(0.0f, 0.0f);
     run(InsertCircuitBreaker90, canvas, call);
     const platform::SurfaceCall a = canvas.drawing().back();
@@ -114,7 +115,7 @@ TEST_F(CircuitBreakers, TheHorizontalBreakersArcPeaksHalfwayAboveTheTerminals)
 
 TEST_F(CircuitBreakers, WithoutAttachedLabelsAFuseRecordsAlone)
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     run(InsertIECFuse, canvas, {});
     run(InsertIECFuseVert, canvas, {});
     EXPECT_EQ(d.DeviceCount, 2);
@@ -127,7 +128,7 @@ TEST_F(CircuitBreakers, DrawWithoutRecordingOnThePrinterAndDuringARedraw)
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertIECFuse, printer, {});
     EXPECT_EQ(printer.drawing().size(), 5u);
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     run(InsertIECFuseVert, canvas, {});
     EXPECT_EQ(canvas.drawing().size(), 5u);
     EXPECT_EQ(d.DeviceCount, 0);
@@ -150,7 +151,7 @@ class CircuitBreakersOnTheWindow : public CanvasTest {};
 TEST_F(CircuitBreakersOnTheWindow, AVerticalBreakerLandsOnTheSnapPoint)
 {
     arm(QStringLiteral("Circuit Breaker, Vertical"));
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertCircuitBreaker"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertCircuitBreaker"));
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);
     EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertCircuitBreaker"));

@@ -2,6 +2,7 @@
 
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
@@ -107,7 +108,7 @@ TEST_F(Connectors, DrawWithoutRecordingOnThePrinterAndDuringARedraw)
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertIECConnector, printer, {});
     EXPECT_EQ(printer.drawing().size(), 4u);
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     run(InsertConnectorDown, canvas, {});
     EXPECT_EQ(canvas.drawing().size(), 6u);
     EXPECT_EQ(d.DeviceCount, 0);

@@ -70,7 +70,7 @@ TEST_F(Contacts, DrawTheirFiguresScaledInTheirColour)
     for (std::size_t k = 0; k < std::size(kContacts); ++k) {
         const ContactCase& c = kContacts[k];
         canvas.clearLog();
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
+        model::editState().RedrawInProgress = mainwindow::True;
         Call call;
         call.scaleX = 2.0f;
         call.scaleY = 0.5f;
@@ -129,7 +129,7 @@ TEST_F(Contacts, AHorizontalContactAtScaleTwoCentresItsLabelFurtherOut)
 
 TEST_F(Contacts, WithoutAttachedLabelsOnlyTheDeviceIsRecordedWithItsOwnSnapshot)
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     run(InsertContactNC90, canvas, {});
     EXPECT_EQ(d.DeviceCount, 1);
     EXPECT_EQ(d.LabelCount, 0);
@@ -142,7 +142,7 @@ TEST_F(Contacts, DrawWithoutRecordingOnThePrinterAndDuringRedrawsAndPreviews)
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertIECContactNO, printer, {});
     EXPECT_EQ(printer.drawing().size(), 3u);
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     t.RedrawInProgress = mainwindow::True;
     run(InsertIECContactNO, canvas, {});
     t.RedrawInProgress = mainwindow::False;
@@ -167,7 +167,7 @@ TEST_F(Contacts, AFailingStrokeEndsTheRoutineBeforeItRecords)
 
 TEST_F(Contacts, TheDiagonalsOfClosedAndHeldClosedContactsRunOppositeWays)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     Call call;
     call.X = 0.0f;
     call.Y = 0.0f;

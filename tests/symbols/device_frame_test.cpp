@@ -122,7 +122,7 @@ TEST_F(Frame, WithErrorsIgnoredAFailingStrokeIsSkippedAndTheDeviceRecorded)
 
 TEST_F(Frame, RecordsOnlyNewPlacementsOnTheCanvas)
 {
-    mainwindow::ToolState& t = mainwindow::tool();
+    model::EditState& t = model::editState();
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     platform::RecordingSurface preview(platform::SurfaceKind::PreviewBox, QStringLiteral("picPreview"));
     Call c;

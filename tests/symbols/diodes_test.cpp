@@ -2,6 +2,7 @@
 
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
@@ -114,7 +115,7 @@ TEST_F(Diodes, DrawTheFormOfTheirRotationAndRecordEveryRotation)
 
 TEST_F(Diodes, WorkedExamples)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall at = callAt(2.0f, 3.0f);
     expectStrokes(draw(InsertDiode, at),
                   {L(0, 0, 0.2, 0), L(0.2, -0.075, 0.3, 0), L(0.3, 0, 0.2, 0.075),
@@ -164,7 +165,7 @@ TEST_F(Diodes, DrawWithoutRecordingOnThePrinterAndWhileButtonPicturesAreMade)
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertZenerDiode, printer, {});
     EXPECT_EQ(printer.drawing().size(), 8u);
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     EXPECT_EQ(draw(InsertLED, {}).size(), 12u);
     EXPECT_EQ(d.DeviceCount, 0);
 }
@@ -175,7 +176,7 @@ TEST_F(DiodesOnTheWindow, AnUpwardDiodeLandsOnTheSnapPoint)
 {
     const int button = indexOf(QStringLiteral("Diode"));
     ASSERT_GE(button, 0);
-    mainwindow::tool().SymbolOrientation[static_cast<std::size_t>(button)] = 2;
+    model::editState().SymbolOrientation[static_cast<std::size_t>(button)] = 2;
     arm(QStringLiteral("Diode"));
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);

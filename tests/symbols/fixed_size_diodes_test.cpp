@@ -3,6 +3,7 @@
 #include "app/folders.h"
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/model_helpers.h"
@@ -72,7 +73,7 @@ TEST_F(FixedSizeDiodes, DrawAtOneSizeAndRecordTheirArguments)
 
 TEST_F(FixedSizeDiodes, AtScaleOneEachIsTheDiodeInItsDirection)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const FixedDiodeCase& c : kCases) {
         canvas.clearLog();
         run(c.routine, canvas, {});

@@ -56,7 +56,7 @@ TEST_F(FloatFlowFootSwitches, TheClosedFootSwitchKeepsItsSizeButRecordsTheScales
 
     // Drawn again from the stored record, with its stored scales of 2.
     canvas.clearLog();
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     std::int16_t index = 0;
     std::int32_t colour = 16711680;
     float stored = 0.0f, alsoStored = 0.0f;

@@ -62,7 +62,7 @@ class IecMushroomButtons : public SymbolRoutineTest {};
 
 TEST_F(IecMushroomButtons, EachVariantDrawsItsFigureWithTheHeadRadiusFollowingX)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const VariantCase& v : kVariants) {
         for (const auto& [sx, sy] : {std::pair{1.0f, 1.0f}, std::pair{2.0f, 0.5f}}) {
             canvas.clearLog();
@@ -136,7 +136,7 @@ class IecMushroomButtonsWindow : public SymbolPlacementTest {};
 TEST_F(IecMushroomButtonsWindow, TheHorizontalHeadPlacedInItsOpenNotchedVariant)
 {
     armVariant(QStringLiteral("IEC Mushroom Head Horizontal"), 2);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertIECMHPBHorz"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertIECMHPBHorz"));
     const int top = d().UndoTop;
     EXPECT_EQ(inkAround(2.375f, 3.0f), 0);
     clickAt(2.0f, 3.0f);

@@ -57,7 +57,7 @@ class LampsTerminals : public SymbolRoutineTest {};
 
 TEST_F(LampsTerminals, DrawTheirFiguresAtAnyRotationAndScale)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const LampCase& l : kCases) {
         for (std::int16_t rotation : {0, 2, 9}) {
             for (const auto& [sx, sy] : {std::pair{2.0f, 2.0f}, std::pair{2.0f, 0.5f}}) {
@@ -79,7 +79,7 @@ TEST_F(LampsTerminals, DrawTheirFiguresAtAnyRotationAndScale)
 // filament arcs 0.0876.
 TEST_F(LampsTerminals, ALampAtScaleTwo)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall call;
     call.scaleX = call.scaleY = 2.0f;
     run(InsertIncadescentLamp, canvas, call);
@@ -114,7 +114,7 @@ class LampsTerminalsWindow : public SymbolPlacementTest {};
 TEST_F(LampsTerminalsWindow, AnIncandescentLampPlacedFromThePalette)
 {
     arm(QStringLiteral("Incadescent Lamp"));
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertIncadescentLamp"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertIncadescentLamp"));
     const int top = d().UndoTop;
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);

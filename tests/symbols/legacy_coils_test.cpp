@@ -6,7 +6,7 @@
 #include "support/figure_check.h"
 #include "support/scripted_prompts.h"
 #include "symbols/placement_fixture.h"
-#include "symbols/special_coil.h"
+#include "symbols/accessory_coil.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +21,13 @@ protected:
     std::vector<platform::SurfaceCall> everyCall(DeviceSymbolRoutine routine, std::int16_t rotation)
     {
         canvas.clearLog();
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
+        model::editState().RedrawInProgress = mainwindow::True;
         RoutineCall call;
         call.scaleX = 2.0f;
         call.scaleY = 0.5f;
         call.rotation = rotation;
         run(routine, canvas, call);
-        mainwindow::tool().RedrawInProgress = mainwindow::False;
+        model::editState().RedrawInProgress = mainwindow::False;
         return canvas.calls();
     }
 };
@@ -72,7 +72,7 @@ TEST_F(LegacyCoils, EachIsTheSpecialCoilsAccessoryAtRotationZeroAndDotsOtherwise
 // recording anything, and saves byte for byte.
 TEST_F(LegacyCoils, AnOlderDrawingOpensDrawsAndSavesUnchanged)
 {
-    render::primitiveHooks().canvas = [this] { return &canvas; };
+    labels.canvasSurface = &canvas;
     const QString file = QStringLiteral("legacy_coils.vtd");
     const QString folder = installGolden(file);
     model::fileState() = model::FileState{};
@@ -91,7 +91,6 @@ TEST_F(LegacyCoils, AnOlderDrawingOpensDrawsAndSavesUnchanged)
     EXPECT_EQ(dots, 10);
     model::SaveSchematic();
     EXPECT_EQ(fileBytes(folder + file), goldenBytes(file));
-    render::resetPrimitiveHooks();
 }
 
 class LegacyCoilPlacement : public PlacementTest {};
@@ -101,7 +100,7 @@ class LegacyCoilPlacement : public PlacementTest {};
 TEST_F(LegacyCoilPlacement, TheDiodeLeftButtonPreviewsTheOlderKindAndPlacesTheSpecialCoil)
 {
     armVariant(QStringLiteral("Coil With Diode Left"), 0);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertCoilDiodeLeft"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertCoilDiodeLeft"));
     for (float x : {1.0f, 1.5f, 2.0f}) move(x, 3.0f);
     EXPECT_EQ(d().DeviceCount, 0);
     place(QStringLiteral("Coil With Diode Left"), 2.0f, 3.0f);

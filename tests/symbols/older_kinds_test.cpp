@@ -58,7 +58,7 @@ class OlderKinds : public SymbolRoutineTest {};
 // The coils keep their size at any scale and rotation.
 TEST_F(OlderKinds, TheCoilsDrawTheirFixedFigures)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const CoilCase& k : coils()) {
         for (std::int16_t rotation : {0, 4, -2}) {
             for (float scale : {1.0f, 2.0f}) {
@@ -79,7 +79,7 @@ TEST_F(OlderKinds, TheCoilsDrawTheirFixedFigures)
 // the colour it had.
 TEST_F(OlderKinds, TheStepDownTransformerIsTheControlTransformerWithSixDots)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall call;
     call.scaleX = 2.0f;
     call.rotation = 3;
@@ -148,7 +148,7 @@ TEST_F(OlderKinds, NothingIsRecordedOnThePrinterOrWhileButtonPicturesAreDrawn)
     run(Insert480Transformer, printer, {});
     run(InsertCoilWithDiodeRight, printer, {});
     EXPECT_EQ(printer.drawing().size(), 41u + 11u);
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     run(InsertCoilWithSuppressor, canvas, {});
     EXPECT_EQ(canvas.drawing().size(), 14u);
     EXPECT_EQ(d.DeviceCount, 0);
@@ -162,7 +162,7 @@ class OlderKindsWindow : public SymbolPlacementTest {};
 TEST_F(OlderKindsWindow, TheStepDownTransformerCaptionPlacesIt)
 {
     armVariant(QStringLiteral("Step Down Transformer"), 0);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("Insert480Transformer"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("Insert480Transformer"));
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);
     EXPECT_EQ(d().DeviceKind[0], QStringLiteral("Insert480Transformer"));

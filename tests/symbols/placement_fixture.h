@@ -14,7 +14,7 @@ protected:
     void place(const QString& caption, float x, float y, std::int16_t variant = 0)
     {
         armVariant(caption, variant);
-        mainwindow::tool().AttachLabels = mainwindow::True;
+        model::editState().AttachLabels = mainwindow::True;
         devicesBefore = d().DeviceCount;
         labelsBefore = d().LabelCount;
         undoBefore = d().UndoTop;

@@ -111,7 +111,7 @@ class PressureSwitchPlacement : public SymbolPlacementTest {};
 TEST_F(PressureSwitchPlacement, AClickPlacesTheSwitchWithItsLabel)
 {
     armVariant(QStringLiteral("Pressure Switch, Normally Open"), 0);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertPSNO"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertPSNO"));
     clickAt(2.0f, 2.0f);
     ASSERT_EQ(d().DeviceCount, 1);
     EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertPSNO"));

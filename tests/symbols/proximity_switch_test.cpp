@@ -92,7 +92,7 @@ class ProximitySwitchPlacement : public SymbolPlacementTest {};
 TEST_F(ProximitySwitchPlacement, AClickPlacesTheNormallyClosedFormWithItsLabel)
 {
     armVariant(QStringLiteral("Proximity Switch"), 1);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertProximitySwitch"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertProximitySwitch"));
     const int before = d().UndoTop;
     clickAt(3.02f, 4.0f);
     ASSERT_EQ(d().DeviceCount, 1);

@@ -49,7 +49,7 @@ TEST_F(Resistors, EachVerticalFormIsItsTwinTurnedAQuarterTurn)
     using Seg = QPair<QPair<int, int>, QPair<int, int>>;
     const auto segments = [&](DeviceSymbolRoutine routine, bool turn) {
         canvas.clearLog();
-        mainwindow::tool().RedrawInProgress = mainwindow::True;
+        model::editState().RedrawInProgress = mainwindow::True;
         RoutineCall call;
         call.X = 0.0f;
         call.Y = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
 #include "support/fake_label_controls.h"
@@ -62,7 +63,7 @@ protected:
 // draws its one figure, the key switch at its fixed size.
 TEST_F(Switches, DrawTheirFiguresWhateverTheRotation)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const SwitchCase& c : kSwitches) {
         for (std::int16_t rotation : {0, 5}) {
             canvas.clearLog();
@@ -107,7 +108,7 @@ TEST_F(Switches, RecordWithTheirScalesAndOnlyTheGeneralPurposeOnesAttachALabel)
 
 TEST_F(Switches, WithoutAttachedLabelsASwitchRecordsAlone)
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     run(InsertGPSwitch2Pos, canvas, {});
     EXPECT_EQ(d.DeviceCount, 1);
     EXPECT_EQ(d.LabelCount, 0);
@@ -119,7 +120,7 @@ TEST_F(Switches, DrawWithoutRecordingOnThePrinterAndWhileButtonPicturesAreMade)
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertGPSwitch, printer, {});
     EXPECT_EQ(printer.drawing().size(), 3u);
-    mainwindow::tool().DrawingButtonImages = mainwindow::True;
+    model::editState().DrawingButtonImages = mainwindow::True;
     run(InsertKeySwitch, canvas, {});
     EXPECT_EQ(canvas.drawing().size(), 11u);
     EXPECT_EQ(d.DeviceCount, 0);
@@ -141,7 +142,7 @@ class SwitchesOnTheWindow : public CanvasTest {};
 TEST_F(SwitchesOnTheWindow, AGeneralPurposeSwitchLandsOnTheSnapPointWithItsLabel)
 {
     arm(QStringLiteral("General Purpose Switch, Normally Open"));
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertGPSwitch"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertGPSwitch"));
     clickAt(2.04f, 2.97f);
     ASSERT_EQ(d().DeviceCount, 1);
     EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertGPSwitch"));

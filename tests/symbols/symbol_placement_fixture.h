@@ -21,7 +21,7 @@ protected:
             palette::setTag((*form->cmdSym)(i), caption);
         }
         (*form->cmdSym)(i)->click();
-        mainwindow::tool().SymbolOrientation.at(static_cast<std::size_t>(i)) = variant;
+        model::editState().SymbolOrientation.at(static_cast<std::size_t>(i)) = variant;
     }
     // Pixels of a colour (black unless given) within two pixels of a page
     // point on the canvas image: a stroke found there whichever pixel its

@@ -50,7 +50,7 @@ class ThermalDevices : public SymbolRoutineTest {};
 // horizontal scale.
 TEST_F(ThermalDevices, DrawTheirFiguresAtAnyRotationAndScale)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const ThermalCase& t : kThermal) {
         for (std::int16_t rotation : {0, 3, -7}) {
             canvas.clearLog();
@@ -91,13 +91,13 @@ TEST_F(ThermalDevices, RecordThemselvesWithTheirLabelAsOneUndoStep)
 
 TEST_F(ThermalDevices, WithoutAttachedLabelsOrOnThePrinterNoLabel)
 {
-    mainwindow::tool().AttachLabels = mainwindow::False;
+    model::editState().AttachLabels = mainwindow::False;
     run(InsertThermalSwitchNO, canvas, {});
     EXPECT_EQ(d.DeviceCount, 1);
     EXPECT_EQ(d.LabelCount, 0);
     EXPECT_EQ(d.LabelFollows, model::False);
     EXPECT_EQ(d.UndoTop, 1);
-    mainwindow::tool().AttachLabels = mainwindow::True;
+    model::editState().AttachLabels = mainwindow::True;
     platform::RecordingSurface printer(platform::SurfaceKind::Printer, QStringLiteral("Printer"));
     run(InsertThermalOverload90, printer, {});
     EXPECT_EQ(printer.drawing().size(), 4u);
@@ -110,7 +110,7 @@ class ThermalDevicesWindow : public SymbolPlacementTest {};
 TEST_F(ThermalDevicesWindow, AThermalOverloadPlacedFromThePaletteWithItsLabel)
 {
     arm(QStringLiteral("Thermal Overload"));
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertThermalOverload"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertThermalOverload"));
     const int top = d().UndoTop;
     clickAt(2.02f, 3.01f);
     ASSERT_EQ(d().DeviceCount, 1);

@@ -142,7 +142,7 @@ class Transformers : public SymbolRoutineTest {};
 
 TEST_F(Transformers, EachVariantDrawsItsElementsInOrder)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (const VariantCase& v : variants()) {
         for (const auto& [sx, sy] : {std::pair{1.0f, 1.0f}, std::pair{1.0f, 2.0f}, std::pair{2.0f, 0.5f}}) {
             canvas.clearLog();
@@ -163,7 +163,7 @@ TEST_F(Transformers, EachVariantDrawsItsElementsInOrder)
 // its loops keep the horizontal radius.
 TEST_F(Transformers, AnUprightTransformerStretchedAlongY)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     RoutineCall call;
     call.rotation = 1;
     call.scaleY = 2.0f;
@@ -181,7 +181,7 @@ TEST_F(Transformers, AnUprightTransformerStretchedAlongY)
 // on it.
 TEST_F(Transformers, CoilVariantsStayOnTheirSideOfTheInsertionLine)
 {
-    mainwindow::tool().RedrawInProgress = mainwindow::True;
+    model::editState().RedrawInProgress = mainwindow::True;
     for (DeviceSymbolRoutine routine : {InsertTransformerCoil, InsertSmallTransformerCoil}) {
         for (std::int16_t v : {1, 3}) {
             canvas.clearLog();
@@ -236,7 +236,7 @@ class TransformersWindow : public SymbolPlacementTest {};
 TEST_F(TransformersWindow, AnUprightTransformerPlacedInItsChosenVariant)
 {
     armVariant(QStringLiteral("Transformer"), 3);
-    EXPECT_EQ(mainwindow::tool().CurrentInsertKey, QStringLiteral("InsertTransformer"));
+    EXPECT_EQ(model::editState().CurrentInsertKey, QStringLiteral("InsertTransformer"));
     const int top = d().UndoTop;
     clickAt(2.0f, 3.0f);
     ASSERT_EQ(d().DeviceCount, 1);

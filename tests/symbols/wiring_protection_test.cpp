@@ -87,8 +87,8 @@ class WiringWindow : public SymbolWindowTest {};
 TEST_F(WiringWindow, ALampLabelledOnItsBulbLeavesTheSnapPointForTheNextClick)
 {
     expectPlaced({"Lamp", "InsertLamp", "PL", {1.02, 1.97}, {1, 2}, {1.04, 2}});  // a point of the left lead
-    EXPECT_FLOAT_EQ(mainwindow::tool().SnapX, 1.0f);
-    EXPECT_FLOAT_EQ(mainwindow::tool().SnapY, 2.0f);
+    EXPECT_FLOAT_EQ(model::editState().SnapX, 1.0f);
+    EXPECT_FLOAT_EQ(model::editState().SnapY, 2.0f);
     // A second click without moving the pointer places at the same point.
     press(1.02f, 1.97f);
     release(1.02f, 1.97f);

@@ -1,0 +1,19 @@
+#pragma once
+// Libraries > NEMA Electrical (F4), Electronic (F5) and IEC (F6): each fills
+// the palette's built-in buttons with its library, drawing every picture anew.
+namespace mainwindow {
+
+class FrmVT;
+
+// The fills of the two libraries the menu alone loads.
+void LoadIECButtonImages();
+void LoadElectronicButtonImages();
+
+void mnuLibElectrical_Click(FrmVT& form);
+void mnuLibElectronic_Click(FrmVT& form);
+void mnuLibIEC_Click(FrmVT& form);
+
+// Routes the three menu items to their handlers.
+void ConnectLibraryMenu(FrmVT& form);
+
+}  // namespace mainwindow

@@ -1,0 +1,63 @@
+#include "mainwindow/start.h"
+
+#include "app/error_report.h"
+#include "app/folders.h"
+#include "app/preferences.h"
+#include "app/startup.h"
+#include "dialogs/favorite_folders.h"
+#include "mainwindow/frm_vt.h"
+#include "mainwindow/later_loaders.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+
+#include <QApplication>
+
+namespace mainwindow {
+
+std::unique_ptr<FrmVT> StartMainWindow()
+{
+    std::unique_ptr<FrmVT> window;
+    try {
+        app::AppFolders& f = app::folders();
+        // 5. The default user library.
+        usersymbols::LibraryState& lib = usersymbols::library();
+        lib.CurrentLibraryName = QStringLiteral("User Symbols");
+        lib.LibraryFolder = f.DataFolder;
+        lib.CurrentLibraryFolder = f.DataFolder + QStringLiteral("User Symbols/");
+        lib.CurrentLibraryFile = QStringLiteral("User Symbols.lib");
+        // 6-9.
+        f.TempDrawingFolder = f.AppFolder;
+        const platform::ScreenMetrics screen = platform::screenMetrics();
+        app::screenTwips() = app::ScreenTwips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
+        app::ReadUserPreferences();
+        dialogs::ReadFavoriteFolders();
+        // 10.
+        window = std::make_unique<FrmVT>();
+        window->Form_Load();
+        window->show();
+        return window;
+    } catch (...) {
+        app::ReportError(QStringLiteral("Main Sub, "), platform::currentError(std::current_exception()));
+        window.reset();
+        return nullptr;
+    }
+}
+
+int Main()
+{
+    // 1.
+    const platform::SingleInstanceGuard instance(app::InstanceLockFile());
+    app::WarnIfAnotherInstance(instance.anotherInstanceRunning());
+    // 2-4.
+    app::AppFolders& f = app::folders();
+    f.AppFolder = platform::withTrailingSlash(QCoreApplication::applicationDirPath());
+    f.ComputerName = platform::computerName();
+    app::SetDocumentFolders();
+    app::PrepareDataFolder();
+    // 5-10; without a main window the program ends here.
+    const std::unique_ptr<FrmVT> window = StartMainWindow();
+    if (!window) return 0;
+    return QApplication::exec();
+}
+
+}  // namespace mainwindow

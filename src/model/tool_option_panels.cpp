@@ -1,0 +1,53 @@
+#include "model/tool_option_panels.h"
+
+#include "model/window.h"
+
+namespace model {
+namespace {
+
+constexpr int FullRadiusPanelWidth = 4215;
+constexpr int CircleRadiusPanelWidth = 1875;
+constexpr int OkButtonLeft = 3660;
+constexpr int RStartLabelLeft = 1320;
+constexpr int CoordsGap = 30 + 30;
+
+void putCoordsRightOf(Window& p, PanelControl panel)
+{
+    p.setPanelLeft(PanelControl::lblCoords, p.panelLeft(panel) + p.panelWidth(panel) + CoordsGap);
+}
+
+}  // namespace
+
+void ShowToolOptions(const QString& kindKey)
+{
+    Window& p = window();
+    const bool text = kindKey == QLatin1String("InsertText");
+    p.setPanelVisible(PanelControl::picText, text);
+    p.setPanelVisible(PanelControl::picRadius, !text);
+    putCoordsRightOf(p, text ? PanelControl::picText : PanelControl::picRadius);
+}
+
+void HideToolOptions()
+{
+    Window& p = window();
+    p.setPanelVisible(PanelControl::picRadius, false);
+    p.setPanelVisible(PanelControl::picText, false);
+    putCoordsRightOf(p, PanelControl::picText);
+}
+
+void ShowCircleOptions(const QString& caption)
+{
+    Window& p = window();
+    const bool circle = caption == QLatin1String("Small Circle") || caption == QLatin1String("Large Circle") ||
+                        caption == QLatin1String("Connection Point");
+    const bool arc = caption == QLatin1String("Arc Left") || caption == QLatin1String("Arc Right") ||
+                     caption == QLatin1String("Arc Up") || caption == QLatin1String("Arc Down");
+    if (!circle && !arc) return;
+    for (PanelControl c : {PanelControl::lblCircleStart, PanelControl::lblCircleEnd, PanelControl::txtCircleStart,
+                           PanelControl::txtCircleEnd})
+        p.setPanelVisible(c, arc);
+    p.setPanelLeft(PanelControl::cmdCircle, arc ? OkButtonLeft : RStartLabelLeft);
+    p.setPanelWidth(PanelControl::picRadius, arc ? FullRadiusPanelWidth : CircleRadiusPanelWidth);
+}
+
+}  // namespace model

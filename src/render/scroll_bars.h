@@ -1,0 +1,25 @@
+#pragma once
+// The page frame's scroll bars HScroll1 and VScroll1 as the page layout, zoom
+// and scroll routines drive them through the window (model/window.h): giving
+// a bar a value it does not hold runs its change handler, as the window
+// system does.
+#include "model/window.h"
+
+#include <cstdint>
+
+namespace render {
+
+using model::ScrollBar;
+using model::ScrollBarState;
+using model::ScrollBarThickness;
+
+void SetScrollBarValue(ScrollBar which, std::int32_t value);
+// A bar whose maximum drops below its value moves to the maximum, and its
+// change handler runs.
+void SetScrollBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChange, std::int32_t smallChange);
+// The change handler (HScroll1_Change, VScroll1_Change): the canvas's left or
+// top scale follows the bar's value in hundredths of an inch, and the drawing
+// is redrawn.
+void ScrollBarChanged(ScrollBar which);
+
+}  // namespace render

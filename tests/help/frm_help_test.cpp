@@ -1,0 +1,373 @@
+// The help window driven as a user drives it, offscreen: the sorted list,
+// showing topics, the search, editing and saving, copying and the layout.
+#include "help/frm_help.h"
+
+#include "help/help_fixture.h"
+#include "mainwindow/form_fixture.h"
+#include "platform/prompts.h"
+#include "platform/screen.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace testsupport;
+
+namespace {
+
+help::HelpStore& store() { return help::helpStore(); }
+
+// Three topics written out of order; two titles differ only in case.
+const Topics kTopics = {
+    {QStringLiteral("gamma"), QStringLiteral("Nothing here but the third.")},
+    {QStringLiteral("Beta"), QStringLiteral("A red lamp and a red coil.")},
+    {QStringLiteral("alpha"), QStringLiteral("The quick brown fox.\r\nRed wire, aaa.")},
+};
+
+using HelpWindow = HelpWindowTest;
+
+TEST_F(HelpWindow, OpensWithTheTopicsSortedWithoutRegardToCase)
+{
+    help::FrmHelp& frm = open(kTopics);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(frm.windowTitle(), QStringLiteral("Help Contents"));
+    EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("gamma")}));
+    EXPECT_EQ(frm.lstHelp->currentRow(), 0);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("The quick brown fox.\r\nRed wire, aaa."));
+    // The load shows the first topic without naming it.
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Topic Description"));
+    EXPECT_FALSE(frm.cmdSearch(1)->isEnabled());
+    EXPECT_FALSE(frm.mnuEditFindAgain->isEnabled());
+    EXPECT_EQ(store().HelpModified, help::False);
+    EXPECT_TRUE(prompts().shown().empty());
+
+    // A second Contents only brings the window forward.
+    help::showFrmHelp();
+    EXPECT_EQ(help::frmHelp(), &frm);
+}
+
+TEST_F(HelpWindow, ChoosingATopicShowsItsTextUnderItsTitle)
+{
+    help::FrmHelp& frm = open(kTopics);
+    frm.lstHelp->setCurrentRow(2);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("Nothing here but the third."));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("gamma"));
+    EXPECT_EQ(store().CurrentHelpTopic, 2);
+    EXPECT_EQ(store().ShownHelpTopic, 2);
+    EXPECT_EQ(store().HelpModified, help::False);
+}
+
+TEST_F(HelpWindow, DuplicateTitlesAreBothKeptWithTheirOwnTexts)
+{
+    help::FrmHelp& frm = open({{QStringLiteral("Same"), QStringLiteral("first")},
+                               {QStringLiteral("Same"), QStringLiteral("second")}});
+    ASSERT_EQ(listed(frm), (QStringList{QStringLiteral("Same"), QStringLiteral("Same")}));
+    EXPECT_EQ(store().HelpBodies, (QStringList{QStringLiteral("first"), QStringLiteral("second")}));
+    frm.lstHelp->setCurrentRow(1);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("second"));
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(topicsOnFile(), (Topics{{QStringLiteral("Same"), QStringLiteral("first")},
+                                      {QStringLiteral("Same"), QStringLiteral("second")}}));
+}
+
+TEST_F(HelpWindow, FindNowAndFindAgainWalkThroughTheTextsInOrder)
+{
+    help::FrmHelp& frm = open(kTopics);
+    frm.txtSearch->setText(QStringLiteral("  red "));
+    frm.mnuEditFind->trigger();
+    // "Red" in the second line of alpha: letter case does not count.
+    EXPECT_EQ(frm.lstHelp->currentRow(), 0);
+    EXPECT_EQ(selectedText(frm), QStringLiteral("Red"));
+    EXPECT_EQ(selectionStart(frm), 21);
+    EXPECT_TRUE(frm.cmdSearch(1)->isEnabled());
+    EXPECT_TRUE(frm.mnuEditFindAgain->isEnabled());
+
+    // Two in Beta, the first before the second, then the end.
+    frm.cmdSearch(1)->click();
+    EXPECT_EQ(frm.lstHelp->currentRow(), 1);
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Beta"));
+    EXPECT_EQ(selectionStart(frm), 2);
+    frm.mnuEditFindAgain->trigger();
+    EXPECT_EQ(frm.lstHelp->currentRow(), 1);
+    EXPECT_EQ(selectionStart(frm), 17);
+    EXPECT_TRUE(prompts().shown().empty());
+    frm.cmdSearch(1)->click();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("End of Search")});
+    EXPECT_FALSE(frm.cmdSearch(1)->isEnabled());
+    EXPECT_FALSE(frm.mnuEditFindAgain->isEnabled());
+
+    // Enter in the search box finds the first again; nothing was an edit.
+    QTest::keyClick(frm.txtSearch, Qt::Key_Return);
+    EXPECT_EQ(frm.lstHelp->currentRow(), 0);
+    EXPECT_EQ(selectionStart(frm), 21);
+    EXPECT_EQ(store().HelpModified, help::False);
+}
+
+TEST_F(HelpWindow, SearchFindsPhrasesOnlyInTextsAndWordsOnlyTogether)
+{
+    struct Case {
+        const char* phrase;
+        int topic;  // -1: not found
+        int start;
+    };
+    const Case cases[] = {
+        {"RED LAMP", 1, 2},   {"lamp red", -1, 0}, {"red  lamp", -1, 0},
+        {"gamma", -1, 0},     // only a title
+        {"wire, aaa", 0, 25}, {"fox.", 0, 16},
+    };
+    help::FrmHelp& frm = open(kTopics);
+    for (const Case& c : cases) {
+        prompts().clearShown();
+        frm.lstHelp->setCurrentRow(2);
+        frm.txtSearch->setText(QLatin1String(c.phrase));
+        frm.cmdSearch(0)->click();
+        if (c.topic < 0) {
+            EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Search Phrase not Found")}) << c.phrase;
+            EXPECT_EQ(frm.lstHelp->currentRow(), 2) << c.phrase;
+        } else {
+            EXPECT_TRUE(prompts().shown().empty()) << c.phrase;
+            EXPECT_EQ(frm.lstHelp->currentRow(), c.topic) << c.phrase;
+            EXPECT_EQ(selectionStart(frm), c.start) << c.phrase;
+        }
+    }
+
+    // A phrase that overlaps itself is found at every start.
+    frm.txtSearch->setText(QStringLiteral("aa"));
+    frm.cmdSearch(0)->click();
+    EXPECT_EQ(selectionStart(frm), 31);
+    frm.cmdSearch(1)->click();
+    EXPECT_EQ(selectionStart(frm), 32);
+
+    // Spaces only: nothing searched, Find Again left as it was.
+    prompts().clearShown();
+    frm.txtSearch->setText(QStringLiteral("   "));
+    frm.cmdSearch(0)->click();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Nothing to search for.")});
+    EXPECT_TRUE(frm.cmdSearch(1)->isEnabled());
+}
+
+TEST_F(HelpWindow, TheSaveQuestionGuardsAnEditedTopic)
+{
+    help::FrmHelp& frm = open(kTopics);
+    frm.lstHelp->setCurrentRow(1);
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("Edited "));
+    EXPECT_EQ(store().HelpModified, help::True);
+    const QString edited = frm.helpText();
+
+    // Cancel: back on Beta with the edit.
+    prompts().answerMsgBox(platform::vbCancel);
+    frm.lstHelp->setCurrentRow(2);
+    EXPECT_EQ(frm.lstHelp->currentRow(), 1);
+    EXPECT_EQ(frm.helpText(), edited);
+    EXPECT_EQ(store().CurrentHelpTopic, 1);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Help File has been Modified."));
+    EXPECT_EQ(prompts().shown()[0].buttons, platform::vbYesNoCancel);
+
+    // No: the chosen topic is shown and the edit is gone.
+    prompts().answerMsgBox(platform::vbNo);
+    frm.lstHelp->setCurrentRow(2);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("Nothing here but the third."));
+    EXPECT_EQ(store().HelpModified, help::False);
+    EXPECT_EQ(topicsOnFile(), kTopics);
+
+    // Yes: the edit is saved and its topic stays shown.
+    frm.lstHelp->setCurrentRow(1);
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("Saved "));
+    prompts().answerMsgBox(platform::vbYes);
+    frm.lstHelp->setCurrentRow(0);
+    EXPECT_EQ(frm.lstHelp->currentRow(), 1);
+    EXPECT_EQ(store().HelpModified, help::False);
+    EXPECT_EQ(topicsOnFile(), (Topics{kTopics[2], {QStringLiteral("Beta"), QStringLiteral("Saved A red lamp and a red coil.")},
+                                      kTopics[0]}));
+    EXPECT_TRUE(prompts().shownTexts().contains(QStringLiteral("Help File Saved.")));
+}
+
+TEST_F(HelpWindow, ANewTopicIsWrittenAndReadBackInItsSortedPlace)
+{
+    help::FrmHelp& frm = open(kTopics);
+    frm.lstHelp->setCurrentRow(2);
+    prompts().answerInputBox(QStringLiteral("Delta"));
+    frm.mnuFileNewTopic->trigger();
+    EXPECT_EQ(listed(frm).last(), QStringLiteral("Delta"));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Delta"));
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("First line"));
+    QTest::keyClick(frm.txtHelp, Qt::Key_Return);
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("second line"));
+    EXPECT_EQ(store().HelpModified, help::False);
+    EXPECT_EQ(store().NewTopicPending, help::True);
+
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(store().NewTopicPending, help::False);
+    EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Delta"),
+                                        QStringLiteral("gamma")}));
+    // The window stays at the position of before.
+    EXPECT_EQ(frm.lstHelp->currentRow(), 2);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("First line\r\nsecond line"));
+    EXPECT_EQ(topicsOnFile().back(), (std::pair{QStringLiteral("Delta"), QStringLiteral("First line\r\nsecond line")}));
+
+    // A title the file cannot carry is refused at once.
+    prompts().clearShown();
+    prompts().answerInputBox(QStringLiteral("Caf\u00E9"));
+    frm.mnuFileNewTopic->trigger();
+    EXPECT_EQ(store().NewTopicPending, help::False);
+    EXPECT_EQ(listed(frm).size(), 4);
+    EXPECT_TRUE(prompts().shownTexts().last().startsWith(QStringLiteral("Action Cancelled.")));
+}
+
+TEST_F(HelpWindow, ATextTheFileCannotCarryIsNotSavedAndStaysOnScreen)
+{
+    help::FrmHelp& frm = open(kTopics);
+    frm.txtHelp->insertPlainText(QStringLiteral("x\u00FEy"));  // as pasted
+    const QString edited = frm.helpText();
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(topicsOnFile(), kTopics);
+    EXPECT_EQ(frm.helpText(), edited);
+    EXPECT_EQ(store().HelpModified, help::True);
+}
+
+TEST_F(HelpWindow, NoSixtyFourthTopicIsStarted)
+{
+    Topics many;
+    for (int i = 0; i < help::MaxHelpTopics; ++i) many.emplace_back(QStringLiteral("T%1").arg(i), QStringLiteral("x"));
+    help::FrmHelp& frm = open(many);
+    frm.mnuFileNewTopic->trigger();
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList{QStringLiteral("No more than 63 topics can be saved to help. Please consolidate some topics.")});
+    EXPECT_EQ(store().NewTopicPending, help::False);
+    EXPECT_EQ(frm.lstHelp->count(), 63);
+}
+
+TEST_F(HelpWindow, RenameAndDeleteRewriteTheFile)
+{
+    help::FrmHelp& frm = open(kTopics);
+    prompts().answerInputBox(QStringLiteral("zulu"));
+    frm.mnuEditRename->trigger();
+    EXPECT_EQ(prompts().shown()[0].defaultText, QStringLiteral("alpha"));
+    EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("Beta"), QStringLiteral("gamma"), QStringLiteral("zulu")}));
+    // The position is kept, not the topic.
+    EXPECT_EQ(frm.lstHelp->currentRow(), 0);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("A red lamp and a red coil."));
+
+    // No to the question changes nothing; Yes deletes and the keys close up.
+    frm.lstHelp->setCurrentRow(2);
+    prompts().answerMsgBox(platform::vbNo);
+    frm.mnuEditDeleteTopic->trigger();
+    EXPECT_EQ(frm.lstHelp->count(), 3);
+    prompts().clearShown();
+    prompts().answerMsgBox(platform::vbYes);
+    frm.mnuEditDeleteTopic->trigger();
+    EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("Are you sure you want to delete this Help Topic: (zulu)?"));
+    EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("Beta"), QStringLiteral("gamma")}));
+    // The last topic of the order went: the first is shown.
+    EXPECT_EQ(frm.lstHelp->currentRow(), 0);
+    EXPECT_EQ(helpFileBytes(), QByteArray("\xFE" "Beta\xBF\r\n\xBF" "A red lamp and a red coil.\r\n\r\n"
+                                          "\xFE" "gamma\xC0\r\n\xC0" "Nothing here but the third.\r\n\r\n"));
+}
+
+TEST_F(HelpWindow, ClosingAsksAboutAPendingNewTopic)
+{
+    help::FrmHelp& frm = open(kTopics);
+    prompts().answerInputBox(QStringLiteral("Delta"));
+    frm.mnuFileNewTopic->trigger();
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("draft"));
+    prompts().answerMsgBox(platform::vbCancel);
+    EXPECT_FALSE(frm.close());
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_EQ(frm.helpText(), QStringLiteral("draft"));
+    EXPECT_EQ(frm.lstHelp->currentRow(), 3);
+
+    prompts().answerMsgBox(platform::vbNo);
+    EXPECT_TRUE(frm.close());
+    settle();
+    EXPECT_EQ(topicsOnFile(), kTopics);
+    EXPECT_EQ(store().NewTopicPending, help::False);
+}
+
+TEST_F(HelpWindow, AnEmptyFileShowsAnEmptyListAndTakesAFirstTopic)
+{
+    help::FrmHelp& frm = open({});
+    EXPECT_EQ(frm.lstHelp->count(), 0);
+    EXPECT_TRUE(frm.lstHelp->isVisible());
+    frm.txtSearch->setText(QStringLiteral("x"));
+    frm.cmdSearch(0)->click();
+    frm.cmdSearch(1)->click();
+    frm.mnuEditRename->trigger();
+    frm.mnuEditDeleteTopic->trigger();
+    EXPECT_TRUE(prompts().shown().empty());
+
+    prompts().answerInputBox(QStringLiteral("First"));
+    frm.mnuFileNewTopic->trigger();
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("The very first."));
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(topicsOnFile(), (Topics{{QStringLiteral("First"), QStringLiteral("The very first.")}}));
+    EXPECT_EQ(listed(frm), QStringList{QStringLiteral("First")});
+}
+
+TEST_F(HelpWindow, AFileReadOnlyInPartIsShownButNotSaved)
+{
+    platform::replaceFile(helpFilePath(), QByteArray("\xFE" "Good\xBF\r\n\xBF" "text\r\n\r\n\xFE" "ab"));
+    const QByteArray bytes = helpFileBytes();
+    help::FrmHelp& frm = open();
+    EXPECT_EQ(listed(frm), QStringList{QStringLiteral("Good")});
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(helpFileBytes(), bytes);
+    EXPECT_TRUE(prompts().shownTexts().last().startsWith(QStringLiteral("The help file could not be read whole")));
+}
+
+TEST_F(HelpWindow, CopyPutsTheTitleAndTheWholeTextOnTheClipboard)
+{
+    help::FrmHelp& frm = open(kTopics);
+    frm.lstHelp->setCurrentRow(1);
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("Unsaved. "));
+    frm.mnuFileCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("Beta:\r\n\r\nUnsaved. A red lamp and a red coil."));
+    frm.lstHelp->setCurrentRow(-1);
+    frm.mnuFileCopy->trigger();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral(":\r\n\r\n")));
+}
+
+TEST_F(HelpWindow, TheDescriptionFollowsTheWindowUpToItsWidest)
+{
+    help::FrmHelp& frm = open(kTopics);
+    auto twipsWide = [](const QWidget* w) { return platform::pixelsToTwipsX(w->width()); };
+    auto twipsHigh = [](const QWidget* w) { return platform::pixelsToTwipsY(w->height()); };
+    const QWidget* client = frm.centralWidget();
+    // As first shown.
+    EXPECT_NEAR(twipsHigh(frm.framDesc), 3675, 15);
+    EXPECT_NEAR(twipsHigh(frm.txtHelp), 3195, 15);
+    EXPECT_NEAR(twipsWide(frm.framDesc), platform::pixelsToTwipsX(client->width()) - 250, 15);
+
+    for (const int widthPixels : {700, 1200}) {
+        frm.resize(widthPixels, 800);
+        settle();
+        const double inner = platform::pixelsToTwipsX(client->width());
+        const bool wide = platform::pixelsToTwipsX(frm.frameGeometry().width()) > 11790;
+        EXPECT_NEAR(twipsWide(frm.framDesc), wide ? 11540 : inner - 250, 15) << widthPixels;
+        EXPECT_NEAR(twipsWide(frm.txtHelp), wide ? 11160 : inner - 630, 15) << widthPixels;
+        EXPECT_NEAR(twipsHigh(frm.framDesc), platform::pixelsToTwipsY(client->height()) - 3630, 15);
+    }
+    // The topic and search frames never move.
+    EXPECT_NEAR(platform::pixelsToTwipsX(frm.framSearch->width()), 6375, 15);
+}
+
+class HelpFromMainWindow : public FormTest {};
+
+TEST_F(HelpFromMainWindow, ContentsAndF1OpenTheHelpWindow)
+{
+    writeHelpFile(kTopics);
+    mainwindow::FrmVT& frm = load();
+    EXPECT_EQ(frm.mnu(QStringLiteral("mnuHelpContents"))->shortcut(), QKeySequence(Qt::Key_F1));
+    frm.mnu(QStringLiteral("mnuHelpContents"))->trigger();
+    settle();
+    ASSERT_NE(help::frmHelp(), nullptr);
+    EXPECT_TRUE(help::frmHelp()->isVisible());
+    EXPECT_EQ(help::frmHelp()->lstHelp->count(), 3);
+}
+
+}  // namespace
