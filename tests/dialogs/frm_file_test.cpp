@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 
 namespace {
 
@@ -86,6 +87,41 @@ TEST_F(FrmFileTest, AClickPreviewsTheDrawingAndOpenThisFileOpensIt)
     EXPECT_EQ(d.CurrentFile, QStringLiteral("Plant.vtd"));
     EXPECT_EQ(d.OpenPending, 0);
     EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("11x17Landscape"));
+}
+
+// True when the whole of w shows inside the dialog: nothing of it is
+// clipped by a parent, and its text fits across it.
+bool wholeInside(const QWidget* w, const QWidget* dialog)
+{
+    const QRect inDialog(w->mapTo(dialog, QPoint(0, 0)), w->size());
+    return w->isVisible() && dialog->rect().contains(inDialog) && w->visibleRegion() == QRegion(w->rect());
+}
+
+TEST_F(FrmFileTest, TheLargestPreviewAndEveryButtonShowWholeOnWideAndNarrowScreens)
+{
+    for (const char* layout : {"17x22Landscape", "17x22Portrait"}) {
+        for (int screenWidth : {1920, 1280}) {
+            SCOPED_TRACE(std::string(layout) + " " + std::to_string(screenWidth));
+            platform::overrideScreenMetrics(
+                platform::ScreenMetrics{15.0f, 15.0f, screenWidth, screenWidth == 1920 ? 1080 : 720});
+            ts::writeFile(drawings() + "Large.vtd", ts::contactDrawing(layout));
+            dialogs::FrmFile& f = openForDrawing();
+            ts::FileDialogTest::clickFile(f, QStringLiteral("Large.vtd"));
+            ASSERT_TRUE(f.picPreview->isVisible());
+            EXPECT_TRUE(wholeInside(f.picPreview, &f));
+            for (QPushButton* b : {f.cmdPreviewAll, f.cmdOpenOK, f.cmdOpenCancel}) {
+                if (b == f.cmdPreviewAll && b->isHidden()) continue;
+                SCOPED_TRACE(b->text().toStdString());
+                EXPECT_TRUE(wholeInside(b, &f));
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()));
+            }
+            // The dialog itself fits the screen.
+            EXPECT_LE(f.frameGeometry().width(), screenWidth);
+            EXPECT_LE(f.frameGeometry().height(), screenWidth == 1920 ? 1080 : 720);
+            click(f.cmdOpenCancel);
+            ASSERT_FALSE(dialogOpen());
+        }
+    }
 }
 
 TEST_F(FrmFileTest, ADoubleClickOpensTheDrawing)

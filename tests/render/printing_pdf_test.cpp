@@ -10,6 +10,7 @@
 #include "render/page_layout.h"
 #include "model/page_view.h"
 #include "platform/printer.h"
+#include "platform/screen.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "support/test_environment.h"
@@ -251,6 +252,17 @@ TEST(PrintingPdf, ASevenAndAHalfByTenAndAHalfPagePrintsUnsquashedOnItsOwnSheet)
         EXPECT_EQ(page.size(), QSize(qRound(t.PageWidth * Dpi), qRound(t.PageHeight * Dpi)));
         expectFiveInchLines(page);
     }
+}
+
+TEST(PrintingPdf, AScaledScreenLeavesThePrintoutAtFullScale)
+{
+    platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1920, 1080, 2.0});
+    saveTwoLines(QStringLiteral("Sharp.vtd"), QStringLiteral("8.5x11Portrait"));
+    const QImage page = printAndRender(true);
+    platform::overrideScreenMetrics(std::nullopt);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(qRound(8.5 * Dpi), qRound(11.0 * Dpi)));
+    expectFiveInchLines(page);
 }
 
 TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)
