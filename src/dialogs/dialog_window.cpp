@@ -3,11 +3,50 @@
 #include "platform/forms.h"
 #include "platform/screen.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFont>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 
 namespace dialogs {
+
+namespace {
+
+// Enter or Return on a focused button clicks it, as Space does.
+class EnterPressesButton final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+};
+
+}  // namespace
+
+void useDialogKeys(QWidget* form, QAbstractButton* cancel)
+{
+    auto* enter = new EnterPressesButton(form);
+    for (QPushButton* button : form->findChildren<QPushButton*>()) button->installEventFilter(enter);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), form);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, form, [form, cancel] {
+        if (cancel && cancel->isEnabled()) cancel->click();
+        else form->close();
+    });
+}
 
 void setUpDialogWindow(QWidget* form, const QString& caption, double innerWidthTwips, double innerHeightTwips)
 {

@@ -10,6 +10,7 @@
 
 #include <utility>
 
+class QAbstractButton;
 class QComboBox;
 class QWidget;
 
@@ -29,6 +30,11 @@ T* placeControl(QWidget* form, const char* name, double left, double top, double
 // A combo box with an editable text and a drop-down list; typing adds no item.
 QComboBox* placeEditableCombo(QWidget* form, const char* name, double left, double top, double width,
                               double height);
+
+// The desktop's keys on a window built from plain widgets: Escape presses
+// cancel, and Enter or Return presses the button that has the focus (Space
+// already does). Call once the window's buttons exist.
+void useDialogKeys(QWidget* form, QAbstractButton* cancel);
 
 void setUpDialogWindow(QWidget* form, const QString& caption, double innerWidthTwips, double innerHeightTwips);
 // Shows the window without making it modal and brings it to the front.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QStorageInfo>
 
@@ -74,8 +75,19 @@ void DriveList::setDrive(const QString& path)
     if (onChange) onChange();
 }
 
+namespace {
+
+// Each level indents two spaces, up to a cap, so that a folder deep down
+// keeps its name in view.
+QString folderIndent(int depth) { return QString(std::min(depth, 8) * 2, QLatin1Char(' ')); }
+
+}  // namespace
+
 FolderList::FolderList(QWidget* parent) : QListWidget(parent)
 {
+    // A long name loses its middle, not its end; the tool tip holds the
+    // whole path.
+    setTextElideMode(Qt::ElideMiddle);
     connect(this, &QListWidget::itemClicked, this, [this] {
         if (onClick) onClick();
     });
@@ -109,22 +121,24 @@ void FolderList::refresh()
     int depth = 1;
     for (const QString& part : parts) {
         at = folderText(at) + part;
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + part, this);
+        auto* item = new QListWidgetItem(folderIndent(depth) + part, this);
         item->setData(PathRole, at);
+        item->setToolTip(at);
         ++depth;
     }
     setCurrentRow(count() - 1);
     for (const QString& sub : platform::listEntries(folderText(path_), QStringLiteral("*"), platform::EntryKind::Folder)) {
         if (sub.startsWith(QLatin1Char('.'))) continue;
-        auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, this);
+        auto* item = new QListWidgetItem(folderIndent(depth) + sub, this);
         item->setData(PathRole, folderText(path_) + sub);
+        item->setToolTip(folderText(path_) + sub);
     }
 }
 
 FileList::FileList(QWidget* parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!refilling_ && row >= 0 && onClick) onClick();
+        if (!refilling_ && !focusing_ && row >= 0 && onClick) onClick();
     });
     // A double click, or Enter on the chosen file.
     connect(this, &QListWidget::itemActivated, this, [this] {
@@ -140,6 +154,17 @@ void FileList::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
     const QListWidgetItem* hit = itemAt(event->position().toPoint());
     if (before >= 0 && currentRow() == before && hit && hit == currentItem() && onClick) onClick();
+}
+
+void FileList::focusInEvent(QFocusEvent* event)
+{
+    // Tabbing in chooses no file: the name typed in the Save As box stays
+    // until a file is clicked or reached with the arrow keys.
+    const bool noneChosen = currentRow() < 0;
+    focusing_ = true;
+    QListWidget::focusInEvent(event);
+    if (noneChosen) setCurrentRow(-1);
+    focusing_ = false;
 }
 
 void FileList::setPath(const QString& path)

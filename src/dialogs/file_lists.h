@@ -64,12 +64,14 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void refill();
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
     bool refilling_ = false;
+    bool focusing_ = false;
 };
 
 }  // namespace dialogs

@@ -145,6 +145,8 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    // The controls' panel at least as large as the window.
+    void coverWindow();
     void connectHandlers();
     // Drive, folder and file list to one folder (ending with '/').
     void showFolder(const QString& folder);

@@ -30,6 +30,9 @@ namespace {
 constexpr double BorderTwips = 45.0;
 constexpr double CaptionTwips = 300.0;
 constexpr double MenuTwips = 300.0;
+// The panel under the menu bar that holds the controls, as designed.
+constexpr double DesignClientWidth = 11295 + 2400;
+constexpr double DesignClientHeight = 7380 + 2400;
 
 template <class T>
 T* placed(T* w, const char* name, double left, double top, double width, double height)
@@ -71,6 +74,7 @@ void FrmFile::setWidth(double value)
     width_ = value;
     const int w = platform::twipsToPixelsX(value - 2 * BorderTwips);
     setFixedWidth(std::max(w, 1));
+    coverWindow();
 }
 
 void FrmFile::setHeight(double value)
@@ -78,6 +82,17 @@ void FrmFile::setHeight(double value)
     height_ = value;
     const int h = platform::twipsToPixelsY(value - 2 * BorderTwips - CaptionTwips);
     setFixedHeight(std::max(h, 1));
+    coverWindow();
+}
+
+void FrmFile::coverWindow()
+{
+    // The controls' panel grows with the window: a large preview and the
+    // buttons under it reach past the designed size, and the panel must not
+    // clip what the window has room for.
+    if (!client_) return;
+    const QSize designed(platform::twipsToPixelsX(DesignClientWidth), platform::twipsToPixelsY(DesignClientHeight));
+    client_->resize(designed.expandedTo(QSize(width(), height() - client_->y())));
 }
 
 void FrmFile::buildMenu()
@@ -100,7 +115,7 @@ void FrmFile::buildMenu()
 void FrmFile::buildControls()
 {
     client_ = new QWidget(this);
-    twips::move(client_, 0, MenuTwips, 11295 + 2400, 7380 + 2400);
+    twips::move(client_, 0, MenuTwips, DesignClientWidth, DesignClientHeight);
     QWidget* c = client_;
 
     framDrive = frame(c, "framDrive", QStringLiteral("Drive"), 120, 120, 2355, 795);

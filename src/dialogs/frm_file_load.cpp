@@ -6,6 +6,7 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
+#include "dialogs/dialog_window.h"
 #include "dialogs/file_lists.h"
 #include "platform/twips_geometry.h"
 #include "model/drawing.h"
@@ -90,6 +91,7 @@ FrmFile::FrmFile()
     buildMenu();
     buildControls();
     connectHandlers();
+    useDialogKeys(this, cmdOpenCancel);
     setWidth(11295 + 90);
     setHeight(6720 + 390);
     current() = this;

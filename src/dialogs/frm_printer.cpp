@@ -83,6 +83,7 @@ void FrmPrinter::Form_Load()
     setTabOrder(cmdPrint, cmbPrinters);
     setTabOrder(cmbPrinters, txtCopies);
     setTabOrder(txtCopies, cmdCancelPrint);
+    useDialogKeys(this, cmdCancelPrint);
 }
 
 void FrmPrinter::txtCopies_KeyPress(int& KeyAscii)
@@ -106,8 +107,9 @@ bool FrmPrinter::eventFilter(QObject* watched, QEvent* event)
     }
     // Only keys that type a character reach the character handler; keys that
     // move the cursor or delete forward act as usual.
+    // Tab, Escape and the other control keys do what they do in any window.
     int code = key->key() == Qt::Key_Backspace ? KeyBackspace : 0;
-    if (!code && !key->text().isEmpty()) code = key->text().at(0).unicode();
+    if (!code && !key->text().isEmpty() && key->text().at(0).unicode() >= 0x20) code = key->text().at(0).unicode();
     if (!code) return false;
     int kept = code;
     txtCopies_KeyPress(kept);

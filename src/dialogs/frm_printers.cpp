@@ -110,6 +110,7 @@ FrmPrinters::FrmPrinters(QWidget* parent) : QWidget(parent)
     connect(cmdPrinter, &QPushButton::clicked, this, [this] { cmdPrinter_Click(); });
     connect(cmdDefaultPrinter, &QPushButton::clicked, this, [this] { cmdDefaultPrinter_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    useDialogKeys(this, cmdExit);
 }
 
 FrmPrinters::~FrmPrinters() = default;

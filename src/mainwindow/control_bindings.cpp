@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include <memory>
 #include <utility>
@@ -61,6 +62,12 @@ public:
                 app::IgnoreErrors([&] { model::SetScrollBarValue(which, value); });
             });
         }
+        // The square where the two bars meet is the frame's, not the
+        // canvas's: a plain patch over the canvas hides what is drawn there.
+        corner_ = new QWidget(form.picFrame);
+        corner_->setObjectName(QStringLiteral("ScrollCorner"));
+        corner_->setAutoFillBackground(true);
+        corner_->hide();
     }
 
     // ---- Status line, Edit menu, scale box and RESET
@@ -287,6 +294,7 @@ public:
         s.Width = width;
         s.Height = height;
         platform::twips::move(widget(which), left, top, width, height);
+        placeCorner();
     }
     void setBarRange(model::ScrollBar which, std::int32_t max, std::int32_t largeChange,
                      std::int32_t smallChange) override
@@ -305,6 +313,7 @@ public:
     {
         state(which).Visible = on;
         widget(which)->setVisible(on);
+        placeCorner();
     }
     void setBarValue(model::ScrollBar which, std::int32_t value) override
     {
@@ -416,6 +425,19 @@ private:
         return form_.picRadius;
     }
 
+    void placeCorner()
+    {
+        const QScrollBar* v = widget(model::ScrollBar::Vertical);
+        const QScrollBar* h = widget(model::ScrollBar::Horizontal);
+        if (v->isHidden() || h->isHidden()) {
+            corner_->hide();
+            return;
+        }
+        corner_->setGeometry(v->x(), h->y(), v->width(), h->height());
+        corner_->show();
+        corner_->raise();
+    }
+
     QScrollBar* widget(model::ScrollBar which) const
     {
         return which == model::ScrollBar::Horizontal ? form_.HScroll1 : form_.VScroll1;
@@ -429,6 +451,7 @@ private:
     FrmVT& form_;
     model::ScrollBarState h_;
     model::ScrollBarState v_;
+    QWidget* corner_ = nullptr;  // owned by the frame
 };
 
 // Every window alive, the newest installed; and the window that was

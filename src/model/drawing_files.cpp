@@ -211,7 +211,23 @@ void SaveSchematic()
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         d.SaveAsPending = False;
-        d.CaptionMode = 0;
+        if (!t.DesignSymbolMode) {
+            // A Save As name that could not be written is not the drawing's
+            // name: the caption and the next Save go on naming the file the
+            // drawing last was, and no earlier "File saved." stays shown.
+            const DrawingName& before = lastGoodName();
+            if (before.known) {
+                d.CurrentFolder = before.folder;
+                d.CurrentFile = before.file;
+            } else {
+                d.CurrentFile.clear();
+            }
+            d.CaptionMode = d.CurrentFile.isEmpty() ? 0 : 1;
+            win.setStatus(QString());
+            win.updateCaption();
+        } else {
+            d.CaptionMode = 0;
+        }
         app::ReportErrorEveryTime(QStringLiteral("Save Schematic"), e);
     }
 }
@@ -260,13 +276,15 @@ void OpenDrawing()
             d.PictureStrings.clear();
         }
 
+        // A template merged in takes the opened drawing's page layout: the
+        // canvas, the scroll bars, the saved key and the printout follow it.
+        ApplyPageLayout();
+        UpdateScrollBars();
         if (files.TemplateLoaded) {
             files.TemplateLoaded = false;
             d.DeviceStrings = files.TemplateDevices + parts.devices;
             d.LabelStrings = files.TemplateLabels + labels;
         } else {
-            ApplyPageLayout();
-            UpdateScrollBars();
             d.DeviceStrings = parts.devices;
             d.LabelStrings = labels;
         }

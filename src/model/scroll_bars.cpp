@@ -77,22 +77,31 @@ void UpdateScrollBars()
         canvas.setBarVisible(ScrollBar::Vertical, false);
         return;
     }
-    const bool hNeeded = view.PageWidth > view.ViewWidth;
+    // What the frame shows now, in page inches, less the room a bar takes
+    // from the other direction: a page that fits shows no bar, and a bar
+    // never scrolls past the page's end.
+    const float frameWidth = canvas.frameInnerWidth();
+    const float frameHeight = canvas.frameInnerHeight();
+    const auto inches = [&](float twips) { return twips / 1440.0f / view.ZoomFactor; };
+    bool hNeeded = view.PageWidth > inches(frameWidth);
+    bool vNeeded = view.PageHeight > inches(frameHeight);
+    for (int round = 0; round < 2; ++round) {
+        hNeeded = view.PageWidth > inches(frameWidth - (vNeeded ? ScrollBarThickness : 0.0f));
+        vNeeded = view.PageHeight > inches(frameHeight - (hNeeded ? ScrollBarThickness : 0.0f));
+    }
     if (!hNeeded) view.HScrollValue = 0;
-    const bool vNeeded = view.PageHeight > view.ViewHeight;
     if (!vNeeded) view.VScrollValue = 0;
 
-    view.FrameInnerHeight = canvas.frameInnerHeight() - (hNeeded ? ScrollBarThickness : 0.0f);
-    view.FrameInnerWidth = canvas.frameInnerWidth() - (vNeeded ? ScrollBarThickness : 0.0f);
+    view.FrameInnerHeight = frameHeight - (hNeeded ? ScrollBarThickness : 0.0f);
+    view.FrameInnerWidth = frameWidth - (vNeeded ? ScrollBarThickness : 0.0f);
     if (view.FrameInnerHeight > 0.0f && view.FrameInnerWidth > 0.0f) {
         const ScrollBarState& v = canvas.bar(ScrollBar::Vertical);
-        canvas.setBarGeometry(ScrollBar::Vertical, canvas.frameInnerWidth() - ScrollBarThickness, v.Top, v.Width,
+        canvas.setBarGeometry(ScrollBar::Vertical, frameWidth - ScrollBarThickness, v.Top, v.Width,
                               view.FrameInnerHeight);
-        fitBar(ScrollBar::Vertical, view.PageHeight, view.ViewHeight, view.VScrollValue);
+        fitBar(ScrollBar::Vertical, view.PageHeight, inches(view.FrameInnerHeight), view.VScrollValue);
         const ScrollBarState& h = canvas.bar(ScrollBar::Horizontal);
-        canvas.setBarGeometry(ScrollBar::Horizontal, h.Left, canvas.frameInnerHeight() - h.Height,
-                              view.FrameInnerWidth, h.Height);
-        fitBar(ScrollBar::Horizontal, view.PageWidth, view.ViewWidth, view.HScrollValue);
+        canvas.setBarGeometry(ScrollBar::Horizontal, h.Left, frameHeight - h.Height, view.FrameInnerWidth, h.Height);
+        fitBar(ScrollBar::Horizontal, view.PageWidth, inches(view.FrameInnerWidth), view.HScrollValue);
     }
     canvas.setBarVisible(ScrollBar::Vertical, vNeeded);
     canvas.setBarVisible(ScrollBar::Horizontal, hNeeded);

@@ -28,7 +28,7 @@ void setPicture(QPushButton* button, const QImage& picture)
         return;
     }
     button->setIcon(QIcon(QPixmap::fromImage(picture)));
-    button->setIconSize(picture.size());
+    button->setIconSize(picture.deviceIndependentSize().toSize());
 }
 
 }  // namespace palette

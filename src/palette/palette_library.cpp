@@ -112,12 +112,14 @@ std::vector<PaletteEntry> DrawingToolEntries()
 
 platform::ImageSurface& ButtonPictureSurface()
 {
-    // 435 twips each way, in the pixels of the screen the palette is shown on.
+    // 435 twips each way, in the pixels of the screen the palette is shown
+    // on, drawn as finely as that screen shows them.
     static std::unique_ptr<platform::ImageSurface> box;
     const QSize pixels(platform::twipsToPixelsX(435), platform::twipsToPixelsY(435));
-    if (!box || box->deviceSize().toSize() != pixels) {
+    const double ratio = platform::pixelRatio();
+    if (!box || box->deviceSize().toSize() != pixels || box->pixelRatio() != ratio) {
         box = std::make_unique<platform::ImageSurface>(platform::SurfaceKind::ButtonPicture,
-                                                       QStringLiteral("picTestSymbol"), pixels);
+                                                       QStringLiteral("picTestSymbol"), pixels, 96.0, ratio);
         box->Scale(0.0f, 0.0f, 1.0f, 1.0f);
     }
     return *box;

@@ -84,6 +84,20 @@ void PrinterSurface::setOrientation(std::int16_t orientation)
     propertyChanged("Orientation", orientation);
 }
 
+bool PrinterSurface::takeExactSheet(float widthInches, float heightInches)
+{
+    if (!(widthInches > 0.0f && heightInches > 0.0f) || !applyExactSheet(widthInches, heightInches)) return false;
+    deviceResized();
+    propertyChanged("ExactSheet", widthInches, QString::number(heightInches));
+    return true;
+}
+
+QSizeF PrinterSurface::printableInches() const
+{
+    const QSizeF device = deviceSize();
+    return QSizeF(device.width() / dpiX(), device.height() / dpiY());
+}
+
 QString pdfPrinterName() { return QStringLiteral("PDF File"); }
 
 QString pdfOutputFile()

@@ -51,6 +51,13 @@ public:
     // Raise 380 for a number the printer does not take.
     void setPaperSize(std::int16_t size);
     void setOrientation(std::int16_t orientation);
+    // Puts a sheet of exactly this size (inches, as the drawing lies) in
+    // place of the paper, where the printer can take any size (a PDF file).
+    // False, and nothing changed, where it takes only its own papers.
+    bool takeExactSheet(float widthInches, float heightInches);
+    // The drawable area in inches: a drawing scaled to it prints at full
+    // scale, and what lies beyond it is cut off rather than squeezed in.
+    QSizeF printableInches() const;
 
     // Opens the document before anything is drawn, so that a printer that
     // cannot start (a PDF file that cannot be written) is known at once:
@@ -63,6 +70,7 @@ public:
 protected:
     // Puts the paper and orientation on the device; false when refused.
     virtual bool applyPage(std::int16_t paperSize, std::int16_t orientation) = 0;
+    virtual bool applyExactSheet(float widthInches, float heightInches) { return false; }
 
 private:
     QString deviceName_;

@@ -44,6 +44,17 @@ bool QtPrinter::applyPage(std::int16_t paperSize, std::int16_t orientation)
                                                                        : QPageLayout::Portrait);
 }
 
+bool QtPrinter::applyExactSheet(float widthInches, float heightInches)
+{
+    // Only a file takes any sheet; a real printer keeps to its papers.
+    if (printer_->outputFormat() != QPrinter::PdfFormat) return false;
+    const bool wide = widthInches > heightInches;
+    const QSizeF upright = wide ? QSizeF(heightInches, widthInches) : QSizeF(widthInches, heightInches);
+    const QPageSize sheet(upright, QPageSize::Inch, QString(), QPageSize::ExactMatch);
+    if (!printer_->setPageSize(sheet)) return false;
+    return printer_->setPageOrientation(wide ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
 QSizeF QtPrinter::deviceSize() const { return QSizeF(printer_->width(), printer_->height()); }
 double QtPrinter::dpiX() const { return printer_->logicalDpiX(); }
 double QtPrinter::dpiY() const { return printer_->logicalDpiY(); }

@@ -29,6 +29,7 @@ public:
 
 protected:
     bool applyPage(std::int16_t paperSize, std::int16_t orientation) override;
+    bool applyExactSheet(float widthInches, float heightInches) override;
     QPainter* painter() override;
     QPaintDevice* measuringDevice() const override { return printer_.get(); }
 

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -26,11 +27,18 @@ ScreenMetrics screenMetrics()
         m.TwipsPerPixelY = static_cast<float>(1440.0 / s->logicalDotsPerInchY());
         m.WidthPixels = s->geometry().width();
         m.HeightPixels = s->geometry().height();
+        m.PixelRatio = s->devicePixelRatio();
     }
     return m;
 }
 
 void overrideScreenMetrics(std::optional<ScreenMetrics> metrics) { override_() = metrics; }
+
+double pixelRatio(const QWidget* widget)
+{
+    const double ratio = override_() || !widget ? screenMetrics().PixelRatio : widget->devicePixelRatioF();
+    return ratio > 0.0 ? ratio : 1.0;
+}
 
 int toWidgetPixels(double pixels)
 {

@@ -328,9 +328,11 @@ void Surface::PaintPicture(const QImage& picture, float x, float y, std::optiona
     // The picture's own size: its pixels at its own resolution (96 dpi when
     // it carries none), in user units of this surface.
     auto pictureDpi = [](int dotsPerMeter) { return dotsPerMeter > 0 ? dotsPerMeter * 0.0254 : 96.0; };
-    const float w = width.value_or(static_cast<float>(picture.width() / pictureDpi(picture.dotsPerMeterX()) * dpiX() *
+    // A picture drawn finer than its screen counts its layout pixels.
+    const QSizeF own = picture.deviceIndependentSize();
+    const float w = width.value_or(static_cast<float>(own.width() / pictureDpi(picture.dotsPerMeterX()) * dpiX() *
                                                       scaleWidth_ / deviceSize().width()));
-    const float h = height.value_or(static_cast<float>(picture.height() / pictureDpi(picture.dotsPerMeterY()) *
+    const float h = height.value_or(static_cast<float>(own.height() / pictureDpi(picture.dotsPerMeterY()) *
                                                        dpiY() * scaleHeight_ / deviceSize().height()));
     doPaintPicture(picture, x, y, w, h, op);
 }

@@ -160,6 +160,10 @@ public:
     virtual QSizeF deviceSize() const = 0;
     virtual double dpiX() const = 0;
     virtual double dpiY() const = 0;
+    // Device pixels to a pixel of deviceSize(): a surface drawn sharp on a
+    // scaled screen keeps its user scale and its pixel geometry, and only
+    // its pens grow to stay as wide on the screen.
+    virtual double pixelRatio() const { return 1.0; }
 
     // User units <-> device pixels.
     double toDeviceX(float x) const;

@@ -1,10 +1,25 @@
 #include "platform/surface_canvas.h"
 
+#include "platform/screen.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 
+#include <cmath>
+
 namespace platform {
+
+namespace {
+
+// An area in the widget's pixels as the images' own pixels.
+QRect inImage(const QRect& area, double ratio)
+{
+    if (ratio == 1.0) return area;
+    return QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio).toAlignedRect();
+}
+
+}  // namespace
 
 CanvasSurface::CanvasSurface(QWidget* parent, SurfaceKind kind, QString controlName)
     : QWidget(parent), Surface(kind, controlName)
@@ -26,9 +41,14 @@ void CanvasSurface::endPainting()
 void CanvasSurface::syncImageSize()
 {
     const QSize wanted = QWidget::size().expandedTo(QSize(1, 1));
-    if (persistent_.size() == wanted) return;
+    const double ratio = platform::pixelRatio(this);
+    if (logicalSize_ == wanted && ratio_ == ratio) return;
     endPainting();
-    QImage next(wanted, QImage::Format_RGB32);
+    logicalSize_ = wanted;
+    ratio_ = ratio;
+    const QSize pixels(int(std::lround(wanted.width() * ratio)), int(std::lround(wanted.height() * ratio)));
+    QImage next(pixels, QImage::Format_RGB32);
+    next.setDevicePixelRatio(ratio);
     // Text drawn on the image takes its size from the widget's resolution.
     next.setDotsPerMeterX(int(logicalDpiX() / 0.0254 + 0.5));
     next.setDotsPerMeterY(int(logicalDpiY() / 0.0254 + 0.5));
@@ -38,7 +58,8 @@ void CanvasSurface::syncImageSize()
         p.drawImage(0, 0, persistent_);
     }
     persistent_ = next;
-    transient_ = QImage(wanted, QImage::Format_ARGB32_Premultiplied);
+    transient_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    transient_.setDevicePixelRatio(ratio);
     transient_.setDotsPerMeterX(next.dotsPerMeterX());
     transient_.setDotsPerMeterY(next.dotsPerMeterY());
     transient_.fill(Qt::transparent);
@@ -60,7 +81,7 @@ QPainter* CanvasSurface::painter()
 
 void CanvasSurface::changed(const QRectF& deviceArea)
 {
-    const QRect area = deviceArea.toAlignedRect() & QRect(QPoint(0, 0), persistent_.size());
+    const QRect area = deviceArea.toAlignedRect() & QRect(QPoint(0, 0), logicalSize_);
     if (area.isEmpty()) return;
     if (painterTarget_ == &transient_) transientUsed_ |= area;
     pendingUpdate_ |= area;
@@ -92,7 +113,7 @@ void CanvasSurface::clearDevice()
     }
     if (AutoRedraw()) {
         persistent_.fill(toQColor(BackColor()));
-        area = persistent_.rect();
+        area = QRect(QPoint(0, 0), logicalSize_);
     }
     if (!area.isEmpty()) update(area);
 }
@@ -111,7 +132,7 @@ QImage CanvasSurface::composited()
     QImage out = image();
     if (!transientUsed_.isEmpty()) {
         QPainter p(&out);
-        p.drawImage(transientUsed_, transient_, transientUsed_);
+        p.drawImage(transientUsed_, transient_, inImage(transientUsed_, ratio_));
     }
     return out;
 }
@@ -122,9 +143,9 @@ void CanvasSurface::paintEvent(QPaintEvent* event)
     endPainting();
     QPainter p(this);
     const QRect area = event->rect();
-    p.drawImage(area, persistent_, area);
+    p.drawImage(area, persistent_, inImage(area, ratio_));
     const QRect overlay = area & transientUsed_;
-    if (!overlay.isEmpty()) p.drawImage(overlay, transient_, overlay);
+    if (!overlay.isEmpty()) p.drawImage(overlay, transient_, inImage(overlay, ratio_));
 }
 
 void CanvasSurface::resizeEvent(QResizeEvent* event)

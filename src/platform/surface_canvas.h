@@ -32,6 +32,9 @@ public:
     QSizeF deviceSize() const override { return QSizeF(QWidget::size()); }
     double dpiX() const override { return logicalDpiX(); }
     double dpiY() const override { return logicalDpiY(); }
+    // The images are drawn at the screen's pixels, so that the drawing is as
+    // sharp as the screen; sizes and places stay in the widget's pixels.
+    double pixelRatio() const override { return ratio_; }
 
 protected:
     QPainter* painter() override;
@@ -47,6 +50,8 @@ private:
     void syncImageSize();
     void flushUpdates();
 
+    double ratio_ = 1.0;
+    QSize logicalSize_;  // the widget's size the images were made for
     QImage persistent_;
     QImage transient_;
     QRect transientUsed_;  // the part of the transient layer drawn on

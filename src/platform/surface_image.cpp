@@ -8,9 +8,14 @@ namespace platform {
 
 namespace {
 
-QImage blankImage(QSize pixels, double dpi, Color back)
+QImage blankImage(QSize pixels, double dpi, double ratio, Color back)
 {
-    QImage image(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const QSize size = pixels.expandedTo(QSize(1, 1));
+    QImage image(QSize(int(std::lround(size.width() * ratio)), int(std::lround(size.height() * ratio))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // The resolution of the layout's pixels: text takes its size from it
+    // and the painter scales it by the ratio.
     const int dotsPerMeter = int(std::lround(dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
@@ -20,8 +25,12 @@ QImage blankImage(QSize pixels, double dpi, Color back)
 
 }  // namespace
 
-ImageSurface::ImageSurface(SurfaceKind kind, QString controlName, QSize pixels, double dpi)
-    : Surface(kind, std::move(controlName)), dpi_(dpi), image_(blankImage(pixels, dpi, BackColor()))
+ImageSurface::ImageSurface(SurfaceKind kind, QString controlName, QSize pixels, double dpi, double pixelRatio)
+    : Surface(kind, std::move(controlName)),
+      dpi_(dpi),
+      ratio_(pixelRatio > 0.0 ? pixelRatio : 1.0),
+      pixels_(pixels.expandedTo(QSize(1, 1))),
+      image_(blankImage(pixels, dpi, ratio_, BackColor()))
 {
     initialiseScale();
 }
@@ -50,7 +59,8 @@ QPaintDevice* ImageSurface::measuringDevice() const { return &image_; }
 void ImageSurface::resize(QSize pixels)
 {
     endPainting();
-    QImage next = blankImage(pixels, dpi_, BackColor());
+    pixels_ = pixels.expandedTo(QSize(1, 1));
+    QImage next = blankImage(pixels_, dpi_, ratio_, BackColor());
     {
         QPainter p(&next);
         p.drawImage(0, 0, image_);

@@ -15,17 +15,21 @@ namespace platform {
 
 class ImageSurface : public Surface {
 public:
-    ImageSurface(SurfaceKind kind, QString controlName, QSize pixels, double dpi = 96.0);
+    // pixelRatio above 1 draws the image that many times finer: its
+    // deviceSize() stays pixels, the image holds pixels x pixelRatio.
+    ImageSurface(SurfaceKind kind, QString controlName, QSize pixels, double dpi = 96.0, double pixelRatio = 1.0);
     ~ImageSurface() override;
 
-    // A new size keeps what is drawn at the top left; new parts are BackColor.
+    // A new size (pixels of deviceSize()) keeps what is drawn at the top left;
+    // new parts are BackColor.
     void resize(QSize pixels);
     // The drawn picture (the classic Image property).
     QImage image() const;
 
-    QSizeF deviceSize() const override { return QSizeF(image_.size()); }
+    QSizeF deviceSize() const override { return QSizeF(pixels_); }
     double dpiX() const override { return dpi_; }
     double dpiY() const override { return dpi_; }
+    double pixelRatio() const override { return ratio_; }
 
 protected:
     QPainter* painter() override;
@@ -36,6 +40,8 @@ private:
     void endPainting() const;
 
     double dpi_;
+    double ratio_;
+    QSize pixels_;
     // The painter stays open between calls; reading the image ends it.
     mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_;

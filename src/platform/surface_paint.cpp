@@ -1,6 +1,7 @@
 // The painting side of the surface: the drawing hooks turned into QPainter
-// calls in device pixels. The painter works untransformed, so that the pen is
-// DrawWidth device pixels wide and circles come out round on the device.
+// calls in device pixels. The painter works untransformed (but for the pixel
+// ratio of a surface drawn sharp on a scaled screen), so that the pen is
+// DrawWidth pixels wide and circles come out round on the device.
 #include "platform/surface.h"
 
 #include <QPaintEngine>
@@ -50,9 +51,12 @@ void Surface::preparePen(QPainter& p, Color color)
 {
     const QColor c = toQColor(color);
     const Qt::PenStyle style = penStyle(drawStyle_, drawWidth_);
+    // A whole number of device pixels, the same for every line: a pen of a
+    // fraction of a pixel comes out one pixel here and two there.
+    const int width = std::max(1, static_cast<int>(std::lround(drawWidth_ * pixelRatio())));
     const QPen& current = p.pen();
-    if (current.color() != c || current.style() != style || current.width() != drawWidth_) {
-        QPen pen(c, drawWidth_, style, Qt::SquareCap, Qt::MiterJoin);
+    if (current.color() != c || current.style() != style || current.width() != width) {
+        QPen pen(c, width, style, Qt::SquareCap, Qt::MiterJoin);
         pen.setCosmetic(true);
         p.setPen(pen);
     }

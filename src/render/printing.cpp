@@ -138,9 +138,14 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
     // 5-6.
     s.Markers[1] = 0;
     setStatus(markers(s, 3));
+    // A file takes the page's own size. The scale is always one unit to the
+    // inch both ways, whatever the sheet: a paper smaller than the page cuts
+    // the far edges off rather than squeezing the drawing out of shape.
+    if (layout) printer.takeExactSheet(view.PageWidth, view.PageHeight);
     auto pageScale = [&] {
-        step([&] { printer.setScaleWidth(view.PageWidth); });
-        step([&] { printer.setScaleHeight(view.PageHeight); });
+        const QSizeF inches = printer.printableInches();
+        step([&] { printer.setScaleWidth(static_cast<float>(inches.width())); });
+        step([&] { printer.setScaleHeight(static_cast<float>(inches.height())); });
     };
     pageScale();
 

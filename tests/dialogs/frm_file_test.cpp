@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 
 namespace {
 
@@ -86,6 +87,41 @@ TEST_F(FrmFileTest, AClickPreviewsTheDrawingAndOpenThisFileOpensIt)
     EXPECT_EQ(d.CurrentFile, QStringLiteral("Plant.vtd"));
     EXPECT_EQ(d.OpenPending, 0);
     EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("11x17Landscape"));
+}
+
+// True when the whole of w shows inside the dialog: nothing of it is
+// clipped by a parent, and its text fits across it.
+bool wholeInside(const QWidget* w, const QWidget* dialog)
+{
+    const QRect inDialog(w->mapTo(dialog, QPoint(0, 0)), w->size());
+    return w->isVisible() && dialog->rect().contains(inDialog) && w->visibleRegion() == QRegion(w->rect());
+}
+
+TEST_F(FrmFileTest, TheLargestPreviewAndEveryButtonShowWholeOnWideAndNarrowScreens)
+{
+    for (const char* layout : {"17x22Landscape", "17x22Portrait"}) {
+        for (int screenWidth : {1920, 1280}) {
+            SCOPED_TRACE(std::string(layout) + " " + std::to_string(screenWidth));
+            platform::overrideScreenMetrics(
+                platform::ScreenMetrics{15.0f, 15.0f, screenWidth, screenWidth == 1920 ? 1080 : 720});
+            ts::writeFile(drawings() + "Large.vtd", ts::contactDrawing(layout));
+            dialogs::FrmFile& f = openForDrawing();
+            ts::FileDialogTest::clickFile(f, QStringLiteral("Large.vtd"));
+            ASSERT_TRUE(f.picPreview->isVisible());
+            EXPECT_TRUE(wholeInside(f.picPreview, &f));
+            for (QPushButton* b : {f.cmdPreviewAll, f.cmdOpenOK, f.cmdOpenCancel}) {
+                if (b == f.cmdPreviewAll && b->isHidden()) continue;
+                SCOPED_TRACE(b->text().toStdString());
+                EXPECT_TRUE(wholeInside(b, &f));
+                EXPECT_GE(b->width(), b->fontMetrics().horizontalAdvance(b->text()));
+            }
+            // The dialog itself fits the screen.
+            EXPECT_LE(f.frameGeometry().width(), screenWidth);
+            EXPECT_LE(f.frameGeometry().height(), screenWidth == 1920 ? 1080 : 720);
+            click(f.cmdOpenCancel);
+            ASSERT_FALSE(dialogOpen());
+        }
+    }
 }
 
 TEST_F(FrmFileTest, ADoubleClickOpensTheDrawing)
@@ -324,6 +360,69 @@ TEST_F(FrmFileTest, AFailedSaveAsIsShownEveryTimeAndTheDialogStaysOpen)
     click(f.cmdSaveAs);  // room again
     EXPECT_FALSE(dialogOpen());
     EXPECT_EQ(ts::bytesOf(drawings() + "Plan.vtd"), ts::contactDrawing());
+}
+
+TEST_F(FrmFileTest, TheKeyboardCancelsTheDialogAndPressesTheFocusedButton)
+{
+    for (bool escape : {true, false}) {
+        dialogs::FrmFile& f = openForSaveAs();
+        typeName(f, QStringLiteral("Plan"));
+        if (escape) {
+            QTest::keyClick(f.txtSaveAs, Qt::Key_Escape);
+        } else {
+            f.cmdOpenCancel->setFocus();
+            ASSERT_EQ(QApplication::focusWidget(), f.cmdOpenCancel);
+            QTest::keyClick(f.cmdOpenCancel, Qt::Key_Return);
+        }
+        settle();
+        EXPECT_FALSE(dialogOpen()) << escape;
+        EXPECT_EQ(drawing().SaveAsPending, model::False);
+        EXPECT_FALSE(QFile::exists(drawings() + "Plan.vtd"));
+    }
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+TEST_F(FrmFileTest, TabbingIntoTheFileListKeepsTheTypedNameUntilAFileIsChosen)
+{
+    ts::writeFile(drawings() + "Alpha.vtd", ts::contactDrawing());
+    ts::writeFile(drawings() + "Beta.vtd", ts::contactDrawing());
+    dialogs::FrmFile& f = openForSaveAs();
+    typeName(f, QStringLiteral("Mine"));
+    f.FileList1->setFocus(Qt::TabFocusReason);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f.FileList1);
+    EXPECT_EQ(f.txtSaveAs->text(), QStringLiteral("Mine"));
+    // An arrow key chooses the first file.
+    QTest::keyClick(f.FileList1, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(f.FileList1->currentRow(), 0);
+    EXPECT_TRUE(f.txtSaveAs->text().startsWith(QStringLiteral("Alpha"))) << f.txtSaveAs->text().toStdString();
+}
+
+TEST_F(FrmFileTest, AFolderThirtyLevelsDownStaysReadable)
+{
+    QString deep = drawings();
+    for (int level = 1; level <= 30; ++level) deep += QStringLiteral("Level%1/").arg(level);
+    ASSERT_TRUE(QDir().mkpath(deep + "Inner"));
+    dialogs::FrmFile& f = openForDrawing();
+    f.Dir1->setPath(deep);
+    settle();
+    EXPECT_EQ(f.Dir1->textElideMode(), Qt::ElideMiddle);
+    bool sawCurrent = false;
+    for (int i = 0; i < f.Dir1->count(); ++i) {
+        const QListWidgetItem* item = f.Dir1->item(i);
+        const QString text = item->text();
+        const qsizetype indent = text.size() - QStringView(text).trimmed().size();
+        EXPECT_LE(indent, 16) << text.toStdString();
+        if (text.trimmed() == QStringLiteral("Level30")) {
+            sawCurrent = true;
+            EXPECT_EQ(item->toolTip(), deep.chopped(1));
+        }
+        if (text.trimmed() == QStringLiteral("Inner")) {
+            EXPECT_EQ(item->toolTip(), deep + "Inner");
+        }
+    }
+    EXPECT_TRUE(sawCurrent);
 }
 
 TEST_F(FrmFileTest, ANewFolderIsMadeAndEntered)

@@ -183,3 +183,28 @@ TEST_F(PrintDialog, APrinterListThatCannotBeReadIsReportedAndTheDialogStillOpens
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintDialog, TheKeyboardReachesEveryControlEnterPressesAndEscapeCancels)
+{
+    FrmPrinter& f = open();
+    // Tab goes on from the copies box instead of staying in it.
+    f.txtCopies->setFocus();
+    QTest::keyClick(f.txtCopies, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.cmdCancelPrint);
+    EXPECT_EQ(f.txtCopies->text(), QStringLiteral("1"));
+    // Enter on the focused Print button prints, as Space does.
+    f.cmdPrint->setFocus();
+    QTest::keyClick(f.cmdPrint, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(pagesPrinted(), 1);
+    // Escape closes the dialog as Cancel Print does.
+    FrmPrinter& again = open();
+    QTest::keyClick(again.txtCopies, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(dialogs::frmPrinter(), nullptr);
+    EXPECT_EQ(pagesPrinted(), 1);
+}
+
+}  // namespace

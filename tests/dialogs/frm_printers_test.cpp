@@ -229,3 +229,18 @@ TEST_F(PrintersDialog, APrinterListThatCannotBeReadIsReportedAndTheDialogStillOp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PrintersDialog, EscapeOrEnterOnExitClosesIt)
+{
+    for (bool escape : {true, false}) {
+        FrmPrinters& f = open();
+        f.cmdExit->setFocus();
+        QTest::keyClick(f.cmdExit, escape ? Qt::Key_Escape : Qt::Key_Return);
+        settle();
+        EXPECT_EQ(dialogs::frmPrinters(), nullptr) << escape;
+    }
+}
+
+}  // namespace

@@ -61,9 +61,12 @@ TEST_F(FormTest, TheScrollBarsScrollTheCanvasAndTheStatusLineShows)
     // The vertical bar stands at the frame's right edge and scrolls the page.
     EXPECT_FALSE(f.VScroll1->isHidden());
     EXPECT_EQ(f.VScroll1->geometry().right(), f.picFrame->contentsRect().right());
-    f.VScroll1->setValue(150);
-    EXPECT_FLOAT_EQ(f.picVT->ScaleTop(), 1.5f);
-    EXPECT_FLOAT_EQ(model::window().scaleTop(), 1.5f);
+    // Its range ends where the page's foot comes into view.
+    const int end = f.VScroll1->maximum();
+    ASSERT_GT(end, 0);
+    f.VScroll1->setValue(end);
+    EXPECT_FLOAT_EQ(f.picVT->ScaleTop(), end / 100.0f);
+    EXPECT_FLOAT_EQ(model::window().scaleTop(), end / 100.0f);
 
     model::window().setStatus(QStringLiteral("Select an insertion point."));
     EXPECT_EQ(f.lblMessage->text(), QStringLiteral("Select an insertion point."));

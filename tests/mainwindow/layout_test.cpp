@@ -1,8 +1,10 @@
 #include "form_fixture.h"
 
 #include "mainwindow/tool_state.h"
+#include "model/page_view.h"
 #include "platform/twips_geometry.h"
 #include "platform/screen.h"
+#include "render/zoom.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -87,6 +89,78 @@ TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 7.5 * 1440 + 300);
     EXPECT_TRUE(f.HScroll1->isHidden());
+}
+
+// The range of a bar in page inches: what it scrolls and what the frame
+// shows of the page beside the other bar.
+struct BarReach {
+    bool visible;
+    double scrolls;  // inches
+    double shows;    // inches
+};
+BarReach reach(FrmVT& f, bool vertical)
+{
+    const QScrollBar* bar = vertical ? f.VScroll1 : f.HScroll1;
+    const QScrollBar* other = vertical ? f.HScroll1 : f.VScroll1;
+    const double frame = vertical ? ScaleHeight(f.picFrame) : ScaleWidth(f.picFrame);
+    const double otherBar = other->isHidden() ? 0.0 : 300.0;
+    return {!bar->isHidden(), bar->maximum() / 100.0, (frame - otherBar) / 1440.0 / model::pageView().ZoomFactor};
+}
+
+TEST_F(LayoutTest, TheBarsScrollExactlyToThePagesEndWhateverTheScreen)
+{
+    platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1920, 1200});
+    FrmVT& f = load();
+    const int chrome = f.height() - f.client()->height();
+    // A 1920 x 1080 screen: part of the letter page is hidden below.
+    f.resize(1916, 1076);
+    settle();
+    BarReach v = reach(f, true);
+    ASSERT_TRUE(v.visible);
+    EXPECT_NEAR(v.scrolls + v.shows, 11.0, 0.01);
+    EXPECT_TRUE(f.HScroll1->isHidden());
+
+    // 1920 x 1200: the whole page fits, no bar.
+    f.resize(1916, 1196);
+    settle();
+    ASSERT_GE(ScaleHeight(f.picFrame), 11 * 1440) << chrome;
+    EXPECT_TRUE(f.VScroll1->isHidden());
+    EXPECT_EQ(model::pageView().VScrollValue, 0);
+
+    // Zoomed in on a 17 x 22 page: both bars end at the page's edges.
+    model::pageView().PageWidth = 17.0f;
+    model::pageView().PageHeight = 22.0f;
+    f.Form_Resize();
+    render::ZoomIn();
+    settle();
+    for (bool vertical : {true, false}) {
+        const BarReach r = reach(f, vertical);
+        ASSERT_TRUE(r.visible) << vertical;
+        EXPECT_NEAR(r.scrolls + r.shows, vertical ? 22.0 : 17.0, 0.01) << vertical;
+    }
+}
+
+TEST_F(LayoutTest, NothingOfTheCanvasShowsWhereTheTwoBarsMeet)
+{
+    FrmVT& f = load();
+    model::pageView().PageWidth = 17.0f;
+    model::pageView().PageHeight = 22.0f;
+    f.Form_Resize();
+    settle();
+    ASSERT_FALSE(f.VScroll1->isHidden());
+    ASSERT_FALSE(f.HScroll1->isHidden());
+    const QPoint meeting(f.VScroll1->x() + f.VScroll1->width() / 2, f.HScroll1->y() + f.HScroll1->height() / 2);
+    const QWidget* top = f.picFrame->childAt(meeting);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->objectName(), QStringLiteral("ScrollCorner"));
+    EXPECT_TRUE(top->autoFillBackground());
+
+    // One bar only: the corner patch goes.
+    model::pageView().PageWidth = 8.5f;
+    f.Form_Resize();
+    settle();
+    EXPECT_NE(f.picFrame->childAt(meeting) ? f.picFrame->childAt(meeting)->objectName() : QString(),
+              QStringLiteral("ScrollCorner"));
 }
 
 TEST_F(LayoutTest, NoLayoutUnlessMaximisedOrInDesignMode)

@@ -33,6 +33,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
+QByteArray bytesOfFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class MenuFileTest : public ts::FormTest {
 protected:
     void SetUp() override
@@ -117,6 +123,50 @@ TEST_F(MenuFileTest, ANewDrawingWaitingForSaveAsIsCalledOffWithTheDialog)
     trigger("mnuFileSave");
     EXPECT_EQ(drawing().DeviceCount, 1);
     EXPECT_EQ(dialogs::frmFile(), nullptr);
+}
+
+TEST_F(MenuFileTest, AFailedSaveAsLeavesTheDrawingNamedAsBeforeAndTheNextSaveWritesIt)
+{
+    const QString folder = app::folders().DrawingsFolder;
+    const QString old = folder + "Old.vtd";
+    changeDrawing();
+    drawing().CurrentFolder = folder;
+    drawing().CurrentFile = QStringLiteral("Old.vtd");
+    trigger("mnuFileSave");
+    ASSERT_TRUE(QFile::exists(old));
+    EXPECT_EQ(drawing().CaptionMode, 1);
+    const QString caption = form->windowTitle();
+    ASSERT_TRUE(caption.endsWith(old));
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
+
+    // A name the file system refuses.
+    ts::addElement(ts::device("InsertContactNC", 4, 4));
+    trigger("mnuFileSaveAs");
+    dialogs::FrmFile* f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
+    f->txtSaveAs->setText(QString(260, QLatin1Char('x')));
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("Save Schematic\r\nError Number: 75")))
+        << prompts().shown()[0].prompt.toStdString();
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Old.vtd"));
+    EXPECT_EQ(form->windowTitle(), caption);
+    EXPECT_NE(form->lblMessage->text(), QStringLiteral("File saved."));
+    EXPECT_EQ(drawing().DrawingChanged, model::True);
+    QTest::mouseClick(dialogs::frmFile()->cmdOpenCancel, Qt::LeftButton);
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Ctrl+S writes the file the caption names.
+    prompts().clearShown();
+    const QByteArray before = bytesOfFile(old);
+    trigger("mnuFileSave");
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_NE(bytesOfFile(old), before);
+    EXPECT_TRUE(bytesOfFile(old).contains("InsertContactNC"));
+    EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
+    EXPECT_EQ(drawing().DrawingChanged, model::False);
 }
 
 TEST_F(MenuFileTest, OpenAnsweredCancelLeavesTheDrawingAndNoDialog)

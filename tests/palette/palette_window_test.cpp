@@ -40,17 +40,20 @@ struct Screen {
     int width, height;
     int side;     // grid pitch
     int shown;    // NEMA Electrical buttons
+    double pixelRatio = 1.0;
 };
 
 const Screen TallScreen{"Tall", 15.0f, 1920, 1080, 435, 92};
 const Screen ShortScreen{"Short", 15.0f, 1280, 720, 435, 88};
 const Screen TwelveTwips{"TwelveTwipsPerPixel", 12.0f, 1920, 1080, 432, 92};
+// A screen scaled 200 %: the same layout, every picture drawn twice as fine.
+const Screen ScaledTwice{"ScaledTwice", 15.0f, 1920, 1080, 435, 92, 2.0};
 
 class PaletteWindowTest : public testsupport::FormTest, public ::testing::WithParamInterface<Screen> {
 protected:
     FrmVT& loadOn(const Screen& s)
     {
-        platform::overrideScreenMetrics(platform::ScreenMetrics{s.twipsPerPixel, s.twipsPerPixel, s.width, s.height});
+        platform::overrideScreenMetrics(platform::ScreenMetrics{s.twipsPerPixel, s.twipsPerPixel, s.width, s.height, s.pixelRatio});
         return load();
     }
     QPushButton* sym(int i) { return (*form->cmdSym)(i); }
@@ -172,9 +175,11 @@ TEST_P(PaletteWindowTest, ButtonsStripAndPressedButtonShowTheIconsAtTheScreensPi
     loadOn(GetParam());
     const palette::PaletteState& p = palette::paletteState();
     const QSize side(platform::twipsToPixelsX(435), platform::twipsToPixelsY(435));
-    // What an icon looks like drawn by itself in a box of that size on a background.
-    const auto icon = [&](const char* name, std::int32_t background) {
-        platform::ImageSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"), side);
+    // What an icon looks like drawn by itself in a box of that size on a
+    // background, as finely as the screen shows it.
+    const auto icon = [&](const char* name, std::int32_t background, double ratio = GetParam().pixelRatio) {
+        platform::ImageSurface box(platform::SurfaceKind::ButtonPicture, QStringLiteral("picTestSymbol"), side, 96.0,
+                                   ratio);
         box.Scale(0.0f, 0.0f, 1.0f, 1.0f);
         box.setBackColor(background);
         icons::DrawButtonIcon(QLatin1String(name), box);
@@ -183,6 +188,15 @@ TEST_P(PaletteWindowTest, ButtonsStripAndPressedButtonShowTheIconsAtTheScreensPi
     const int lamp = indexOf(QStringLiteral("Lamp"));
     EXPECT_EQ(palette::Picture(sym(lamp)), icon("DrawLampIcon", palette::ButtonFaceColor()));
     EXPECT_EQ(sym(lamp)->iconSize(), side);
+    // On a scaled screen the picture has the screen's pixels, not the
+    // layout's pixels blown up.
+    const double ratio = GetParam().pixelRatio;
+    EXPECT_EQ(palette::Picture(sym(lamp)).devicePixelRatio(), ratio);
+    EXPECT_EQ(palette::Picture(sym(lamp)).size(), side * ratio);
+    if (ratio != 1.0) {
+        const QImage blownUp = icon("DrawLampIcon", palette::ButtonFaceColor(), 1.0).scaled(side * ratio);
+        EXPECT_NE(palette::Picture(sym(lamp)).convertToFormat(blownUp.format()), blownUp);
+    }
     sym(lamp)->click();
     EXPECT_EQ(palette::Picture(sym(lamp)), icon("DrawLampIcon", palette::SelectedBackColor));
     EXPECT_EQ(sym(lamp)->iconSize(), side);
@@ -313,7 +327,7 @@ TEST_P(PaletteWindowTest, TheLibrariesMenuFillsThePaletteAgain)
     EXPECT_EQ(model::editState().DrawingButtonImages, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PaletteWindowTest, ::testing::Values(TallScreen, ShortScreen, TwelveTwips),
+INSTANTIATE_TEST_SUITE_P(Screens, PaletteWindowTest, ::testing::Values(TallScreen, ShortScreen, TwelveTwips, ScaledTwice),
                          [](const ::testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 TEST(PaletteButtonSide, FollowsTheScreensTwipsPerPixel)

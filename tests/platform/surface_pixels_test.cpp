@@ -1,4 +1,5 @@
 // What the painting surfaces put into pixels.
+#include "platform/screen.h"
 #include "platform/surface_canvas.h"
 #include "platform/surface_image.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 using platform::CanvasSurface;
 using platform::ImageSurface;
@@ -208,6 +210,58 @@ TEST(SurfacePixels, ADrawingCallRepaintsOnlyTheAreaItChanged)
     EXPECT_LE(all.width(), 70);
     EXPECT_LE(all.height(), 30);
     EXPECT_TRUE(all.contains(QPoint(125, 100)));
+}
+
+// The widths of the dark runs along a row (or a column) of an image.
+std::vector<int> darkRuns(const QImage& image, int at, bool alongRow)
+{
+    std::vector<int> runs;
+    int run = 0;
+    const int n = alongRow ? image.width() : image.height();
+    for (int i = 0; i < n; ++i) {
+        if (isDark(alongRow ? image.pixel(i, at) : image.pixel(at, i))) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    return runs;
+}
+
+TEST(SurfacePixels, OnAScaledScreenTheCanvasDrawsAtTheScreensPixelsWithEvenLines)
+{
+    for (double ratio : {1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1920, 1080, ratio});
+        CanvasSurface canvas;
+        canvas.resize(200, 200);
+        canvas.Scale(0, 0, 7, 7);  // lines a fraction of a pixel apart
+        // The user scale and the widget's pixels are as on a plain screen.
+        EXPECT_EQ(canvas.deviceSize(), QSizeF(200, 200));
+        EXPECT_DOUBLE_EQ(canvas.toDeviceX(3.5f), 100.0);
+        for (float at = 0.5f; at < 6.9f; at += 0.5f) {
+            canvas.Line(0.0f, at, 7.0f, at, 0);
+            canvas.Line(at, 0.0f, at, 7.0f, 0);
+        }
+        const QImage image = canvas.image();
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        EXPECT_EQ(image.size(), QSize(200, 200) * ratio);
+        // Every line across and down is the same whole number of pixels.
+        const int between = static_cast<int>(0.25 / 7 * 200 * ratio);  // between the first two lines
+        for (bool alongRow : {true, false}) {
+            const std::vector<int> runs = darkRuns(image, between, alongRow);
+            ASSERT_EQ(runs.size(), 13u) << alongRow;
+            for (int run : runs) EXPECT_EQ(run, 2) << alongRow;
+        }
+        // What shows is the image at the screen's pixels.
+        canvas.setAutoRedraw(false);
+        canvas.FilledBox(1.0f, 1.0f, 2.0f, 2.0f, 255);
+        EXPECT_EQ(canvas.composited().size(), QSize(200, 200) * ratio);
+        EXPECT_EQ(canvas.composited().pixelColor(int(1.5 / 7 * 200 * ratio), int(1.2 / 7 * 200 * ratio)),
+                  QColor(255, 0, 0));
+    }
+    platform::overrideScreenMetrics(std::nullopt);
 }
 
 }  // namespace

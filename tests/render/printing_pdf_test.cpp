@@ -6,7 +6,11 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/labels.h"
+#include "model/new_drawing.h"
+#include "render/page_layout.h"
+#include "model/page_view.h"
 #include "platform/printer.h"
+#include "platform/screen.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "support/test_environment.h"
@@ -89,13 +93,15 @@ std::vector<int> inkedAlongRow(const QImage& image, int y)
 }
 
 // Prints the open drawing one copy on the PDF file printer into pdf, at
-// 8.5 x 11 inches.
-void printToPdf(const QString& pdf)
+// 8.5 x 11 inches unless the drawing's own layout is kept.
+void printToPdf(const QString& pdf, bool ownLayout = false)
 {
-    model::PageView& page = model::pageView();
-    page.PageLayout = QStringLiteral("8.5x11Portrait");
-    page.PageWidth = 8.5f;
-    page.PageHeight = 11.0f;
+    if (!ownLayout) {
+        model::PageView& page = model::pageView();
+        page.PageLayout = QStringLiteral("8.5x11Portrait");
+        page.PageWidth = 8.5f;
+        page.PageHeight = 11.0f;
+    }
     platform::setPdfOutputFile(pdf);
     platform::setCurrentPrinter(platform::pdfPrinterName());
     render::printState().PrintCopies = 1;
@@ -106,7 +112,7 @@ void printToPdf(const QString& pdf)
 
 // Prints the open drawing to a PDF file at 8.5 x 11 inches and renders its
 // page with pdftoppm. VOLTRANE_KEEP_PRINTOUT names a file to keep the PNG in.
-QImage printAndRender()
+QImage printAndRender(bool ownLayout = false)
 {
     const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
     if (pdftoppm.isEmpty()) {
@@ -114,7 +120,7 @@ QImage printAndRender()
         return {};
     }
     const QString pdf = testRoot() + QStringLiteral("printout.pdf");
-    printToPdf(pdf);
+    printToPdf(pdf, ownLayout);
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(render::printState().Markers[4], 0);
 
@@ -131,6 +137,132 @@ QImage printAndRender()
         QFile::copy(base + QStringLiteral(".png"), QString::fromLocal8Bit(keep));
     }
     return QImage(base + QStringLiteral(".png"));
+}
+
+std::vector<int> inkedAlongColumn(const QImage& image, int x)
+{
+    std::vector<int> ys;
+    for (int y = 0; y < image.height(); ++y)
+        if (darkness(image, x, y) > 128) ys.push_back(y);
+    return ys;
+}
+
+// A drawing of one layout holding a 5-inch line across at 1 inch down and a
+// 5-inch line down at 1 inch in, saved as the program saves it.
+void saveTwoLines(const QString& file, const QString& layout, float extraX = -1.0f)
+{
+    model::NewDrawing();
+    model::PageView& t = model::pageView();
+    t.PageLayout = layout;
+    render::ApplyPageLayout();
+    auto line = [](float x1, float y1, float x2, float y2) {
+        ElementArgs a = device("InsertSavedLine", x1, y1);
+        a.x2 = x2;
+        a.y2 = y2;
+        a.text = QStringLiteral("0");
+        addElement(a);
+    };
+    line(1.0f, 1.0f, 6.0f, 1.0f);
+    line(1.0f, 2.0f, 1.0f, 7.0f);
+    if (extraX > 0.0f) line(extraX, 8.0f, extraX, 8.5f);
+    model::Drawing& d = model::drawing();
+    d.CurrentFolder = testRoot();
+    d.CurrentFile = file;
+    model::SaveSchematic();
+    ASSERT_TRUE(QFile::exists(testRoot() + file));
+}
+
+void openFile(const QString& file)
+{
+    model::Drawing& d = model::drawing();
+    d.CurrentFolder = testRoot();
+    d.CurrentFile = file;
+    d.OpenPending = model::True;
+    model::OpenDrawing();
+}
+
+// The two 5-inch lines measure 5 inches on the rendered page.
+void expectFiveInchLines(const QImage& page)
+{
+    const std::vector<int> across = inkedAlongRow(page, Dpi);
+    ASSERT_FALSE(across.empty());
+    EXPECT_NEAR(across.front(), 1.0 * Dpi, 2.0);
+    EXPECT_NEAR(across.back(), 6.0 * Dpi, 2.0);
+    const std::vector<int> down = inkedAlongColumn(page, Dpi);
+    ASSERT_FALSE(down.empty());
+    EXPECT_NEAR(down.back(), 7.0 * Dpi, 2.0);
+    std::vector<int> lower;  // below the line across
+    for (int y : down)
+        if (y > Dpi + 5) lower.push_back(y);
+    ASSERT_FALSE(lower.empty());
+    EXPECT_NEAR(lower.front(), 2.0 * Dpi, 2.0);
+}
+
+struct MergeCase {
+    const char* templateLayout;
+    float templateMark;  // a mark of the template only, this far across
+    const char* drawingLayout;
+    float width, height;
+};
+
+TEST(PrintingPdf, ATemplateMergedIntoADrawingOfAnotherLayoutTakesTheDrawingsPageAtFullScale)
+{
+    const MergeCase cases[] = {
+        {"8.5x11Portrait", 8.0f, "11x17Landscape", 17.0f, 11.0f},
+        {"10x14Landscape", 13.5f, "8.5x11Portrait", 8.5f, 11.0f},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.drawingLayout);
+        saveTwoLines(QStringLiteral("Plan.vtd"), QLatin1String(c.drawingLayout));
+        saveTwoLines(QStringLiteral("Border.tpl"), QLatin1String(c.templateLayout), c.templateMark);
+        model::NewDrawing();
+        openFile(QStringLiteral("Border.tpl"));
+        openFile(QStringLiteral("Plan.vtd"));
+
+        const model::PageView& t = model::pageView();
+        EXPECT_EQ(t.PageLayout, QLatin1String(c.drawingLayout));
+        EXPECT_FLOAT_EQ(t.PageWidth, c.width);
+        EXPECT_FLOAT_EQ(t.PageHeight, c.height);
+        EXPECT_FLOAT_EQ(model::pageView().CanvasScaleWidth, c.width);
+        EXPECT_FLOAT_EQ(model::pageView().CanvasScaleHeight, c.height);
+        EXPECT_EQ(model::drawing().DeviceCount, 5);
+
+        const QImage page = printAndRender(true);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(page.size(), QSize(qRound(c.width * Dpi), qRound(c.height * Dpi)));
+        expectFiveInchLines(page);
+
+        // Saved, the merged drawing keeps the drawing's layout.
+        model::SaveSchematic();
+        QFile saved(testRoot() + QStringLiteral("Plan.vtd"));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith(QByteArray(c.drawingLayout) + "\r\n"));
+        prompts().clearShown();
+    }
+}
+
+TEST(PrintingPdf, ASevenAndAHalfByTenAndAHalfPagePrintsUnsquashedOnItsOwnSheet)
+{
+    for (const char* layout : {"7.5x10.5Portrait", "7.5x10.5Landscape"}) {
+        SCOPED_TRACE(layout);
+        saveTwoLines(QStringLiteral("Small.vtd"), QLatin1String(layout));
+        const model::PageView& t = model::pageView();
+        const QImage page = printAndRender(true);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(page.size(), QSize(qRound(t.PageWidth * Dpi), qRound(t.PageHeight * Dpi)));
+        expectFiveInchLines(page);
+    }
+}
+
+TEST(PrintingPdf, AScaledScreenLeavesThePrintoutAtFullScale)
+{
+    platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1920, 1080, 2.0});
+    saveTwoLines(QStringLiteral("Sharp.vtd"), QStringLiteral("8.5x11Portrait"));
+    const QImage page = printAndRender(true);
+    platform::overrideScreenMetrics(std::nullopt);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(page.size(), QSize(qRound(8.5 * Dpi), qRound(11.0 * Dpi)));
+    expectFiveInchLines(page);
 }
 
 TEST(PrintingPdf, TheDrawingPrintsAtFullScaleOnLetterPaper)

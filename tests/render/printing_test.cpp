@@ -161,8 +161,10 @@ TEST_F(Printing, SetsThePaperOrientationAndScaleOfTheLayoutKey)
          {"Orientation 1", "PaperSize 1", "ScaleWidth 8.5", "ScaleHeight 11"},
          {"Printer Status: 1", "Printer Status: 0: 0: 0", "Printer Status: 0: 0: 0: 0: 8.5x11Portrait: 8.5: 11",
           "Printer Status: 0: 0: 0: 0: 0: 8.5x11Portrait: 8.5: 11"}},
+        // Executive is a quarter inch narrower than the page: the scale stays
+        // an inch to the unit both ways and the far edge is cut off.
         {"7.5x10.5Landscape", 10.5f, 7.5f, false,
-         {"Orientation 1", "PaperSize 7", "Orientation 2", "ScaleWidth 10.5", "ScaleHeight 7.5"},
+         {"Orientation 1", "PaperSize 7", "Orientation 2", "ScaleWidth 10.5", "ScaleHeight 7.25"},
          {}},
         // Ledger is the wide sheet, taken upright.
         {"11x17Landscape", 17.0f, 11.0f, false,
@@ -171,7 +173,7 @@ TEST_F(Printing, SetsThePaperOrientationAndScaleOfTheLayoutKey)
           "Printer Status: 0: 0: 0: 0: 0: 11x17Landscape: 17: 11"}},
         // Without Ledger the job goes on Tabloid turned, the scale set again.
         {"11x17Landscape", 17.0f, 11.0f, true,
-         {"Orientation 1", "PaperSize 3", "ScaleWidth 17", "ScaleHeight 11", "PaperSize 3", "Orientation 2",
+         {"Orientation 1", "PaperSize 3", "ScaleWidth 11", "ScaleHeight 17", "PaperSize 3", "Orientation 2",
           "ScaleWidth 17", "ScaleHeight 11"},
          {"Printer Status: 1", "Printer Status: 0: 0: 0", "Printer Status: 0: 0: 0: 3: 11x17Landscape: 17: 11",
           "Printer Status: 0: 0: 0: 3: 0: 11x17Landscape: 17: 11"}},

@@ -54,10 +54,12 @@ TEST_F(Zoom, ZoomingInKeepsTheZoomPointAtItsPlaceInTheView)
     EXPECT_EQ(v.Left, 8640.0f - 300.0f);
     EXPECT_EQ(h.Width, 8640.0f - 300.0f);
     EXPECT_EQ(h.Top, 5760.0f - 300.0f);
-    EXPECT_EQ(v.Max, 780);
-    EXPECT_EQ(v.LargeChange, 320);
-    EXPECT_EQ(v.SmallChange, 32);
-    EXPECT_EQ(h.Max, 370);
+    // The ranges end at the page's edges: what shows beside the other bar
+    // is (5760 - 300) / 1440 / 1.25 = 3.03 inches down, 4.63 across.
+    EXPECT_EQ(v.Max, 797);
+    EXPECT_EQ(v.LargeChange, 303);
+    EXPECT_EQ(v.SmallChange, 30);
+    EXPECT_EQ(h.Max, 387);
 }
 
 TEST_F(Zoom, ASecondZoomReusesTheFirstAnchor)
@@ -176,7 +178,7 @@ TEST_F(Zoom, AValueAboveTheBarsMaximumIsNotApplied)
     model::pageView().ZoomPointX = 8.4f;
     render::ZoomIn();
     EXPECT_EQ(pageView().HScrollValue, 840);
-    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Max, 466);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Max, 479);
     EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Value, 0);
 }
 
