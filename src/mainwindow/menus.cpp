@@ -3,6 +3,7 @@
 // items that start hidden or disabled.
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/library_menu.h"
+#include "mainwindow/menu_help.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -179,6 +180,7 @@ void FrmVT::buildMenus()
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });
     connect(mnu(QStringLiteral("mnuHelpContents")), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
+    ConnectHelpAdminMenus(*this);
 }
 
 QAction* FrmVT::mnu(const QString& name) const
