@@ -181,30 +181,21 @@ void FrmFavorites::lstFavorites_MouseMove(int Index, float Y) { ShowListItemTip(
 
 void FrmFavorites::ShowListItemTip(QListWidget& list, float Y) { showListItemTip(list, Y); }
 
-void FrmFavorites::cmdMoveUp_Click()
-{
-    FavoritesState& f = favorites();
-    QListWidget* list = (*lstFavorites)(0);
-    const int row = f.FavoriteIndex;
-    if (row <= 0 || row >= list->count()) return;
-    const QString text = list->item(row)->text();
-    delete list->takeItem(row);
-    list->insertItem(row - 1, text);
-    f.FavoriteIndex = platform::toInt16(row - 1);
-    showSelection();
-    f.FavoritesModified = -1;
-}
+void FrmFavorites::cmdMoveUp_Click() { moveSelected(-1); }
 
-void FrmFavorites::cmdMoveDown_Click()
+void FrmFavorites::cmdMoveDown_Click() { moveSelected(1); }
+
+void FrmFavorites::moveSelected(int step)
 {
     FavoritesState& f = favorites();
     QListWidget* list = (*lstFavorites)(0);
     const int row = f.FavoriteIndex;
-    if (row < 0 || row >= list->count() - 1) return;
+    const int to = row + step;
+    if (row < 0 || row >= list->count() || to < 0 || to >= list->count()) return;
     const QString text = list->item(row)->text();
     delete list->takeItem(row);
-    list->insertItem(row + 1, text);
-    f.FavoriteIndex = platform::toInt16(row + 1);
+    list->insertItem(to, text);
+    f.FavoriteIndex = platform::toInt16(to);
     showSelection();
     f.FavoritesModified = -1;
 }

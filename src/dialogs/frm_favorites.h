@@ -60,6 +60,9 @@ private:
     void connectHandlers();
     // The working list into the favourite-folder list and its file.
     void saveWorkingList();
+    // Moves the selected entry step places up (-1) or down (1), keeping it
+    // selected; nothing at either end or without a selection.
+    void moveSelected(int step);
     // Selects the working list's entry FavoriteIndex (none for -1).
     void showSelection();
 };

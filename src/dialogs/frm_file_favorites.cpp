@@ -50,6 +50,8 @@ void FrmFile::cmdGoFavorite_Click()
         cmdOpenOK->setEnabled(false);
         const QString text = cmbFavorites->currentText();
         if (text == NoFavorites) return;
+        // An empty box names no folder (and not the root).
+        if (text.isEmpty()) platform::raiseError(76, QStringLiteral("Path not found"));
         state().SkipFolderChange = -1;
         s.DialogFolder = folderText(text);
         Drive1->setDrive(s.DialogFolder);

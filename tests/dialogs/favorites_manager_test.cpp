@@ -84,9 +84,12 @@ TEST_F(FavoritesRow, GoToAMissingFolderSaysSoAndTheEmptyListGoesNowhere)
     EXPECT_EQ(dialogs::fileDialog().DialogFolder, drawings());
     EXPECT_TRUE(prompts().shown().empty());
 
-    f.cmbFavorites->setEditText(drawings() + "Gone/");
-    click(f.cmdGoFavorite);
-    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Couldn't navigate to selected folder.")});
+    for (const QString& text : {drawings() + "Gone/", QString()}) {
+        prompts().clearShown();
+        f.cmbFavorites->setEditText(text);
+        click(f.cmdGoFavorite);
+        EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Couldn't navigate to selected folder.")});
+    }
     EXPECT_EQ(f.Dir1->path(), drawings().chopped(1));
 }
 
