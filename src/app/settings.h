@@ -1,18 +1,17 @@
 #pragma once
-// The program's own settings: one small INI file beside the program,
-// "Voltrane.ini", read through QSettings. It holds what the person who
-// installs the program chooses, such as the addresses the Help menu opens;
-// a setting that is missing reads as empty.
+// The program's own settings: "Voltrane.ini" beside the program, in Qt's INI
+// form, read when asked. Nothing here is written by the program; an
+// administrator edits the file. A missing file or key reads as empty.
 #include <QString>
 
 namespace app {
 
-// "Voltrane.ini" in the application folder.
 QString settingsFile();
-// The value of key ("Help/TutorialsPage"), without surrounding blanks.
-QString programSetting(const QString& key);
+QString setting(const QString& key);
+// "true", "yes", "on" or a non-zero number, letter case ignored.
+bool settingIsOn(const QString& key);
 
-// The keys of the Help menu's addresses.
+// The addresses that the Help menu opens.
 inline const QString TutorialsPageKey = QStringLiteral("Help/TutorialsPage");
 inline const QString UpdatesPageKey = QStringLiteral("Help/UpdatesPage");
 inline const QString CommentMailKey = QStringLiteral("Help/CommentMail");

@@ -24,7 +24,7 @@ const QString ConnectedQuestion = QStringLiteral("Visiting Support requires an I
 // is no web address, is said so rather than opening nothing in silence.
 void visit(const QString& key, const QString& title, const QString& page)
 {
-    const QString address = app::programSetting(key);
+    const QString address = app::setting(key).trimmed();
     const QUrl url(address, QUrl::StrictMode);
     if (address.isEmpty() || !url.isValid() ||
         (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))) {
@@ -62,7 +62,7 @@ void mnuHelpSupport_Click()
 // recipients or fields to the message.
 void mnuHelpSendMe_Click()
 {
-    const QString address = app::programSetting(app::CommentMailKey);
+    const QString address = app::setting(app::CommentMailKey).trimmed();
     if (address.isEmpty()) {
         platform::MsgBox(QStringLiteral("No mail address has been set for comments. It is the setting ") +
                          app::CommentMailKey + QStringLiteral(" of ") + app::settingsFile() + QStringLiteral("."));
