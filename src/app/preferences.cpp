@@ -177,4 +177,24 @@ bool SaveUserPreferences()
     return written;
 }
 
+bool IsPreferencesFile(const QByteArray& bytes)
+{
+    constexpr int MinimumLines = 25;
+    if (bytes.contains('\0')) return false;
+    const QStringList lines = splitLines(platform::decodeWindows1252(bytes));
+    if (lines.size() < MinimumLines || lines.size() > 32767) return false;
+    for (const QString& line : lines)
+        if (line.size() < LabelLength) return false;
+    for (int number : {23, 24}) {
+        const QString value = lines[number].mid(LabelLength);
+        if (value.isEmpty()) continue;
+        try {
+            wholeNumber(value);
+        } catch (const platform::RuntimeError&) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace app

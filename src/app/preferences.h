@@ -4,6 +4,7 @@
 // printer, a printer option and the print line weight; every other line is
 // kept as it is. Line 0 carries the first-start mark of a newly installed
 // file ("First Start:   1"), cleared once the first start is done.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +35,10 @@ void ReadUserPreferences();
 // True when the file was written; a failure is reported and leaves the
 // previous file in place.
 bool SaveUserPreferences();
+
+// True when bytes have the form of a preferences file: at least 25 lines,
+// each with its 15-character label, no NUL byte, and the printer option and
+// line weight (lines 23 and 24) empty or numbers within the 16-bit range.
+bool IsPreferencesFile(const QByteArray& bytes);
 
 }  // namespace app

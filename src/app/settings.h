@@ -11,4 +11,9 @@ QString setting(const QString& key);
 // "true", "yes", "on" or a non-zero number, letter case ignored.
 bool settingIsOn(const QString& key);
 
+// The addresses that the Help menu opens.
+inline const QString TutorialsPageKey = QStringLiteral("Help/TutorialsPage");
+inline const QString UpdatesPageKey = QStringLiteral("Help/UpdatesPage");
+inline const QString CommentMailKey = QStringLiteral("Help/CommentMail");
+
 }  // namespace app

@@ -1,11 +1,14 @@
 #include "dialogs/file_lists.h"
 
 #include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
 #include "platform/runtime_error.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QStorageInfo>
 
@@ -53,6 +56,22 @@ QString listPath(const QString& folder)
 }
 
 QString folderText(const QString& path) { return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'); }
+
+int listRowAt(const QListWidget& list, float Y)
+{
+    // The height of one row as the list draws it; of a line of its font
+    // while it is empty.
+    const int rowPixels = list.count() > 0 ? list.sizeHintForRow(0) : QFontMetrics(list.font()).height();
+    const long rowTwips = platform::CLng(platform::pixelsToTwipsY(std::max(rowPixels, 1)));
+    const QModelIndex top = list.indexAt(QPoint(1, 1));
+    return static_cast<int>(platform::CLng(Y) / std::max(rowTwips, 1L)) + (top.isValid() ? top.row() : 0);
+}
+
+void showListItemTip(QListWidget& list, float Y)
+{
+    const int row = listRowAt(list, Y);
+    if (row >= 0 && row < list.count()) list.setToolTip(list.item(row)->text());
+}
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent)
 {

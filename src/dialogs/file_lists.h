@@ -19,6 +19,15 @@ QString listPath(const QString& folder);
 // A folder text ending with '/'.
 QString folderText(const QString& path);
 
+// The row of list under the height Y (twips from the list's top), as the
+// list tooltips find it: Y and the row height each rounded to whole twips
+// (halves to even), the quotient cut, plus the first visible row. The row
+// may lie beyond the last entry.
+int listRowAt(const QListWidget& list, float Y);
+// Sets the tooltip of list to the entry under the height Y; below the last
+// entry it stays as it was.
+void showListItemTip(QListWidget& list, float Y);
+
 class DriveList final : public QComboBox {
     Q_OBJECT
 public:

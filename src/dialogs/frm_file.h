@@ -7,7 +7,8 @@
 // Split by aspect: frm_file_controls.cpp (the design), frm_file_load.cpp
 // (purposes, navigation, file choice and previews), frm_file_actions.cpp
 // (Open this File, Save As, new folder, picture insertion),
-// frm_file_favorites.cpp (the favourite-folder row).
+// frm_file_favorites.cpp (the favourite-folder row), frm_file_preferences.cpp
+// (the backup and the restore of the preferences file).
 #include "platform/control_array.h"
 
 #include <QString>
@@ -21,9 +22,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace platform {
 class CanvasSurface;
@@ -79,6 +82,17 @@ public:
     void FileList1_DblClick();
     void FileList1_MouseMove(int button, int shift, float X, float Y);
     void ShowFileListTip(float Y);
+    // The tooltip of list: the entry under the height Y (twips), whatever
+    // its width; below the last entry the tooltip stays as it was.
+    void ShowListItemTip(QListWidget& list, float Y);
+    // The caption of an opening dialog, and the plain drawing purpose
+    // ("*.vtd" only): routines the dialog keeps for its callers.
+    void SetOpenFromCaption();
+    void CheckOpenFileMode();
+    // "Preview This Folder", a developer's button that is never shown.
+    void cmdPreviewAll_Click();
+    // The two-second timer, never started.
+    void Timer1_Timer();
     void optFileType_Click(int Index);
     void cmdOpenOK_Click();
     void cmdSaveAs_Click();
@@ -128,6 +142,7 @@ public:
     platform::CanvasSurface* picPreview = nullptr;
     QPushButton* cmdOpenOK = nullptr;
     QPushButton* cmdOpenCancel = nullptr;
+    QTimer* Timer1 = nullptr;
 
     // Window state kept across openings.
     struct WindowState {
@@ -135,6 +150,7 @@ public:
         std::int16_t SkipNextMouseMove = 0;
         float LastMouseX = 0.0f;
         float LastMouseY = 0.0f;
+        std::int16_t TimerElapsed = 0;  // set by Timer1; nothing reads it
     };
     static WindowState& state();
 
@@ -162,6 +178,10 @@ private:
     // Applies the drawing preview's outcome: the open button and the caption.
     void applyDrawingPreview();
     void insertPicture();
+    // The preferences file copied to the folder shown, and back from the
+    // file chosen.
+    void backUpPreferences();
+    void restorePreferences();
     void saveDrawingAs();
     void selectAllSaveAs();
     // Save As's start: the lists at the drawing's folder with the pattern

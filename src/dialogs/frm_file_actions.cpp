@@ -28,9 +28,11 @@ void FrmFile::cmdOpenOK_Click()
 {
     FileDialogState& s = fileDialog();
     model::Drawing& d = model::drawing();
-    // Restoring the preferences, and the user libraries, have actions of
-    // their own; a preferences copy is never opened as a drawing.
-    if (s.RestorePreferencesMode) return;
+    // A preferences copy is never opened as a drawing.
+    if (s.RestorePreferencesMode) {
+        restorePreferences();
+        return;
+    }
     switch (s.FileDialogMode) {
     case 0:
         if (s.DialogFile.right(4) == QLatin1String(".bmp")) {
@@ -104,9 +106,16 @@ void FrmFile::cmdSaveAs_Click()
         txtSaveAs->setFocus();
         return;
     }
-    // The preferences backup has an action of its own, and the restore
-    // must never write the drawing over a preferences copy.
-    if (s.BackupPreferencesMode || s.RestorePreferencesMode) return;
+    // The restore takes the chosen file, whose name the box shows; neither
+    // ever writes the drawing over a preferences copy.
+    if (s.RestorePreferencesMode) {
+        restorePreferences();
+        return;
+    }
+    if (s.BackupPreferencesMode) {
+        backUpPreferences();
+        return;
+    }
     if (d.SaveAsPending || s.FileDialogMode == 0 || s.FileDialogMode == 1) saveDrawingAs();
 }
 

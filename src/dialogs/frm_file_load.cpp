@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace dialogs {
 
@@ -94,6 +95,9 @@ FrmFile::FrmFile()
     useDialogKeys(this, cmdOpenCancel);
     setWidth(11295 + 90);
     setHeight(6720 + 390);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, [this] { handler([this] { Timer1_Timer(); }); });
     current() = this;
     render::setPreviewBox(picPreview, [this] { fitPreviewToLayout(); });
     platform::noteFormLoaded(this);
@@ -136,6 +140,7 @@ void FrmFile::connectHandlers()
     onClick(cmdSaveNewFolder, &FrmFile::cmdSaveNewFolder_Click);
     onClick(cmdCancelNewFolder, &FrmFile::cmdCancelNewFolder_Click);
     onClick(cmdGoFavorite, &FrmFile::cmdGoFavorite_Click);
+    onClick(cmdPreviewAll, &FrmFile::cmdPreviewAll_Click);
     for (int i = 0; i < 2; ++i)
         connect((*cmdAddToFavorites)(i), &QPushButton::clicked, this,
                 [this, i] { handler([this, i] { cmdAddToFavorites_Click(i); }); });
@@ -170,6 +175,8 @@ void FrmFile::Form_Load()
     if (s.RestorePreferencesMode) {
         setUpPreferencesCopy(QStringLiteral("Browse to and select the User Preferences File and click OK."),
                              QStringLiteral("Restoring User Preferences"), f.DataFolder);
+        // The name box shows the file chosen, which its OK restores.
+        txtSaveAs->setReadOnly(true);
     } else if (s.BackupPreferencesMode) {
         setUpPreferencesCopy(QStringLiteral("Select a location to save the User Preferences and click OK."),
                              QStringLiteral("Backing Up User Preferences"), d.CurrentFolder);
@@ -217,6 +224,7 @@ void FrmFile::setUpPreferencesCopy(const QString& message, const QString& captio
     s.DialogPattern = QStringLiteral("*.upf");
     setWindowTitle(caption);
     showFolder(folder);
+    s.DialogFolder = folderText(Dir1->path());
     FileList1->setPattern(s.DialogPattern);
     setHeight(6720);
 }
@@ -291,6 +299,8 @@ void FrmFile::FileList1_Click()
     // opening, so a chosen name always reaches the name box.
     if (s.RestorePreferencesMode || s.BackupPreferencesMode) {
         s.DialogFile = name;
+        // The restore's OK takes the file whose name the box shows.
+        if (s.RestorePreferencesMode) txtSaveAs->setText(name);
         return;
     }
     if (model::drawing().SaveAsPending) {
@@ -381,11 +391,8 @@ void FrmFile::ShowFileListTip(float Y)
 {
     FileList1->setToolTip(QString());
     const QFontMetrics metrics(FileList1->font());
-    const int rowPixels = FileList1->count() > 0 ? FileList1->sizeHintForRow(0) : metrics.height();
-    const long rowTwips = std::lround(platform::pixelsToTwipsY(std::max(rowPixels, 1)));
-    const QModelIndex top = FileList1->indexAt(QPoint(1, 1));
-    const long row = std::lround(Y) / std::max(rowTwips, 1L) + (top.isValid() ? top.row() : 0);
-    const QString entry = row >= 0 && row < FileList1->count() ? FileList1->item(static_cast<int>(row))->text() : QString();
+    const int row = listRowAt(*FileList1, Y);
+    const QString entry = row >= 0 && row < FileList1->count() ? FileList1->item(row)->text() : QString();
     // An entry that fits the list needs no tip.
     if (platform::pixelsToTwipsX(metrics.horizontalAdvance(entry)) < twips::Width(FileList1)) return;
     const QString ending = entry.right(3);
@@ -395,6 +402,24 @@ void FrmFile::ShowFileListTip(float Y)
     else if (ending == QLatin1String("bmp")) tip = QStringLiteral("Bitmap - ") + entry;
     FileList1->setToolTip(tip);
 }
+
+void FrmFile::ShowListItemTip(QListWidget& list, float Y) { showListItemTip(list, Y); }
+
+void FrmFile::SetOpenFromCaption() { setWindowTitle(QStringLiteral("Open File From...")); }
+
+void FrmFile::CheckOpenFileMode()
+{
+    FileDialogState& s = fileDialog();
+    setHeight(5055);
+    setWindowTitle(QStringLiteral("Opening File From..."));
+    s.DialogPattern = QStringLiteral("*.vtd");
+    FileList1->setPattern(s.DialogPattern);
+    Dir1_Click();
+}
+
+void FrmFile::cmdPreviewAll_Click() {}
+
+void FrmFile::Timer1_Timer() { state().TimerElapsed = -1; }
 
 void FrmFile::optFileType_Click(int Index)
 {

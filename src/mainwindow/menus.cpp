@@ -8,6 +8,7 @@
 #include "mainwindow/menu_options.h"
 #include "mainwindow/menu_text_props.h"
 #include "mainwindow/view_stretch.h"
+#include "mainwindow/menu_help.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -189,6 +190,7 @@ void FrmVT::buildMenus()
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });
     connect(mnu(QStringLiteral("mnuHelpContents")), &QAction::triggered, this, [this] { mnuHelpContents_Click(); });
+    ConnectHelpAdminMenus(*this);
 }
 
 QAction* FrmVT::mnu(const QString& name) const

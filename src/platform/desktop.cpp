@@ -17,7 +17,19 @@ DesktopOpener& opener()
     return o;
 }
 
+bool openAddressThroughDesktop(const QUrl& address) { return QDesktopServices::openUrl(address); }
+
+AddressOpener& addressOpener()
+{
+    static AddressOpener o = openAddressThroughDesktop;
+    return o;
+}
+
 }  // namespace
+
+bool openAddress(const QUrl& address) { return addressOpener()(address); }
+void setAddressOpener(AddressOpener o) { addressOpener() = std::move(o); }
+void resetAddressOpener() { addressOpener() = openAddressThroughDesktop; }
 
 bool openWithDefaultProgram(const QString& path) { return opener()(path); }
 void setDesktopOpener(DesktopOpener o) { opener() = std::move(o); }

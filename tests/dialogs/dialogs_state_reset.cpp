@@ -1,7 +1,9 @@
 // Gives every test fresh file-dialog, favourite-folder and preview state, no
-// file dialog left open, and a desktop that starts no program.
+// dialog window left open, and a desktop that starts no program.
 #include "dialogs/favorite_folders.h"
+#include "dialogs/frm_favorites.h"
 #include "dialogs/frm_file.h"
+#include "dialogs/frm_log.h"
 #include "platform/desktop.h"
 #include "render/file_previews.h"
 
@@ -19,13 +21,17 @@ class DialogsStateReset final : public ::testing::EmptyTestEventListener {
         dialogs::favorites() = dialogs::FavoritesState{};
         dialogs::FrmFile::state() = dialogs::FrmFile::WindowState{};
         platform::setDesktopOpener([](const QString&) { return true; });
+        platform::setAddressOpener([](const QUrl&) { return true; });
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         delete dialogs::frmFile();
+        delete dialogs::frmFavorites();
+        delete dialogs::frmLog();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         render::setPreviewBox(nullptr);
         platform::resetDesktopOpener();
+        platform::resetAddressOpener();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/drawing_files.h"
 #include "model/labels.h"
 #include "model/new_drawing.h"
+#include "model/page_layouts.h"
 #include "render/page_layout.h"
 #include "model/page_view.h"
 #include "platform/printer.h"
@@ -154,7 +155,7 @@ void saveTwoLines(const QString& file, const QString& layout, float extraX = -1.
     model::NewDrawing();
     model::PageView& t = model::pageView();
     t.PageLayout = layout;
-    render::ApplyPageLayout();
+    model::ApplyPageLayout();
     auto line = [](float x1, float y1, float x2, float y2) {
         ElementArgs a = device("InsertSavedLine", x1, y1);
         a.x2 = x2;

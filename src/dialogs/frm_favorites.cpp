@@ -1,0 +1,292 @@
+#include "dialogs/frm_favorites.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "dialogs/dialog_window.h"
+#include "dialogs/favorite_folders.h"
+#include "dialogs/file_lists.h"
+#include "dialogs/frm_file.h"
+#include "platform/files.h"
+#include "platform/numbers.h"
+#include "platform/prompts.h"
+#include "platform/screen.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+
+namespace dialogs {
+
+namespace {
+
+QPointer<FrmFavorites>& instance()
+{
+    static QPointer<FrmFavorites> form;
+    return form;
+}
+
+// Runs a handler; no failure leaves it.
+bool handler(const std::function<void()>& body)
+{
+    return app::ReportAndStop(QStringLiteral("Favorite Folders"), body);
+}
+
+}  // namespace
+
+FrmFavorites* frmFavorites() { return instance().data(); }
+
+void ShowManageFavorites()
+{
+    QPointer<FrmFavorites>& form = instance();
+    if (form.isNull()) {
+        form = new FrmFavorites();
+        handler([] { instance()->Form_Load(); });
+    }
+    app::CenterForm(form);
+    showDialog(form);
+}
+
+FrmFavorites::FrmFavorites()
+{
+    setObjectName(QStringLiteral("frmFavorites"));
+    setUpDialogWindow(this, QStringLiteral("Favorite Folder Management"), 6750, 3135);
+    buildControls();
+    connectHandlers();
+}
+
+FrmFavorites::~FrmFavorites() = default;
+
+void FrmFavorites::buildControls()
+{
+    framFavorites = placeControl<QGroupBox>(this, "framFavorites", 120, 120, 6495, 2835, QStringLiteral("Favorite Folders"));
+    QWidget* f = framFavorites;
+    lblName = placeControl<QLabel>(f, "lblName", 300, 360, 1290, 195, QStringLiteral("Name to Display ="));
+    txtName = placeControl<QLineEdit>(f, "txtName", 2220, 300, 3975, 315);
+    lblPath = placeControl<QLabel>(f, "lblPath", 2220, 720, 1350, 195, QStringLiteral("Path Shown Below"));
+    lblName->adjustSize();
+    lblPath->adjustSize();
+    lstFavorites = std::make_unique<platform::ControlArray<QListWidget>>([this, f](int index) {
+        auto* list = placeControl<QListWidget>(f, "lstFavorites", 2220, 960, 4035, 1230);
+        list->setMouseTracking(true);
+        list->viewport()->setMouseTracking(true);
+        list->viewport()->installEventFilter(this);
+        // The parallel list of the other kinds of favourites lies under the
+        // working list and stays empty.
+        if (index > 0) list->hide();
+        return list;
+    });
+    lstFavorites->load(1);
+    (*lstFavorites)(0)->raise();
+    cmdMoveUp = placeControl<QPushButton>(f, "cmdMoveUp", 180, 960, 1935, 315, QStringLiteral("Move Selected Higher"));
+    cmdMoveDown = placeControl<QPushButton>(f, "cmdMoveDown", 180, 1380, 1935, 315, QStringLiteral("Move Selected Lower"));
+    cmdRemove = placeControl<QPushButton>(f, "cmdRemove", 180, 1860, 1935, 315, QStringLiteral("Remove Selected"));
+    cmdBrowse = placeControl<QPushButton>(f, "cmdBrowse", 120, 2340, 1935, 315, QStringLiteral("Browse for New"));
+    cmdExit = placeControl<QPushButton>(f, "cmdExit", 2220, 2340, 1215, 315, QStringLiteral("Exit No Save"));
+    cmdSave = std::make_unique<platform::ControlArray<QPushButton>>([f](int index) {
+        return index == 0 ? placeControl<QPushButton>(f, "cmdSave", 3420, 2340, 1215, 315, QStringLiteral("Save and Exit"))
+                          : placeControl<QPushButton>(f, "cmdSave", 4620, 2340, 1635, 315,
+                                                      QStringLiteral("Save and Continue"));
+    });
+    cmdSave->load(1);
+}
+
+void FrmFavorites::connectHandlers()
+{
+    auto onClick = [this](QPushButton* b, auto body) {
+        connect(b, &QPushButton::clicked, this, [this, body] { handler([this, body] { body(this); }); });
+    };
+    onClick(cmdMoveUp, [](FrmFavorites* w) { w->cmdMoveUp_Click(); });
+    onClick(cmdMoveDown, [](FrmFavorites* w) { w->cmdMoveDown_Click(); });
+    onClick(cmdRemove, [](FrmFavorites* w) { w->cmdRemove_Click(); });
+    onClick(cmdBrowse, [](FrmFavorites* w) { w->cmdBrowse_Click(); });
+    onClick(cmdExit, [](FrmFavorites* w) { w->cmdExit_Click(); });
+    onClick((*cmdSave)(0), [](FrmFavorites* w) { w->cmdSave_Click(0); });
+    onClick((*cmdSave)(1), [](FrmFavorites* w) { w->cmdSave_Click(1); });
+    for (int i = 0; i < 2; ++i)
+        connect((*lstFavorites)(i), &QListWidget::itemSelectionChanged, this,
+                [this, i] { handler([this, i] { lstFavorites_Click(i); }); });
+}
+
+void FrmFavorites::Form_Load()
+{
+    FavoritesState& f = favorites();
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setEnabled(false);
+    cmdBrowse->setEnabled(true);
+    cmdExit->setEnabled(true);
+    if (f.FavoritesKind == 0) {
+        setWindowTitle(QStringLiteral("Managing Favorite Folders"));
+        framFavorites->setTitle(QStringLiteral("Favorite Folders"));
+        LoadFavoriteFolders();
+    }
+    txtName->setEnabled(false);
+    f.FavoriteIndex = -1;
+    showSelection();
+}
+
+void FrmFavorites::LoadFavoriteFolders()
+{
+    const FavoritesState& f = favorites();
+    QListWidget* list = (*lstFavorites)(0);
+    list->hide();
+    list->clear();
+    cmdBrowse->setText(QStringLiteral("Browse for New"));
+    cmdBrowse->setEnabled(true);
+    txtName->setEnabled(false);
+    if (f.FavoriteFolderCount > 0) {
+        for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, (*cmdSave)(0), (*cmdSave)(1)}) b->setEnabled(true);
+        for (int i = 0; i < f.FavoriteFolderCount && i < static_cast<int>(f.FavoriteFolders.size()); ++i)
+            list->addItem(f.FavoriteFolders[static_cast<std::size_t>(i)]);
+    }
+    list->show();
+}
+
+void FrmFavorites::showSelection()
+{
+    QListWidget* list = (*lstFavorites)(0);
+    const int index = favorites().FavoriteIndex;
+    list->setCurrentRow(index);
+    if (index < 0) list->clearSelection();
+}
+
+void FrmFavorites::lstFavorites_Click(int Index)
+{
+    // The entry selected, not the list's current one: a list that gets the
+    // focus makes its first entry current without selecting it.
+    const QListWidget* list = (*lstFavorites)(Index);
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    if (Index == 0 && !selected.isEmpty()) favorites().FavoriteIndex = platform::toInt16(list->row(selected.first()));
+}
+
+bool FrmFavorites::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched != (*lstFavorites)(i)->viewport()) continue;
+            const auto* e = static_cast<QMouseEvent*>(event);
+            const float y = static_cast<float>(platform::pixelsToTwipsY(e->position().toPoint().y()));
+            handler([&] { lstFavorites_MouseMove(i, y); });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrmFavorites::lstFavorites_MouseMove(int Index, float Y) { ShowListItemTip(*(*lstFavorites)(Index), Y); }
+
+void FrmFavorites::ShowListItemTip(QListWidget& list, float Y) { showListItemTip(list, Y); }
+
+void FrmFavorites::cmdMoveUp_Click() { moveSelected(-1); }
+
+void FrmFavorites::cmdMoveDown_Click() { moveSelected(1); }
+
+void FrmFavorites::moveSelected(int step)
+{
+    FavoritesState& f = favorites();
+    QListWidget* list = (*lstFavorites)(0);
+    const int row = f.FavoriteIndex;
+    const int to = row + step;
+    if (row < 0 || row >= list->count() || to < 0 || to >= list->count()) return;
+    const QString text = list->item(row)->text();
+    delete list->takeItem(row);
+    list->insertItem(to, text);
+    f.FavoriteIndex = platform::toInt16(to);
+    showSelection();
+    f.FavoritesModified = -1;
+}
+
+void FrmFavorites::cmdRemove_Click()
+{
+    FavoritesState& f = favorites();
+    QListWidget* list = (*lstFavorites)(0);
+    const int row = f.FavoriteIndex;
+    if (row < 0 || row >= list->count()) return;
+    delete list->takeItem(row);
+    f.FavoritesModified = -1;
+    f.FavoriteIndex = -1;
+    showSelection();
+}
+
+void FrmFavorites::saveWorkingList()
+{
+    FavoritesState& f = favorites();
+    const QListWidget* list = (*lstFavorites)(0);
+    if (list->count() > 0) {
+        std::vector<QString> entries;
+        for (int i = 0; i < list->count(); ++i) entries.push_back(list->item(i)->text());
+        f.FavoriteFolderCount = platform::toInt16(list->count());
+        f.FavoriteFolders = std::move(entries);
+        SaveFavoriteFolders();
+        ReadFavoriteFolders();
+        return;
+    }
+    // An empty list has no file. A file that cannot be deleted is reported
+    // as a failed save: the list stays as the file holds it, and the flag
+    // stays set, so closing asks again.
+    const QString folder = app::folders().AppFolder;
+    const QString name = QFileInfo(favoriteFoldersFile()).fileName();
+    try {
+        if (app::FileExists(folder, name)) {
+            const QString path = platform::resolveCase(folder + name);
+            platform::clearAttributes(path);
+            platform::deleteFile(path);
+        }
+        f.FavoriteFolderCount = 0;
+        f.FavoriteFolders.clear();
+        f.FavoritesModified = 0;
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (...) {
+        platform::MsgBox(QStringLiteral("SaveFavorite Folders"));
+    }
+}
+
+void FrmFavorites::cmdSave_Click(int Index)
+{
+    const bool entries = (*lstFavorites)(0)->count() > 0;
+    saveWorkingList();
+    if (entries && Index == 1) return;
+    close();
+}
+
+void FrmFavorites::cmdExit_Click()
+{
+    favorites().FavoritesModified = 0;
+    close();
+}
+
+void FrmFavorites::cmdBrowse_Click()
+{
+    if (fileDialog().FileDialogOpen) UnloadFileDialog();
+    FrmFile& dialog = ShowFileDialog();
+    dialog.setWindowTitle(QStringLiteral("Adding a Favorite Folder"));
+    dialog.framFile->setTitle(QStringLiteral("How to Add a Favorite Folder"));
+    dialog.FileList1->hide();
+}
+
+bool FrmFavorites::Form_QueryUnload()
+{
+    FavoritesState& f = favorites();
+    if (!f.FavoritesModified) return true;
+    switch (platform::MsgBox(QStringLiteral("Favorites have been changed. Do you want to save the changes?"),
+                             platform::vbYesNoCancel, QStringLiteral("Favorites Modified"))) {
+    case platform::vbYes: saveWorkingList(); return true;
+    case platform::vbNo: f.FavoritesModified = 0; return true;
+    default: return false;
+    }
+}
+
+void FrmFavorites::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    handler([&] { close = Form_QueryUnload(); });
+    if (close) event->accept();
+    else event->ignore();
+}
+
+}  // namespace dialogs
