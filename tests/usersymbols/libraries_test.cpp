@@ -202,4 +202,26 @@ TEST_F(UserLibraries, TheShippedLibraryIsCopiedOnTheFirstStartOnly)
     EXPECT_EQ(readBytes(data + "User Symbols.lib"), QByteArray("Mine\r\n"));
 }
 
+TEST_F(UserLibraries, TheShippedDefaultLibraryLoadsWhole)
+{
+    const QString shipped = QStringLiteral(VOLTRANE_SHIPPED_DATA "/");
+    const QString app = app::folders().AppFolder;
+    QFile::copy(shipped + "Default User Symbols.lib", app + "Default User Symbols.lib");
+    for (const char* folder : {"User Symbols", "User Buttons"}) {
+        QDir().mkpath(app + folder);
+        for (const QString& name : QDir(shipped + folder).entryList(QDir::Files))
+            QFile::copy(shipped + folder + "/" + name, app + folder + "/" + name);
+    }
+    UpdateOldUserSymbols();
+    reload();
+    const LibraryState& lib = library();
+    EXPECT_EQ(lib.UserSymbolNames, QStringList({"Terminal Strip", "Motor", "Heater", "Horn", "Fused Disconnect",
+                                                "Ground", "Buzzer"}));
+    for (int i = 0; i < lib.UserSymbolCount; ++i) {
+        EXPECT_FALSE(lib.UserSymbolImages[i].isNull());
+        EXPECT_FALSE(lib.UserSymbolImagesSelected[i].isNull());
+        EXPECT_TRUE(lib.UserSymbolDefinitions[i].endsWith(QLatin1String("\r\n")));
+    }
+}
+
 }  // namespace
