@@ -19,6 +19,20 @@ struct CanvasState {
     float LastMoveY = 0.0f;
     std::int16_t SnapXFound = 0;
     std::int16_t SnapYFound = 0;
+    // A picture dragged by its control: the pointer over the control where
+    // the drag began, in twips from the control's corner.
+    std::int16_t PictureDragging = 0;
+    float PictureDragStartX = 0.0f;
+    float PictureDragStartY = 0.0f;
+    // A press on a label drags the selected labels; the grab point is the
+    // pointer within the pressed label, in twips. LabelDragged: the last
+    // move over a label moved them. LabelPopupShown: a right press opened
+    // the popup, so the click that follows is no selection click.
+    std::int16_t LabelDragActive = 0;
+    float LabelGrabX = 0.0f;
+    float LabelGrabY = 0.0f;
+    std::int16_t LabelDragged = 0;
+    std::int16_t LabelPopupShown = 0;
 };
 CanvasState& canvasState();
 

@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/canvas_helpers.h"
+#include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
@@ -101,19 +102,95 @@ const QString& fontReferenceText()
 
 // ---------------------------------------------------------------- mouse
 
-void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
+namespace {
+
+// 9.-12. of the mouse down: the hit box and band start, the zoom anchor, the
+// click selection with no tool, and the hand-over to the placement.
+void selectOrPlace(FrmVT& form, int Button, float X, float Y)
 {
     ToolState& t = tool();
     model::EditState& edit = model::editState();
     model::PageView& page = model::pageView();
     model::Drawing& d = model::drawing();
+    using app::IgnoreErrors;
+    // 9. The hit box, and the start of a rubber band.
+    const float half = edit.DesignSymbolMode != 0 ? 0.0125f : 0.0625f / page.ZoomFactor;
+    if (edit.DeviceArmed == 0 && Button == 1) {
+        t.RubberBandX[0] = X;
+        t.RubberBandY[0] = Y;
+        t.RubberBandActive = True;
+    }
+    // 10.
+    page.ZoomPointX = edit.SnapX;
+    page.ZoomPointY = edit.SnapY;
+    // 11. With no tool a click selects lines and places nothing.
+    if (edit.CopyMoveActive == 0 && edit.SelectedButton == -1)
+        IgnoreErrors([&] { SelectLinesAt(form, X, Y, X - half, X + half, Y - half, Y + half); });
+    if (edit.SelectedButton == -1) return;
+    // Off the page no snap point is found, and the snap point left from
+    // before lies inside the page, far from the click: nothing is placed.
+    if (!InsideSnapArea(X, Y)) {
+        setStatusLine(form, NoSnapPointStatus());
+        return;
+    }
+    // 12. The hand-over to the placement; the clicked point shows as the
+    // bare pair of numbers.
+    IgnoreErrors([&] { form.lblCoords->setText(CoordText(edit.SnapX) + QStringLiteral(", ") + CoordText(edit.SnapY)); });
+    IgnoreErrors([&] {
+        // The current label's own colour again; with no such label nothing.
+        const int e = d.EditedLabel;
+        if (d.LabelCount > 0 && e >= 0 && e < d.LabelCount)
+            model::window().setLabelForeColor(e, model::at(d.LabelColor, e));
+    });
+    IgnoreErrors([&] { UpdateDispatchCaption(form); });
+    d.LabelFollows = False;
+    if (edit.DesignSymbolMode == 0) IgnoreErrors([&] { model::SaveTemporaryDrawing(); });
+    PlaceCurrentTool(form, X, Y);
+}
+
+// 7. The insertion point of a new user symbol.
+void symbolOrigin()
+{
+    model::EditState& edit = model::editState();
     LaterPartHooks& later = laterParts();
+    using app::IgnoreErrors;
+    later.SymbolSaveStarted = True;
+    later.WaitingForSymbolOrigin = False;
+    later.SymbolOriginX = edit.SnapX;
+    later.SymbolOriginY = edit.SnapY;
+    IgnoreErrors([&] {
+        const auto& collect =
+            edit.DesignSymbolMode != 0 ? later.CollectDesignSymbolElements : later.CollectSelectedSymbolElements;
+        if (collect) collect();
+    });
+    IgnoreErrors([&] {
+        if (later.CreateUserSymbol) later.CreateUserSymbol();
+    });
+}
+
+}  // namespace
+
+void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
+{
+    model::EditState& edit = model::editState();
+    model::PageView& page = model::pageView();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
         // 1.
         form.picGrip->hide();
-        // 2. A zoom click zooms about the raw pointer and nothing else.
-        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) {
+        const CanvasMode mode = canvasMode();
+        // 3.-5. Every press but a zoom click holds the button down; the right
+        // button opens the popup, except in simulation mode.
+        if (mode != CanvasMode::ZoomClick) {
+            edit.MouseIsDown = True;
+            if (Button == 2) {
+                if (mode != CanvasMode::Simulation) RightClickMenu(form, QStringLiteral("mnuEditDrawing"));
+                return;
+            }
+        }
+        switch (mode) {
+        case CanvasMode::ZoomClick:
+            // 2. A zoom click zooms about the raw pointer and nothing else.
             page.ZoomPointX = X;
             page.ZoomPointY = Y;
             IgnoreErrors([&] {
@@ -121,79 +198,37 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
                 else render::ZoomOut();
             });
             return;
-        }
-        // 3.-5.
-        edit.MouseIsDown = True;
-        if (edit.SimulationMode != 0 && Button == 2) return;
-        if (Button == 2) {
-            RightClickMenu(form, QStringLiteral("mnuEditDrawing"));
-            return;
-        }
-        // 6.
-        if (edit.SimulationMode != 0) {
+        case CanvasMode::Simulation:
+            // 6.
             IgnoreErrors([&] {
-                if (later.SimulationButtonDown) later.SimulationButtonDown();
+                if (laterParts().SimulationButtonDown) laterParts().SimulationButtonDown();
             });
             return;
-        }
-        // 7. The insertion point of a new user symbol.
-        if ((edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0) && later.WaitingForSymbolOrigin != 0) {
-            later.SymbolSaveStarted = True;
-            later.WaitingForSymbolOrigin = False;
-            later.SymbolOriginX = edit.SnapX;
-            later.SymbolOriginY = edit.SnapY;
-            IgnoreErrors([&] {
-                const auto& collect =
-                    edit.DesignSymbolMode != 0 ? later.CollectDesignSymbolElements : later.CollectSelectedSymbolElements;
-                if (collect) collect();
-            });
-            IgnoreErrors([&] {
-                if (later.CreateUserSymbol) later.CreateUserSymbol();
-            });
+        case CanvasMode::SymbolOrigin:
+            // 7.
+            symbolOrigin();
             return;
-        }
-        // 8. A point of a copy or move belongs to the copy and move; only the
-        // first point of a move goes on down the chain.
-        if (edit.CopyMoveActive != 0 && (edit.CopyMoveState == 1 || edit.CopyMoveState == 2)) {
+        case CanvasMode::CopyMovePoints: {
+            // 8. A point of a copy or move belongs to the copy and move; only
+            // the first point of a move goes on down the chain.
             bool goOn = false;
             IgnoreErrors([&] {
-                if (later.CopyMovePoint) goOn = later.CopyMovePoint(X, Y);
+                if (laterParts().CopyMovePoint) goOn = laterParts().CopyMovePoint(X, Y);
             });
-            if (!goOn) return;
-        }
-        // 9. The hit box, and the start of a rubber band.
-        const float half = edit.DesignSymbolMode != 0 ? 0.0125f : 0.0625f / page.ZoomFactor;
-        if (edit.DeviceArmed == 0 && Button == 1) {
-            t.RubberBandX[0] = X;
-            t.RubberBandY[0] = Y;
-            t.RubberBandActive = True;
-        }
-        // 10.
-        page.ZoomPointX = edit.SnapX;
-        page.ZoomPointY = edit.SnapY;
-        // 11. With no tool a click selects lines and places nothing.
-        if (edit.CopyMoveActive == 0 && edit.SelectedButton == -1)
-            IgnoreErrors([&] { SelectLinesAt(form, X, Y, X - half, X + half, Y - half, Y + half); });
-        if (edit.SelectedButton == -1) return;
-        // Off the page no snap point is found, and the snap point left from
-        // before lies inside the page, far from the click: nothing is placed.
-        if (!InsideSnapArea(X, Y)) {
-            setStatusLine(form, NoSnapPointStatus());
+            if (goOn) selectOrPlace(form, Button, X, Y);
             return;
         }
-        // 12. The hand-over to the placement; the clicked point shows as the
-        // bare pair of numbers.
-        IgnoreErrors([&] { form.lblCoords->setText(CoordText(edit.SnapX) + QStringLiteral(", ") + CoordText(edit.SnapY)); });
-        IgnoreErrors([&] {
-            // The current label's own colour again; with no such label nothing.
-            const int e = d.EditedLabel;
-            if (d.LabelCount > 0 && e >= 0 && e < d.LabelCount)
-                model::window().setLabelForeColor(e, model::at(d.LabelColor, e));
-        });
-        IgnoreErrors([&] { UpdateDispatchCaption(form); });
-        d.LabelFollows = False;
-        if (edit.DesignSymbolMode == 0) IgnoreErrors([&] { model::SaveTemporaryDrawing(); });
-        PlaceCurrentTool(form, X, Y);
+        case CanvasMode::Idle:
+        case CanvasMode::Band:
+        case CanvasMode::PictureDrag:
+        case CanvasMode::LabelDrag:
+        case CanvasMode::LineChain:
+        case CanvasMode::Square:
+        case CanvasMode::ToolArmed:
+            // 9.-12.
+            selectOrPlace(form, Button, X, Y);
+            return;
+        }
     });
 }
 
@@ -201,23 +236,28 @@ void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();
     model::EditState& edit = model::editState();
+    const CanvasMode mode = canvasMode();
     edit.MouseIsDown = False;
     t.RubberBandActive = False;
     app::IgnoreErrors([&] {
-        if (edit.SimulationMode != 0) {
+        switch (mode) {
+        case CanvasMode::Simulation:
             if (laterParts().SimulationButtonUp) laterParts().SimulationButtonUp();
             return;
+        default:
+            // A band ends wherever it was started: with no tool, or after the
+            // first point of a move.
+            if (t.RubberBandDragged != 0) EndRubberBand(form);
+            return;
         }
-        if (t.RubberBandDragged != 0) EndRubberBand(form);
     });
 }
 
 void picVT_DblClick(FrmVT& form)
 {
     model::EditState& t = model::editState();
-    model::PageView& page = model::pageView();
     app::IgnoreErrors([&] {
-        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return;
+        if (canvasMode() == CanvasMode::ZoomClick) return;
         const bool dashed = t.DashedLine != 0;
         app::IgnoreErrors([] { model::ResetDrawing(); });
         cmdSym_Click(form, dashed ? 2 : 3);

@@ -5,6 +5,7 @@
 // transient.
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/canvas_helpers.h"
+#include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
@@ -270,24 +271,67 @@ QString CoordText(float v)
     return s;
 }
 
+namespace {
+
+// 13. Whether the pointer is snapped: with a tool, in symbol design or while
+// a selection is saved as a symbol, and through a copy or move.
+bool snapsPointer(CanvasMode mode)
+{
+    const model::EditState& edit = model::editState();
+    switch (mode) {
+    case CanvasMode::ZoomClick:
+    case CanvasMode::Simulation: return false;
+    case CanvasMode::SymbolOrigin:
+    case CanvasMode::CopyMovePoints:
+    case CanvasMode::LineChain:
+    case CanvasMode::Square:
+    case CanvasMode::ToolArmed: return true;
+    case CanvasMode::Idle:
+    case CanvasMode::Band:
+    case CanvasMode::PictureDrag:
+    case CanvasMode::LabelDrag: break;
+    }
+    return edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0 || edit.CopyMoveState > 0 ||
+           edit.SelectedButton != -1 || edit.CopyMoveActive != 0;
+}
+
+// 16. The rubber line or box from the first point to the snap point.
+void rubberFigure(FrmVT& form, CanvasMode mode)
+{
+    const model::EditState& edit = model::editState();
+    if (mode != CanvasMode::LineChain && mode != CanvasMode::Square) return;
+    platform::CanvasSurface& canvas = *form.picVT;
+    canvas.setAutoRedraw(false);
+    canvas.Cls();
+    if (mode == CanvasMode::LineChain) canvas.Line(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
+    else canvas.Box(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
+}
+
+}  // namespace
+
 void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();
     model::EditState& edit = model::editState();
-    model::PageView& page = model::pageView();
     CanvasState& c = canvasState();
     using app::IgnoreErrors;
     IgnoreErrors([&] {
-        // 1.-4.
+        // 1., 2.
         IgnoreErrors([&] { pointerPicture(form, t); });
         IgnoreErrors([&] {
             VariantStrip& strip = variantStrip(form);
             if (strip.picMoreSym) strip.picMoreSym->hide();
         });
-        if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return;
-        if (edit.SimulationMode != 0) {
+        const CanvasMode mode = canvasMode();
+        switch (mode) {
+        case CanvasMode::ZoomClick:
+            // 3. A zoom tool shows only its pointer.
+            return;
+        case CanvasMode::Simulation:
+            // 4.
             if (laterParts().SimulationHitTest) laterParts().SimulationHitTest(X, Y);
             return;
+        default: break;
         }
         // 5. Only a real move goes on.
         if (X == c.LastMoveX && Y == c.LastMoveY) return;
@@ -304,9 +348,7 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
         // 12.
         IgnoreErrors([&] { rubberBand(form, t, Button); });
         // 13. With no tool and no copy or move there is no snapping.
-        if (!(edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0 || edit.CopyMoveState > 0 ||
-              edit.SelectedButton != -1 || edit.CopyMoveActive != 0))
-            return;
+        if (!snapsPointer(mode)) return;
         // 14., 15.
         snap(t, X, Y);
         if (edit.SelectedButton != 0) {
@@ -316,19 +358,8 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
             form.lblCoords->setText(QStringLiteral("X = ") + CoordText((both ? edit.SnapX : X) - ox) +
                                     QStringLiteral(", Y = ") + CoordText((both ? edit.SnapY : Y) - oy));
         }
-        // 16. The rubber line or box from the first point to the snap point.
-        IgnoreErrors([&] {
-            if (edit.LineStartX == -1.0f) return;
-            const QString& cap = t.DispatchCaption;
-            const bool line = cap == QLatin1String("Line") || cap == QLatin1String("Dashed Line");
-            const bool box = cap == QLatin1String("Square") || cap == QLatin1String("Dashed Square");
-            if (!line && !box) return;
-            platform::CanvasSurface& canvas = *form.picVT;
-            canvas.setAutoRedraw(false);
-            canvas.Cls();
-            if (line) canvas.Line(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
-            else canvas.Box(edit.LineStartX, edit.LineStartY, edit.SnapX, edit.SnapY, Magenta);
-        });
+        // 16.
+        IgnoreErrors([&] { rubberFigure(form, mode); });
         // 17.-19.
         IgnoreErrors([&] { crossHair(form, t); });
         IgnoreErrors([&] { UpdateDispatchCaption(form); });

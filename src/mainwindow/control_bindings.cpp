@@ -15,8 +15,8 @@
 #include "platform/twips_geometry.h"
 #include "render/grid.h"
 #include "render/redraw.h"
+#include "model/scroll_bars.h"
 #include "render/cursor_preview.h"
-#include "render/scroll_bars.h"
 #include "usersymbols/draw_user_symbol.h"
 #include "usersymbols/library_state.h"
 
@@ -60,7 +60,7 @@ public:
     {
         for (auto which : {model::ScrollBar::Horizontal, model::ScrollBar::Vertical}) {
             QObject::connect(widget(which), &QScrollBar::valueChanged, widget(which), [which](int value) {
-                app::IgnoreErrors([&] { render::SetScrollBarValue(which, value); });
+                app::IgnoreErrors([&] { model::SetScrollBarValue(which, value); });
             });
         }
     }

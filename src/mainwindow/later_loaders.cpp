@@ -1,14 +1,6 @@
 #include "mainwindow/later_loaders.h"
 
-// Placeholders: each body is replaced by the part of the program that owns it.
-
-namespace devtools {
-TestStripState& testStrip()
-{
-    static TestStripState state;
-    return state;
-}
-}
+// Placeholder: the body is replaced by the part of the program that owns it.
 
 namespace mainwindow {
 void LoadMyColors(FrmVT&) {}

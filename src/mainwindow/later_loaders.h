@@ -1,22 +1,12 @@
 #pragma once
-// The routines and state of the colour palette and the test strip that the
-// main window's start-up calls. Until those parts of the program exist these
-// are placeholders that do nothing; each is replaced by its own part, and
-// this file then goes.
-#include <cstdint>
-
+// The colour palette of the tool bar, which the main window's start-up
+// builds. Until that part of the program exists this is a placeholder that
+// does nothing; it is replaced by its own part, and this file then goes.
 namespace mainwindow {
+
 class FrmVT;
-}
 
-namespace devtools {
-struct TestStripState {
-    std::int16_t TestIconIndex = 0;
-};
-TestStripState& testStrip();
-}
-
-namespace mainwindow {
 // Builds the colour palette of the tool bar.
 void LoadMyColors(FrmVT& form);
-}
+
+}  // namespace mainwindow

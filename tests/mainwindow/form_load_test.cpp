@@ -1,8 +1,8 @@
 #include "form_fixture.h"
 
 #include "app/folders.h"
+#include "devtools/test_strip.h"
 #include "app/preferences.h"
-#include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
