@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Start-up time of voltrane: from starting the program until its main window
 # is shown, laid out and mapped with its caption, as the median of several
-# runs on a 1920x1080 Xvfb screen. Usage: bench/startup_bench.sh [runs]
+# runs on a 1920x1080 Xvfb screen. Usage: bench/startup_bench.sh [runs] [symbols]
+# With a symbol count the default user library holds that many symbols
+# (copies of the shipped Motor), all loaded at every start.
+# VOLTRANE_BENCH_BUILD=<build folder> times the program of an existing build
+# instead of building build-bench/.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-15}
-build="$root/build-bench"
+symbols=${2:-0}
+build=${VOLTRANE_BENCH_BUILD:-$root/build-bench}  # another build may be given
 caption="Voltrane - Current Library: User Symbols - File Name: Untitled"
 
 for tool in xvfb-run xwininfo; do
@@ -14,9 +19,11 @@ for tool in xvfb-run xwininfo; do
 done
 
 if [ "${VOLTRANE_BENCH_INNER:-}" != 1 ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" >/dev/null
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" env VOLTRANE_BENCH_INNER=1 "$0" "$runs"
+    if [ -z "${VOLTRANE_BENCH_BUILD:-}" ]; then
+        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+        cmake --build "$build" >/dev/null
+    fi
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" env VOLTRANE_BENCH_INNER=1 "$0" "$runs" "$symbols"
 fi
 
 home=$(mktemp -d)
@@ -41,6 +48,16 @@ one_start() {
 }
 
 one_start >/dev/null  # the first start makes the data folder; not counted
+if [ "$symbols" -gt 0 ]; then
+    library="$home/Documents/Voltrane"
+    : >"$library/User Symbols.lib"
+    for i in $(seq "$symbols"); do
+        for ending in .uds .bmp _Cyan.bmp; do
+            cp "$library/User Symbols/Motor$ending" "$library/User Symbols/Symbol $i$ending"
+        done
+        printf 'Symbol %s\r\n' "$i" >>"$library/User Symbols.lib"
+    done
+fi
 times=$(for _ in $(seq "$runs"); do one_start; done | sort -n)
 echo "start-up times (ms):" $times
 echo "$times" | awk '{t[NR] = $1} END {m = (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2;

@@ -17,6 +17,9 @@
 #include "render/grid.h"
 #include "render/redraw.h"
 #include "model/scroll_bars.h"
+#include "render/cursor_preview.h"
+#include "usersymbols/draw_user_symbol.h"
+#include "usersymbols/library_state.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,6 +115,11 @@ public:
         const model::EditState& t = model::editState();
         const int button = t.SelectedButton;
         if (button < 0 || !form_.cmdSym->isLoaded(button)) return;
+        if (button > t.LastBuiltInButton) {
+            const int symbol = button - (t.LastBuiltInButton + 1);
+            palette::setPicture((*form_.cmdSym)(button), usersymbols::library().plainPicture(symbol));
+            return;
+        }
         const int variant = button < static_cast<int>(t.SymbolOrientation.size()) ? t.SymbolOrientation[button] : 0;
         const palette::PaletteState& p = palette::paletteState();
         if (p.ButtonImages.holdsPicture(variant, button))
@@ -226,6 +234,10 @@ public:
         const QFontMetricsF metrics(labelFont(font), form_.picVT);
         return static_cast<float>(metrics.horizontalAdvance(text) / form_.picVT->logicalDpiX());
     }
+
+    platform::ControlArray<QPushButton>* paletteButtons() override { return form_.cmdSym.get(); }
+    const QWidget* canvasFrame() const override { return form_.picFrame; }
+    const QWidget* toolBar() const override { return form_.picTop; }
 
     void setEditText(const QString& text, int selStart, int selLength) override
     {
@@ -475,6 +487,8 @@ void bindFormControls(FrmVT& form)
     b.forms.emplace_back(&form, std::make_unique<FormWindow>(form));
     model::Window* previous = model::installWindow(b.forms.back().second.get());
     if (b.forms.size() == 1) b.before = previous;
+    // The canvas places and previews user symbols through the renderer.
+    render::userSymbolDrawer() = usersymbols::DrawUserSymbol;
 }
 
 void unbindFormControls(FrmVT& form)

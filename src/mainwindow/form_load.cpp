@@ -9,7 +9,6 @@
 #include "app/preferences.h"
 #include "devtools/test_strip.h"
 #include "mainwindow/colour_palette.h"
-#include "mainwindow/later_loaders.h"
 #include "mainwindow/test_strip.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
@@ -26,6 +25,8 @@
 #include "simulation/simulation.h"
 #include "mainwindow/palette_buttons.h"
 #include "mainwindow/view_options.h"
+#include "usersymbols/libraries.h"
+#include "usersymbols/library_state.h"
 
 #include <QAction>
 #include <QColor>
@@ -123,19 +124,19 @@ void FrmVT::Form_Load()
     const platform::ScreenMetrics screen = platform::screenMetrics();
     ScreenWidth = screen.widthTwips();
     ScreenHeight = screen.heightTwips();
-    // A screen narrower than the built-in palette and the page gets no user
-    // columns rather than a negative count.
+    // A screen narrower than the built-in palette and the page still gets
+    // one column, so that the user symbols can be chosen at all.
     const double columns = std::floor((static_cast<double>(ScreenWidth) - 14400.0) / 435.0);
-    t.UserButtonColumns = static_cast<std::int16_t>(std::clamp(columns, 0.0, 6.0));
+    editState_.UserButtonColumns = static_cast<std::int16_t>(std::clamp(columns, 1.0, 6.0));
     if (ScreenHeight >= 11520.0f) {
-        t.UserButtonCapacity = static_cast<std::int16_t>(t.UserButtonColumns * 23);
+        editState_.UserButtonCapacity = static_cast<std::int16_t>(editState_.UserButtonColumns * 23);
         editState_.TallScreen = 1;
     } else {
-        t.UserButtonCapacity = static_cast<std::int16_t>(t.UserButtonColumns * 22);
+        editState_.UserButtonCapacity = static_cast<std::int16_t>(editState_.UserButtonColumns * 22);
         editState_.TallScreen = 0;
     }
-    t.LastButtonIndex = static_cast<std::int16_t>(editState_.LastBuiltInButton + t.UserButtonCapacity);
-    for (int i = 1; i <= t.LastButtonIndex; ++i)
+    editState_.LastButtonIndex = static_cast<std::int16_t>(editState_.LastBuiltInButton + editState_.UserButtonCapacity);
+    for (int i = 1; i <= editState_.LastButtonIndex; ++i)
         if (!cmdSym->isLoaded(i)) cmdSym->load(i);
 
     // 12-13. What the trace needs to tell where the program looked.

@@ -4,12 +4,13 @@
 #include "mainwindow/frm_vt.h"
 
 #include "app/error_report.h"
-#include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
 #include "platform/screen.h"
 #include "model/window.h"
 #include "model/scroll_bars.h"
+#include "usersymbols/library_state.h"
+#include "usersymbols/user_buttons.h"
 
 #include <QFrame>
 #include <QLabel>

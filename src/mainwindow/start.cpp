@@ -6,9 +6,9 @@
 #include "app/startup.h"
 #include "dialogs/favorite_folders.h"
 #include "mainwindow/frm_vt.h"
-#include "mainwindow/later_loaders.h"
 #include "platform/files.h"
 #include "platform/screen.h"
+#include "usersymbols/library_state.h"
 
 #include <QApplication>
 

@@ -13,6 +13,7 @@
 #include "palette/palette_state.h"
 #include "platform/control_array.h"
 #include "symbols/device_kind_table.h"
+#include "usersymbols/library_state.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@ namespace mainwindow {
 namespace {
 
 bool isBuiltIn(std::int16_t index) { return index >= 0 && index <= model::editState().LastBuiltInButton; }
+
+// The loaded user symbol a user button shows.
+int userSymbolOf(std::int16_t index) { return index - (model::editState().LastBuiltInButton + 1); }
 
 std::int16_t orientationOf(std::int16_t index)
 {
@@ -148,6 +152,8 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
             const std::int16_t previous = t.PreviousButton;
             if (previous != -1 && isBuiltIn(previous))
                 palette::setPicture((*form.cmdSym)(previous), p.ButtonImages(orientationOf(previous), previous));
+            else if (previous > edit.LastBuiltInButton)
+                palette::setPicture((*form.cmdSym)(previous), usersymbols::library().plainPicture(userSymbolOf(previous)));
         });
         // 8. The pointer preview goes; the drawing stays.
         IgnoreErrors([&] { wipeTransientDrawing(form); });
@@ -171,6 +177,8 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
         IgnoreErrors([&] {
             if (isBuiltIn(Index))
                 palette::setPicture((*form.cmdSym)(Index), p.ButtonImagesSelected(orientationOf(Index), Index));
+            else
+                palette::setPicture((*form.cmdSym)(Index), usersymbols::library().selectedPicture(userSymbolOf(Index)));
         });
         // 13.-15. The radius panel of the circle and arc tools.
         IgnoreErrors([&] { model::ShowCircleOptions(edit.SelectedTag); });

@@ -68,11 +68,6 @@ struct ToolState {
     float TextPointX = 0.0f;
     float TextPointY = 0.0f;
 
-    // Palette sizes
-    std::int16_t LastButtonIndex = 91;
-    std::int16_t UserButtonColumns = 0;
-    std::int16_t UserButtonCapacity = 0;
-
     // Fields of the main window that several handlers share
     Flag PointerOnSnapPoint = False;
     std::array<std::int16_t, 97> ShowVariantStrip{};

@@ -3,10 +3,10 @@
 #include "app/error_report.h"
 #include "mainwindow/canvas_host.h"
 #include "mainwindow/frm_vt.h"
-#include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "render/redraw.h"
+#include "usersymbols/library_state.h"
 
 #include <QAction>
 #include <QColor>

@@ -2,7 +2,7 @@
 #include "mainwindow/view_stretch.h"
 
 #include "mainwindow/frm_vt.h"
-#include "mainwindow/later_loaders.h"
+#include "usersymbols/user_buttons.h"
 #include "mainwindow/menu_items.h"
 #include "mainwindow/tool_state.h"
 #include "model/page_view.h"

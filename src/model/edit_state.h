@@ -94,6 +94,10 @@ struct EditState {
     // Palette sizes
     std::int16_t LastBuiltInButton = 91;
     std::int16_t TallScreen = 1;
+    // The user buttons 92 to LastButtonIndex, UserButtonColumns to a row.
+    std::int16_t LastButtonIndex = 91;
+    std::int16_t UserButtonColumns = 0;
+    std::int16_t UserButtonCapacity = 0;
 };
 
 EditState& editState();

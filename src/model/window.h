@@ -22,6 +22,14 @@ namespace platform {
 class Timer;
 }
 
+class QPushButton;
+class QWidget;
+
+namespace platform {
+template <class T>
+class ControlArray;
+}
+
 namespace model {
 
 enum class EditMenuItem { Copy, Move, Delete, Text, SelectAll, Paste, Undo };
@@ -164,6 +172,13 @@ public:
     virtual void drawGrid() {}
     virtual void clearCanvas() {}
     virtual void redraw() {}
+
+    // ---- The palette buttons cmdSym (none before the window exists), and
+    // the canvas frame picFrame and the tool bar picTop, whose places the
+    // block of user buttons follows.
+    virtual platform::ControlArray<QPushButton>* paletteButtons() { return nullptr; }
+    virtual const QWidget* canvasFrame() const { return nullptr; }
+    virtual const QWidget* toolBar() const { return nullptr; }
 
     // ---- The file dialog frmFile.
     virtual bool fileDialogOpen() const { return false; }

@@ -158,6 +158,15 @@ void deleteFile(const QString& path)
     if (!QFile::remove(real)) raiseError(err::PathFileAccess);
 }
 
+void renameFile(const QString& from, const QString& to)
+{
+    const QString source = resolveCase(from);
+    if (!QFileInfo(source).isFile()) raiseError(err::FileNotFound);
+    const QString target = resolveCase(to);
+    if (QFileInfo::exists(target)) raiseError(err::FileAlreadyExists);
+    if (!QFile::rename(source, target)) raiseError(err::PathFileAccess);
+}
+
 void makeFolder(const QString& path)
 {
     const QString real = resolveCase(path);

@@ -40,6 +40,9 @@ void replaceFile(const QString& path, const QByteArray& bytes);
 void appendToFile(const QString& path, const QByteArray& bytes);
 void copyFileOverwrite(const QString& from, const QString& to);
 void deleteFile(const QString& path);
+// Gives a file a new name in place; raises 53 when it is missing and 58 when
+// the new name is taken.
+void renameFile(const QString& from, const QString& to);
 void makeFolder(const QString& path);
 // Makes the file writable again (the read-only attribute cleared).
 void clearAttributes(const QString& path);

@@ -35,8 +35,9 @@ CurrentElement& currentElement();
 void DrawCurrentSymbol();
 
 // DrawUserSymbol of the user symbols (obj, X, Y, user-symbol number,
-// colour; 0 meaning the drawing colour). Until the user symbols are built it
-// is empty and a user-symbol button draws and places nothing.
+// colour; 0 meaning the drawing colour), which sit above the renderer: the
+// main window installs it. Without it a user-symbol button draws and places
+// nothing.
 using UserSymbolDrawer = std::function<void(platform::Surface& obj, float& X, float& Y, std::int16_t& Index,
                                             std::int32_t& Color)>;
 UserSymbolDrawer& userSymbolDrawer();

@@ -3,7 +3,7 @@
 #include "app/startup.h"
 #include "mainwindow/start.h"
 #include "mainwindow/frm_vt.h"
-#include "mainwindow/later_loaders.h"
+#include "usersymbols/library_state.h"
 #include "model/drawing.h"
 #include "platform/files.h"
 #include "support/scripted_prompts.h"

@@ -1,13 +1,14 @@
 #pragma once
 // A main window built and loaded as the start procedure does, shown on the
 // offscreen screen, with the state its start-up touches set back first.
+#include "app/folders.h"
 #include "app/preferences.h"
 #include "mainwindow/canvas_host.h"
 #include "mainwindow/frm_vt.h"
-#include "mainwindow/later_loaders.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "palette/palette_state.h"
+#include "usersymbols/library_state.h"
 
 #include <QApplication>
 
@@ -22,8 +23,13 @@ protected:
     void SetUp() override
     {
         model::drawing() = model::Drawing{};
-        usersymbols::library() = usersymbols::LibraryState{};
-        usersymbols::library().CurrentLibraryName = QStringLiteral("User Symbols");
+        // The default user library, as the start procedure sets it.
+        usersymbols::LibraryState& lib = usersymbols::library();
+        lib = usersymbols::LibraryState{};
+        lib.CurrentLibraryName = QStringLiteral("User Symbols");
+        lib.LibraryFolder = app::folders().DataFolder;
+        lib.CurrentLibraryFolder = app::folders().DataFolder + QStringLiteral("User Symbols/");
+        lib.CurrentLibraryFile = QStringLiteral("User Symbols.lib");
         app::preferences() = app::Preferences{};
         palette::paletteState() = palette::PaletteState{};
         mainwindow::canvasCallCounts() = mainwindow::CanvasCallCounts{};

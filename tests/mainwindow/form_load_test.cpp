@@ -86,23 +86,24 @@ TEST_F(FormTest, ThePaletteIsSizedToTheScreen)
         {1024, 768, 2, 1, 46, 137},   // Int(2.2)
         {1280, 1024, 6, 1, 138, 229}, // Int(11.03) capped at 6
         {1280, 720, 6, 0, 132, 223},  // not a tall screen
-        {960, 1080, 0, 1, 0, 91},     // exactly 14400 twips wide: built-in buttons only
-        {800, 600, 0, 0, 0, 91},      // narrower: no negative count
+        {960, 1080, 1, 1, 23, 114},   // exactly 14400 twips wide: still one column
+        {800, 600, 1, 0, 22, 113},    // narrower: one column, never fewer
         {1920, 1080, 6, 1, 138, 229},
     };
     for (const PaletteCase& c : cases) {
         SCOPED_TRACE(c.widthPixels * 1000 + c.heightPixels);
         platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, c.widthPixels, c.heightPixels});
         tool() = mainwindow::ToolState{};
+        model::editState() = model::EditState{};
         FrmVT f;
         f.Form_Load();
         EXPECT_EQ(f.ScreenWidth, c.widthPixels * 15.0f);
         EXPECT_EQ(f.ScreenHeight, c.heightPixels * 15.0f);
-        EXPECT_EQ(tool().UserButtonColumns, c.columns);
+        EXPECT_EQ(model::editState().UserButtonColumns, c.columns);
         EXPECT_EQ(model::editState().TallScreen, c.tall);
-        EXPECT_EQ(tool().UserButtonCapacity, c.capacity);
+        EXPECT_EQ(model::editState().UserButtonCapacity, c.capacity);
         EXPECT_EQ(model::editState().LastBuiltInButton, 91);
-        EXPECT_EQ(tool().LastButtonIndex, c.lastButton);
+        EXPECT_EQ(model::editState().LastButtonIndex, c.lastButton);
         EXPECT_EQ(f.cmdSym->ubound(), c.lastButton);
         EXPECT_EQ(f.cmdSym->count(), c.lastButton + 1);
     }

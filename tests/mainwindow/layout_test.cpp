@@ -71,7 +71,7 @@ TEST_F(LayoutTest, TheWindowOnAShortScreen)
     EXPECT_LT(f.ScaleHeight(), 10800);
     expectLayout(f);
     EXPECT_EQ(model::editState().TallScreen, 0);
-    EXPECT_EQ(tool().UserButtonCapacity, 132);
+    EXPECT_EQ(model::editState().UserButtonCapacity, 132);
 }
 
 TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)

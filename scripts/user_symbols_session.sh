@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The shipped user symbols on a first start, on a 1920x1200 Xvfb screen:
+# picks the Motor button beside the page, places two motors, leaves the
+# pointer preview of a third, and takes a screenshot of the page's top with
+# the user buttons.
+#   xvfb-run -a -s "-screen 0 1920x1200x24" scripts/user_symbols_session.sh [program] [out-folder]
+# Needs xdotool and imagemagick.
+set -euo pipefail
+program=${1:-build/voltrane}
+out=${2:-docs}
+work=$(mktemp -d)
+export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+sleep ${START_WAIT:-4}
+
+source "$(dirname "$0")/screen_helpers.sh"
+# User button k (the shipped library's order): a row of six 29-pixel
+# buttons right of the page frame.
+user_button() { xdotool mousemove $((UX0 + 14 + 29 * ($1 % 6))) $((64 + 29 * ($1 / 6))) click 1; sleep 0.3; }
+UX0=${UX0:-958}
+
+user_button 1                     # Motor
+clickat 1 1
+clickat 1 2
+user_button 5                     # Ground
+clickat 3 1.5
+user_button 1
+at 3 3; at 3.05 3
+import -window root -crop 1180x400+0+0 +repage "$out/user_symbols.png"
