@@ -358,75 +358,63 @@ private:
         return {(c.fromDeviceX(p.x()) - left) * zoomTwips, (c.fromDeviceY(p.y()) - top) * zoomTwips};
     }
 
-    bool pictureEvent(QWidget* w, QEvent* event)
+    static bool isMouseEvent(const QEvent* event)
     {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease: break;
-        default: return false;
-        }
-        const int index = w->property("index").toInt();
-        const model::Drawing& d = model::drawing();
-        const CanvasState& cs = canvasState();
-        if (index >= d.PictureCount) return false;
-        const auto* me = static_cast<QMouseEvent*>(event);
-        const model::PictureItem& p = model::at(d.Pictures, index);
-        const bool dragging = cs.PictureDragging != 0;
-        const QPointF at = twipsFrom(w, me, dragging ? cs.PictureLeft : p.X, dragging ? cs.PictureTop : p.Y);
-        const float x = float(at.x()), y = float(at.y());
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            img_MouseDown(form_, index, buttonOf(me->button()), shiftOf(me->modifiers()), x, y);
-            return true;
-        case QEvent::MouseMove:
-            img_MouseMove(form_, index, buttonsOf(me->buttons()), shiftOf(me->modifiers()), x, y);
-            return true;
-        case QEvent::MouseButtonRelease:
-            img_MouseUp(form_, index, buttonOf(me->button()), shiftOf(me->modifiers()), x, y);
-            return true;
+        case QEvent::MouseButtonRelease: return true;
         default: return false;
         }
     }
 
-    bool labelEvent(QWidget* w, QEvent* event)
+    // A control's press (a double click presses again), move and release,
+    // each with the pointer in twips from the control's corner at (left, top).
+    using ControlHandler = void (*)(FrmVT&, int, int, int, float, float);
+    bool controlMouse(QWidget* w, const QMouseEvent* me, int index, float left, float top, ControlHandler down,
+                      ControlHandler move, ControlHandler up)
     {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::MouseButtonRelease: break;
-        default: return false;
+        const QPointF at = twipsFrom(w, me, left, top);
+        const float x = float(at.x()), y = float(at.y());
+        const int shift = shiftOf(me->modifiers());
+        switch (me->type()) {
+        case QEvent::MouseMove: move(form_, index, buttonsOf(me->buttons()), shift, x, y); break;
+        case QEvent::MouseButtonRelease: up(form_, index, buttonOf(me->button()), shift, x, y); break;
+        default: down(form_, index, buttonOf(me->button()), shift, x, y); break;
         }
+        return true;
+    }
+
+    bool pictureEvent(QWidget* w, QEvent* event)
+    {
         const int index = w->property("index").toInt();
         const model::Drawing& d = model::drawing();
         const CanvasState& cs = canvasState();
-        if (index >= d.LabelCount) return false;
+        if (!isMouseEvent(event) || index >= d.PictureCount) return false;
+        const model::PictureItem& p = model::at(d.Pictures, index);
+        const bool dragging = cs.PictureDragging != 0;
+        return controlMouse(w, static_cast<QMouseEvent*>(event), index, dragging ? cs.PictureLeft : p.X,
+                            dragging ? cs.PictureTop : p.Y, img_MouseDown, img_MouseMove, img_MouseUp);
+    }
+
+    bool labelEvent(QWidget* w, QEvent* event)
+    {
+        const int index = w->property("index").toInt();
+        const model::Drawing& d = model::drawing();
+        const CanvasState& cs = canvasState();
+        if (!isMouseEvent(event) || index >= d.LabelCount) return false;
         const auto* me = static_cast<QMouseEvent*>(event);
         const bool moving = cs.LabelDragActive != 0 && model::at(d.LabelSelected, index) != 0;
-        const QPointF at = twipsFrom(w, me, model::at(d.LabelX, index) + (moving ? cs.LabelDragX : 0.0f),
-                                     model::at(d.LabelY, index) + (moving ? cs.LabelDragY : 0.0f));
-        const float x = float(at.x()), y = float(at.y());
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            lbl_MouseDown(form_, index, buttonOf(me->button()), shiftOf(me->modifiers()), x, y);
-            return true;
-        case QEvent::MouseMove:
-            lbl_MouseMove(form_, index, buttonsOf(me->buttons()), shiftOf(me->modifiers()), x, y);
-            return true;
-        case QEvent::MouseButtonRelease: {
-            // A click is a press and a release of the left button on the
-            // label as it now stands.
-            const bool click = me->button() == Qt::LeftButton && w->rect().contains(me->position().toPoint());
-            lbl_MouseUp(form_, index, buttonOf(me->button()), shiftOf(me->modifiers()), x, y);
-            if (click) lbl_Click(form_, index);
-            return true;
-        }
-        default: return false;
-        }
+        // A click is a press and a release of the left button on the label
+        // as it now stands.
+        const bool click = me->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+                           w->rect().contains(me->position().toPoint());
+        controlMouse(w, me, index, model::at(d.LabelX, index) + (moving ? cs.LabelDragX : 0.0f),
+                     model::at(d.LabelY, index) + (moving ? cs.LabelDragY : 0.0f), lbl_MouseDown, lbl_MouseMove,
+                     lbl_MouseUp);
+        if (click) lbl_Click(form_, index);
+        return true;
     }
 
     bool gripEvent(QEvent* event)
