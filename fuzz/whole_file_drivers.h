@@ -103,7 +103,7 @@ inline std::string openWholeDrawing(const QByteArray& data)
         if (l.previewScaleWidth > 0.0f) box.setScaleWidth(l.previewScaleWidth);
         if (l.previewScaleHeight > 0.0f) box.setScaleHeight(l.previewScaleHeight);
     });
-    model::PreviewDrawing(folder, name);
+    render::PreviewDrawing(folder, name);
     render::setPreviewBox(nullptr);
     if (problem.empty()) {
         const std::string p = checkLists(*model::filePreview().model);

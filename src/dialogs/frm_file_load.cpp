@@ -313,7 +313,7 @@ void FrmFile::FileList1_Click()
     case 0:
         setWindowTitle(QStringLiteral("Open... ") + name);
         s.DialogFile = name;
-        model::PreviewDrawing(s.DialogFolder, s.DialogFile);
+        render::PreviewDrawing(s.DialogFolder, s.DialogFile);
         applyDrawingPreview();
         break;
     default: break;

@@ -15,7 +15,7 @@
 #include "platform/twips_geometry.h"
 #include "render/grid.h"
 #include "render/redraw.h"
-#include "render/scroll_bars.h"
+#include "model/scroll_bars.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +57,7 @@ public:
     {
         for (auto which : {model::ScrollBar::Horizontal, model::ScrollBar::Vertical}) {
             QObject::connect(widget(which), &QScrollBar::valueChanged, widget(which), [which](int value) {
-                app::IgnoreErrors([&] { render::SetScrollBarValue(which, value); });
+                app::IgnoreErrors([&] { model::SetScrollBarValue(which, value); });
             });
         }
     }

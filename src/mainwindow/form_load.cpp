@@ -7,7 +7,9 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "app/preferences.h"
+#include "devtools/test_strip.h"
 #include "mainwindow/later_loaders.h"
+#include "mainwindow/test_strip.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
 #include "model/drawing.h"
@@ -83,7 +85,9 @@ void FrmVT::Form_Load()
         platform::replaceFile(startupTraceFile(), QByteArray());
     });
 
-    // 2-4.
+    // 2-4. No palette button has variants until a library says so; then the
+    // empty drawing with its defaults.
+    palette::paletteState().ButtonHasVariants.assign(92, 0);
     model::InitDrawing();
     txtRadius->setText(platform::SingleToText(editState_.CircleRadius));
     platform::twips::setHeight(picTop, 420);
@@ -196,7 +200,12 @@ void FrmVT::Form_Load()
     lblTime->hide();
     txtTimer->hide();
     cmdTimer->hide();
-    cmdTestSymbol->hide();
+    if (devtools::DeveloperMode()) {
+        LoadMorvsButtons(*this);
+        mnu(QStringLiteral("mnuHelpAdmin"))->setVisible(true);  // the only way to the test strip
+    } else {
+        cmdTestSymbol->hide();
+    }
     cmdDesignSymbol->show();
     cmdSaveSymbol->show();
     cmdSaveSymbol->setEnabled(false);

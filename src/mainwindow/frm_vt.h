@@ -3,7 +3,8 @@
 // with the canvas and its scroll bars, and the status line. The window is
 // built as designed by its constructor; Form_Load then sets it up for use.
 // Split by aspect: frm_vt_controls.cpp (the design), menus.cpp,
-// form_load.cpp, layout.cpp, closing.cpp.
+// form_load.cpp, layout.cpp, closing.cpp, test_strip.cpp (the developer
+// test strip and the administrator login).
 #include "mainwindow/canvas_host.h"
 #include "platform/control_array.h"
 
@@ -128,10 +129,14 @@ public:
     QLineEdit* txtTimer = nullptr;
     QPushButton* cmdTimer = nullptr;
     QFrame* picMorv = nullptr;
-    QFrame* picDesign = nullptr;
+    QLabel* picTestSymbol = nullptr;  // shows the last picture drawn on the button-picture surface
     QPushButton* cmdTestSymbol = nullptr;
+    QPushButton* cmdTestIndex = nullptr;
+    QFrame* picDesign = nullptr;
+    std::unique_ptr<platform::ControlArray<QFrame>> picButton;
+    QFrame* picDevices1 = nullptr;  // picDevices(1): never shown
+    QPushButton* cmdGo10 = nullptr;
     QFrame* picSample = nullptr;
-    QFrame* picTestSymbol = nullptr;
     QTimer* Timer1 = nullptr;
 
     // The client area below the menu bar: the form's inner size.

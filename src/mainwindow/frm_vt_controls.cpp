@@ -5,6 +5,7 @@
 #include "mainwindow/canvas_events.h"
 
 #include "mainwindow/control_bindings.h"
+#include "mainwindow/test_strip.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
 #include "platform/forms.h"
@@ -114,6 +115,7 @@ FrmVT::FrmVT()
     buildControls();
     buildMenus();
     ConnectCanvasEvents(*this);
+    ConnectTestStrip(*this);
     resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
     bindFormControls(*this);
 }
@@ -297,11 +299,24 @@ void FrmVT::buildControls()
     picSimulation->hide();
 
     // Developer test strip, hidden in normal use
-    picMorv = pictureBox(form, "picMorv", 300, 4200, 6000, 600);
-    picDesign = pictureBox(picMorv, "picDesign", 30, 30, 540, 540);
-    cmdTestSymbol = button(picMorv, "cmdTestSymbol", QStringLiteral("Test Symbol"), 600, 120, 1500, 345);
-    picTestSymbol = pictureBox(picMorv, "picTestSymbol", 2160, 30, 435, 435);  // where button pictures are drawn
+    picMorv = pictureBox(form, "picMorv", 900, 4020, 10620, 495);
+    picTestSymbol = control<QLabel>(picMorv, "picTestSymbol", QString(), 0, 0, 435, 435);
+    setBackColor(picTestSymbol, 0xFFFFFF);
+    cmdTestSymbol = button(picMorv, "cmdTestSymbol", QString(), 460, 0, 435, 435);
+    setBackColor(cmdTestSymbol, 0xFFFF00);
+    cmdTestIndex = button(picMorv, "cmdTestIndex", QStringLiteral("<   >"), 940, 60, 495, 315);
+    picDesign = pictureBox(picMorv, "picDesign", 1680, 0, 435, 435);
+    picButton = std::make_unique<platform::ControlArray<QFrame>>([this](int i) {
+        QFrame* box = pictureBox(picMorv, "picButton", 2280, 0, 435, 435);
+        box->setProperty("index", i);
+        if (i > 0) box->hide();
+        return box;
+    });
     picMorv->hide();
+    picDevices1 = pictureBox(form, "picDevices", 8820, 2340, 1215, 1875);
+    cmdGo10 = button(picDevices1, "cmdGo10", QStringLiteral("Go 10"), 480, 0, 615, 435);
+    cmdGo10->hide();
+    picDevices1->hide();
 
     // Hidden text-measuring box, one inch square.
     picSample = pictureBox(form, "picSample", 0, 0, 1440, 1440);

@@ -18,13 +18,6 @@ void ShowUserSymbolButtons() {}
 
 }  // namespace usersymbols
 
-namespace devtools {
-TestStripState& testStrip()
-{
-    static TestStripState state;
-    return state;
-}
-}
 
 namespace mainwindow {
 void LoadMyColors(FrmVT&) {}

@@ -38,12 +38,6 @@ void ShowUserSymbolButtons();
 }  // namespace usersymbols
 
 
-namespace devtools {
-struct TestStripState {
-    std::int16_t TestIconIndex = 0;
-};
-TestStripState& testStrip();
-}
 
 namespace mainwindow {
 // Builds the colour palette of the tool bar.

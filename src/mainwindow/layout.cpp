@@ -9,7 +9,7 @@
 #include "platform/twips_geometry.h"
 #include "platform/screen.h"
 #include "model/window.h"
-#include "render/zoom.h"
+#include "model/scroll_bars.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -88,7 +88,7 @@ void FrmVT::Form_Resize()
         [&] { platform::twips::setHeight(picFrame, ScaleHeight() - 790); },
         [&] { platform::twips::setWidth(picBottom, platform::twips::Width(picFrame)); },
         [&] {
-            if (platform::twips::ScaleHeight(picFrame) > 0) render::UpdateScrollBars();
+            if (platform::twips::ScaleHeight(picFrame) > 0) model::UpdateScrollBars();
         },
         [&] {
             platform::twips::move(picVT, 0, 0, static_cast<double>(page.PageWidth) * 1440.0,

@@ -3,7 +3,7 @@
 // draws and records at the snapped point; the tool stays armed, so every
 // further click places again.
 #include "app/error_report.h"
-#include "devtools/test_symbol.h"
+#include "symbols/test_symbol.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/frm_vt.h"
@@ -104,7 +104,7 @@ void PlaceCurrentTool(FrmVT& form, float X, float Y)
             float X0 = edit.SnapX, Y0 = edit.SnapY, one = 1.0f, alsoOne = 1.0f;
             QString text;
             std::int16_t rotation = 0, flag = 0;
-            devtools::InsertTestSymbol(canvas, X0, Y0, edit.DrawingColor, text, one, alsoOne, rotation, flag);
+            symbols::InsertTestSymbol(canvas, X0, Y0, edit.DrawingColor, text, one, alsoOne, rotation, flag);
             break;
         }
         case Placement::DeviceRoutine: placeDevice(form, t, target); break;

@@ -1,6 +1,7 @@
 #include "model/add_element.h"
 
 #include "model/edit_state.h"
+#include "model/element_fields.h"
 #include "model/record_lines.h"
 #include "model/undo_ring.h"
 #include "platform/prompts.h"
@@ -10,43 +11,32 @@
 namespace model {
 namespace {
 
-void storeElementFields(Drawing& d, int n, const QString& Kind, float X, float Y, std::int32_t Color,
+// Stores the fields of the kind's layout; the line's position is its first end.
+void storeElementFields(Drawing& d, int n, const ElementLayout& layout, float X, float Y, std::int32_t Color,
                         const QString& Text, float X2, float Y2, float Radius, std::int16_t Direction,
                         float StartAngle, float EndAngle, float Aspect, float ScaleX, float ScaleY,
                         std::int16_t Rotation, std::int16_t Flag)
 {
-    d.DeviceKind[n] = Kind;
-    d.DeviceColor[n] = Color;
-    d.DeviceText[n] = Text;
-    if (Kind == QLatin1String("InsertSavedLine")) {
-        d.DeviceX1[n] = X;
-        d.DeviceY1[n] = Y;
-        d.DeviceX2[n] = X2;
-        d.DeviceY2[n] = Y2;
-        return;
-    }
-    d.DeviceX[n] = X;
-    d.DeviceY[n] = Y;
-    if (Kind == QLatin1String("InsertSavedSquare")) {
-        d.DeviceX2[n] = X2;
-        d.DeviceY2[n] = Y2;
-    } else if (Kind == QLatin1String("InsertCircle") || Kind == QLatin1String("InsertSolidCircle")) {
-        d.DeviceRadius[n] = Radius;
-        d.DeviceAspect[n] = Aspect;
-    } else if (Kind == QLatin1String("InsertArc")) {
-        d.DeviceRadius[n] = Radius;
-        d.DeviceDirection[n] = Direction;
-        d.DeviceStartAngle[n] = StartAngle;
-        d.DeviceEndAngle[n] = EndAngle;
-        d.DeviceAspect[n] = Aspect;
-    } else if (Kind == QLatin1String("InsertSemiCircle")) {
-        d.DeviceRadius[n] = Radius;
-        d.DeviceDirection[n] = Direction;
-    } else {
-        d.DeviceScaleX[n] = ScaleX;
-        d.DeviceScaleY[n] = ScaleY;
-        d.DeviceRotation[n] = Rotation;
-        d.DeviceFlag[n] = Flag;
+    for (const ElementField f : layout.fields) {
+        switch (f) {
+        case ElementField::X: d.DeviceX[n] = X; break;
+        case ElementField::Y: d.DeviceY[n] = Y; break;
+        case ElementField::X1: d.DeviceX1[n] = X; break;
+        case ElementField::Y1: d.DeviceY1[n] = Y; break;
+        case ElementField::X2: d.DeviceX2[n] = X2; break;
+        case ElementField::Y2: d.DeviceY2[n] = Y2; break;
+        case ElementField::Radius: d.DeviceRadius[n] = Radius; break;
+        case ElementField::Direction: d.DeviceDirection[n] = Direction; break;
+        case ElementField::Color: d.DeviceColor[n] = Color; break;
+        case ElementField::Text: d.DeviceText[n] = Text; break;
+        case ElementField::StartAngle: d.DeviceStartAngle[n] = StartAngle; break;
+        case ElementField::EndAngle: d.DeviceEndAngle[n] = EndAngle; break;
+        case ElementField::Aspect: d.DeviceAspect[n] = Aspect; break;
+        case ElementField::ScaleX: d.DeviceScaleX[n] = ScaleX; break;
+        case ElementField::ScaleY: d.DeviceScaleY[n] = ScaleY; break;
+        case ElementField::Rotation: d.DeviceRotation[n] = Rotation; break;
+        case ElementField::Flag: d.DeviceFlag[n] = Flag; break;
+        }
     }
 }
 
@@ -73,19 +63,18 @@ void AddElement(QString& Kind, float& X, float& Y, std::int32_t& Color, QString&
     // 4.
     d.DrawingChanged = True;
     // 5. The write-backs to the caller's variables, then the stored fields.
-    const bool isLine = Kind == QLatin1String("InsertSavedLine");
-    const bool isSquare = Kind == QLatin1String("InsertSavedSquare");
-    if ((isLine || isSquare) && Text.isEmpty()) Text = QStringLiteral("0");
-    if ((Kind == QLatin1String("InsertCircle") || Kind == QLatin1String("InsertSolidCircle") ||
-         Kind == QLatin1String("InsertArc")) &&
-        Aspect == 0.0f)
-        Aspect = 1.0f;
-    storeElementFields(d, n, Kind, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
+    const ElementLayout& layout = elementLayout(Kind);
+    const bool isLine = layout.shape == ElementShape::SavedLine;
+    if (hasShapeText(layout.shape) && Text.isEmpty()) Text = QStringLiteral("0");
+    // The circles and the arc keep an aspect; 0 stands for round.
+    if (hasField(layout, ElementField::Aspect) && Aspect == 0.0f) Aspect = 1.0f;
+    d.DeviceKind[n] = Kind;
+    storeElementFields(d, n, layout, X, Y, Color, Text, X2, Y2, Radius, Direction, StartAngle, EndAngle, Aspect,
                        ScaleX, ScaleY, Rotation, Flag);
     d.DeviceRecord[n] = deviceRecordLine(d, n);
 
     // 6. Recorded all the same.
-    if (!isLine && !isSquare && d.DeviceX[n] == 0.0f) platform::MsgBox(QStringLiteral("Bad Device X position."));
+    if (!isLine && layout.shape != ElementShape::SavedSquare && d.DeviceX[n] == 0.0f) platform::MsgBox(QStringLiteral("Bad Device X position."));
 
     // 7., 8.
     d.DeviceStrings += d.DeviceRecord[n];

@@ -3,7 +3,6 @@
 #include "app/folders.h"
 #include "model/edit_state.h"
 #include "model/page_view.h"
-#include "palette/palette_state.h"
 #include "platform/numbers.h"
 
 #include <QTime>
@@ -80,7 +79,6 @@ void InitDrawing()
     // the undo ring starts with the empty snapshot, and there is no picture.
     // At start-up the counts are 0 already; a fresh model keeps the lists and
     // counts in step should this ever run again.
-    palette::paletteState().ButtonHasVariants.assign(92, 0);
     Drawing& d = drawing();
     d = Drawing();
 

@@ -9,13 +9,13 @@
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/parsers.h"
+#include "model/scroll_bars.h"
 #include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
-#include "render/page_layout.h"
-#include "render/zoom.h"
+#include "model/page_layouts.h"
 
 #include <QFileInfo>
 
@@ -265,8 +265,8 @@ void OpenDrawing()
             d.DeviceStrings = files.TemplateDevices + parts.devices;
             d.LabelStrings = files.TemplateLabels + labels;
         } else {
-            render::ApplyPageLayout();
-            render::UpdateScrollBars();
+            ApplyPageLayout();
+            UpdateScrollBars();
             d.DeviceStrings = parts.devices;
             d.LabelStrings = labels;
         }

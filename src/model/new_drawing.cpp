@@ -9,9 +9,9 @@
 #include "model/window.h"
 #include "model/copy_buffer.h"
 #include "model/parsers.h"
+#include "model/scroll_bars.h"
 #include "model/selection_ops.h"
 #include "platform/prompts.h"
-#include "render/zoom.h"
 
 namespace model {
 
@@ -119,7 +119,7 @@ void NewDrawing()
         [&] {
             if (zoomed) canvas.redraw();
         },
-        [&] { render::UpdateScrollBars(); },
+        [&] { UpdateScrollBars(); },
     });
 }
 

@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "model/edit_state.h"
+#include "model/element_fields.h"
 #include "model/file_state.h"
 #include "model/window.h"
 #include "platform/files.h"
@@ -166,6 +167,31 @@ std::int16_t semicircleDirection(const QString& field)
     return 0;
 }
 
+// Reads the layout's fields from..to-1 into entry i; the record's last field
+// is its whole rest.
+void readFields(Drawing& d, std::size_t i, Record& r, const ElementLayout& layout, std::size_t from,
+                std::size_t to)
+{
+    for (std::size_t k = from; k < to; ++k) {
+        const ElementField f = layout.fields[k];
+        const bool last = k + 1 == layout.fields.size();
+        const QString text = last ? r.rest() : r.field();
+        const FieldList& list = fieldList(f);
+        switch (list.type) {
+        case FieldType::Single: (d.*list.singles)[i] = toSingle(text); break;
+        case FieldType::Integer:
+            // The semicircle's direction may be written as a word.
+            (d.*list.integers)[i] = layout.shape == ElementShape::SemiCircle && f == ElementField::Direction
+                                        ? semicircleDirection(text)
+                                        : toInteger(text);
+            break;
+        case FieldType::Long: (d.*list.longs)[i] = toLong(text); break;
+        case FieldType::Text: (d.*list.texts)[i] = last && hasShapeText(layout.shape) ? shapeText(text) : text; break;
+        case FieldType::Flag: (d.*list.integers)[i] = toFlag(text); break;
+        }
+    }
+}
+
 void readDevice(Drawing& d, std::size_t i, const QString& line, const QString& sep)
 {
     Record r(line, sep);
@@ -175,76 +201,40 @@ void readDevice(Drawing& d, std::size_t i, const QString& line, const QString& s
     else if (kind == QLatin1String("InsertNormallyClosedSwitch")) kind = QStringLiteral("InsertNormallyClosedAux");
     d.DeviceKind[i] = kind;
 
-    if (kind == QLatin1String("InsertSavedLine")) {
-        d.DeviceX1[i] = toSingle(r.field());
-        d.DeviceY1[i] = toSingle(r.field());
-        d.DeviceX2[i] = toSingle(r.field());
-        d.DeviceY2[i] = toSingle(r.field());
-        d.DeviceColor[i] = toLong(r.field());
-        d.DeviceText[i] = shapeText(r.rest());
-    } else if (kind == QLatin1String("InsertSavedSquare")) {
-        d.DeviceX[i] = toSingle(r.field());
-        d.DeviceY[i] = toSingle(r.field());
-        d.DeviceX2[i] = toSingle(r.field());
-        d.DeviceY2[i] = toSingle(r.field());
-        d.DeviceColor[i] = toLong(r.field());
-        d.DeviceText[i] = shapeText(r.rest());
-    } else if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle")) {
-        // Text and aspect are not read: the circle routines draw aspect 0 as 1.
-        d.DeviceX[i] = toSingle(r.field());
-        d.DeviceY[i] = toSingle(r.field());
-        d.DeviceRadius[i] = toSingle(r.field());
-        d.DeviceColor[i] = toLong(r.field());
-    } else if (kind == QLatin1String("InsertSemiCircle")) {
-        d.DeviceX[i] = toSingle(r.field());
-        d.DeviceY[i] = toSingle(r.field());
-        d.DeviceRadius[i] = toSingle(r.field());
-        d.DeviceDirection[i] = semicircleDirection(r.field());
-        d.DeviceColor[i] = toLong(r.field());
-    } else if (kind == QLatin1String("InsertArc")) {
-        d.DeviceX[i] = toSingle(r.field());
-        d.DeviceY[i] = toSingle(r.field());
-        d.DeviceRadius[i] = toSingle(r.field());
-        d.DeviceDirection[i] = toInteger(r.field());
-        d.DeviceColor[i] = toLong(r.field());
-        d.DeviceText[i] = r.field();
-        d.DeviceStartAngle[i] = toSingle(r.field());
-        d.DeviceEndAngle[i] = toSingle(r.field());
-        d.DeviceAspect[i] = toSingle(r.rest());
+    const ElementLayout& layout = elementLayout(kind);
+    if (layout.shape != ElementShape::Symbol) {
+        readFields(d, i, r, layout, 0, layout.fieldsRead);
+        return;
+    }
+    // A symbol's record may end after its colour (the oldest files) or after
+    // its scales (before rotation and flag were kept).
+    const std::size_t textAt = fieldIndex(layout, ElementField::Text);
+    const std::size_t rotationAt = fieldIndex(layout, ElementField::Rotation);
+    readFields(d, i, r, layout, 0, textAt);
+    if (r.hasSeparator()) {
+        readFields(d, i, r, layout, textAt, rotationAt);
+        if (r.hasSeparator()) readFields(d, i, r, layout, rotationAt, layout.fieldsRead);
     } else {
-        d.DeviceX[i] = toSingle(r.field());
-        d.DeviceY[i] = toSingle(r.field());
-        d.DeviceColor[i] = toLong(r.field());
-        if (r.hasSeparator()) {
-            d.DeviceText[i] = r.field();
-            d.DeviceScaleX[i] = toSingle(r.field());
-            d.DeviceScaleY[i] = toSingle(r.field());
-            if (r.hasSeparator()) {
-                d.DeviceRotation[i] = toInteger(r.field());
-                d.DeviceFlag[i] = toFlag(r.rest());
-            }
-        } else {
-            // The short record of the oldest files: text, and the rotation in it.
-            const QString text = r.rest();
-            d.DeviceText[i] = text;
-            const QString trimmed = text.trimmed();
-            d.DeviceRotation[i] =
-                trimmed.isEmpty() || trimmed == QLatin1String("DrawWidth=2") ? 0 : toInteger(trimmed);
-            QString& k = d.DeviceKind[i];
-            if (k == QLatin1String("InsertTransformerLowerCoil")) {
-                k = QStringLiteral("InsertTransformerCoil");
-                d.DeviceRotation[i] = 1;
-            }
-            if (k == QLatin1String("InsertTransformerUpperCoil")) {
-                k = QStringLiteral("InsertTransformerCoil");
-                d.DeviceRotation[i] = 0;
-            }
-            if (d.DrawingFileDate < OldTransformerDay && k == QLatin1String("InsertTransformer"))
-                d.DeviceRotation[i] = 2;
-            if (k == QLatin1String("InsertTransformer2")) {
-                k = QStringLiteral("InsertTransformer");
-                d.DeviceRotation[i] = 0;
-            }
+        // The short record of the oldest files: text, and the rotation in it.
+        const QString text = r.rest();
+        d.DeviceText[i] = text;
+        const QString trimmed = text.trimmed();
+        d.DeviceRotation[i] =
+            trimmed.isEmpty() || trimmed == QLatin1String("DrawWidth=2") ? 0 : toInteger(trimmed);
+        QString& k = d.DeviceKind[i];
+        if (k == QLatin1String("InsertTransformerLowerCoil")) {
+            k = QStringLiteral("InsertTransformerCoil");
+            d.DeviceRotation[i] = 1;
+        }
+        if (k == QLatin1String("InsertTransformerUpperCoil")) {
+            k = QStringLiteral("InsertTransformerCoil");
+            d.DeviceRotation[i] = 0;
+        }
+        if (d.DrawingFileDate < OldTransformerDay && k == QLatin1String("InsertTransformer"))
+            d.DeviceRotation[i] = 2;
+        if (k == QLatin1String("InsertTransformer2")) {
+            k = QStringLiteral("InsertTransformer");
+            d.DeviceRotation[i] = 0;
         }
     }
 }

@@ -25,6 +25,19 @@ QString integer(long long value) { return QString::number(value); }
 
 }  // namespace
 
+QString fieldText(const Drawing& d, int i, ElementField field)
+{
+    const FieldList& list = fieldList(field);
+    switch (list.type) {
+    case FieldType::Single: return num(at(d.*list.singles, i));
+    case FieldType::Integer: return integer(at(d.*list.integers, i));
+    case FieldType::Long: return integer(at(d.*list.longs, i));
+    case FieldType::Text: return recordField(at(d.*list.texts, i));
+    case FieldType::Flag: return flagText(at(d.*list.integers, i));
+    }
+    return QString();
+}
+
 QString recordField(const QString& text)
 {
     QString out = text;
@@ -37,26 +50,12 @@ QString flagText(Flag flag) { return flag != 0 ? QStringLiteral("True") : QStrin
 
 QString deviceRecordLine(const Drawing& d, int i)
 {
-    const QString& kind = at(d.DeviceKind, i);
-    const QString key = recordField(kind);
-    const QString colour = integer(at(d.DeviceColor, i));
-    const QString text = recordField(at(d.DeviceText, i));
-    if (kind == QLatin1String("InsertSavedLine"))
-        return join({key, num(at(d.DeviceX1, i)), num(at(d.DeviceY1, i)), num(at(d.DeviceX2, i)),
-                     num(at(d.DeviceY2, i)), colour, text});
-    const QString x = num(at(d.DeviceX, i));
-    const QString y = num(at(d.DeviceY, i));
-    if (kind == QLatin1String("InsertSavedSquare"))
-        return join({key, x, y, num(at(d.DeviceX2, i)), num(at(d.DeviceY2, i)), colour, text});
-    if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle"))
-        return join({key, x, y, num(at(d.DeviceRadius, i)), colour, text, num(at(d.DeviceAspect, i))});
-    if (kind == QLatin1String("InsertSemiCircle"))
-        return join({key, x, y, num(at(d.DeviceRadius, i)), integer(at(d.DeviceDirection, i)), colour, text});
-    if (kind == QLatin1String("InsertArc"))
-        return join({key, x, y, num(at(d.DeviceRadius, i)), integer(at(d.DeviceDirection, i)), colour, text,
-                     num(at(d.DeviceStartAngle, i)), num(at(d.DeviceEndAngle, i)), num(at(d.DeviceAspect, i))});
-    return join({key, x, y, colour, text, num(at(d.DeviceScaleX, i)), num(at(d.DeviceScaleY, i)),
-                 integer(at(d.DeviceRotation, i)), flagText(at(d.DeviceFlag, i))});
+    QString line = recordField(at(d.DeviceKind, i));
+    for (const ElementField f : elementLayout(at(d.DeviceKind, i)).fields) {
+        line += platform::RecordSeparator;
+        line += fieldText(d, i, f);
+    }
+    return line;
 }
 
 QString labelRecordLine(const Drawing& d, int i)

@@ -4,15 +4,17 @@
 // Singles are written as the runtime writes them in the user's locale,
 // colours and integers as decimal integers, flags as "True" or "False".
 #include "model/drawing.h"
+#include "model/element_fields.h"
 
 #include <QString>
 
 namespace model {
 
-// The element's record line from its stored fields; the field order follows
-// the kind key (line, square, circle and solid circle, semicircle, arc, or
-// device symbol).
+// The element's record line from its stored fields: the kind key, then the
+// fields of its layout (model/element_fields.h).
 QString deviceRecordLine(const Drawing& d, int index);
+// One stored field of an element as its record writes it.
+QString fieldText(const Drawing& d, int index, ElementField field);
 // text, X, Y, colour, font name, font size, bold, italic
 QString labelRecordLine(const Drawing& d, int index);
 

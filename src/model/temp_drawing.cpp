@@ -9,13 +9,12 @@
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/parsers.h"
+#include "model/scroll_bars.h"
 #include "platform/files.h"
 #include "platform/prompts.h"
 #include "platform/text_codec.h"
 #include "model/window.h"
-#include "render/file_previews.h"
-#include "render/page_layout.h"
-#include "render/zoom.h"
+#include "model/page_layouts.h"
 
 #include <QFileInfo>
 
@@ -85,8 +84,8 @@ void RestoreTemporaryDrawing(TempRestore why)
         d.DeviceStrings = parts.devices;
         d.LabelStrings = parts.remainder;
 
-        render::ApplyPageLayout();
-        render::UpdateScrollBars();
+        ApplyPageLayout();
+        UpdateScrollBars();
         Window& canvas = window();
         if (t.ShowGrid) canvas.drawGrid();
         else canvas.clearCanvas();
@@ -113,35 +112,6 @@ FilePreview& filePreview()
 {
     static FilePreview preview;
     return preview;
-}
-
-void PreviewDrawing(const QString& folder, const QString& file)
-{
-    FilePreview& p = filePreview();
-    try {
-        p.openEnabled = true;
-        p.caption = QStringLiteral("Drawing Preview");
-        p.boxCleared = false;
-        // A file too large to be a drawing shows nothing; opening it says why.
-        if (drawingFileTooLarge(folder + file)) {
-            p.boxCleared = true;
-            return;
-        }
-        const DrawingFileText source = readDrawingFile(folder + file);
-        Drawing& model = *p.model;
-        model.DrawingFileDate = source.date;
-        const DrawingTextParts parts = splitDrawingText(source.text, source.date);
-        p.layoutKey = parts.layoutKey.value_or(model::pageView().PageLayout);
-        render::SizeFilePreview(p.layoutKey);
-        model.DeviceStrings = parts.devices;
-        ParseDeviceStrings(model);
-        render::PreviewCircuit(model);
-    } catch (...) {
-        p.boxCleared = true;
-        p.openEnabled = false;
-        p.caption = QStringLiteral("Bad File Structure");
-        platform::MsgBox(QStringLiteral("File structure corrupted and cannot be read."), platform::vbOKOnly);
-    }
 }
 
 }  // namespace model

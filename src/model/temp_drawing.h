@@ -2,8 +2,8 @@
 // The temporary drawing "Temp_Drawing.vtd" in the application folder: the
 // crash copy written before each device placement and on entering symbol
 // design mode, read back by File > Restore File from Crash and on leaving
-// symbol design mode. And the file dialog's preview, read into a model of
-// its own so that the open drawing is never touched.
+// symbol design mode. And the state of the file dialog's preview, read into
+// a model of its own so that the open drawing is never touched.
 #include "model/drawing.h"
 
 #include <QString>
@@ -26,7 +26,8 @@ enum class TempRestore {
 void RestoreTemporaryDrawing(TempRestore why = TempRestore::CrashCopy);
 
 // The file dialog's preview: a model of its own with the previewed file's
-// layout key and date, its open button and its caption.
+// layout key and date, its open button and its caption (filled by
+// render::PreviewDrawing).
 struct FilePreview {
     std::unique_ptr<Drawing> model = std::make_unique<Drawing>();
     QString layoutKey;
@@ -35,9 +36,5 @@ struct FilePreview {
     bool boxCleared = false;
 };
 FilePreview& filePreview();
-
-// Reads folder + file into the preview model and has it drawn in the preview
-// box; the open drawing, its page and its state stay as they are.
-void PreviewDrawing(const QString& folder, const QString& file);
 
 }  // namespace model

@@ -149,7 +149,7 @@ public:
     virtual float frameInnerWidth() const { return 12240.0f; }
     virtual float frameInnerHeight() const { return 9720.0f; }
     // The bars as they are; the setters change the control only (the
-    // change handler is render::SetScrollBarValue's to run).
+    // change handler is model::SetScrollBarValue's to run).
     virtual ScrollBarState bar(ScrollBar which) const { return {}; }
     virtual void setBarGeometry(ScrollBar which, float left, float top, float width, float height) {}
     virtual void setBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChange, std::int32_t smallChange) {}

@@ -65,7 +65,8 @@ public:
     {
         bool ok = false;
         const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
-                                                   QLineEdit::Normal, request.defaultText, &ok);
+                                                   request.masked ? QLineEdit::Password : QLineEdit::Normal,
+                                                   request.defaultText, &ok);
         return ok ? text : QString();
     }
 };
@@ -97,6 +98,11 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
     return handler().inputBox({prompt, resolvedTitle(title), defaultText});
+}
+
+QString PassPhraseBox(const QString& prompt, const QString& title)
+{
+    return handler().inputBox({prompt, resolvedTitle(title), QString(), true});
 }
 
 }  // namespace platform

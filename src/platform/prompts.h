@@ -48,6 +48,7 @@ struct InputBoxRequest {
     QString prompt;
     QString title;  // already resolved: never empty
     QString defaultText;
+    bool masked = false;  // each typed character shown as a dot (pass phrases)
 };
 
 class PromptHandler {
@@ -63,5 +64,7 @@ void setPromptHandler(PromptHandler* handler);
 
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = QString());
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
+// An input box whose entry field masks what is typed; starts empty.
+QString PassPhraseBox(const QString& prompt, const QString& title = QString());
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "render/dispatcher.h"
 
 #include "model/edit_state.h"
+#include "model/element_fields.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "render/primitives.h"
@@ -64,31 +65,36 @@ void drawStored(model::Drawing& d, platform::Surface& obj, int i, std::int32_t& 
 {
     const QString kind = at(d.DeviceKind, i);
     StoredElement e(d, i);
-    if (kind == QLatin1String("InsertTestSymbol")) {
-        // Always at unit size; the stored text, scales, rotation and flag are not used.
-        QString text;
-        float one = 1.0f, alsoOne = 1.0f;
-        std::int16_t rotation = 0, flag = 0;
-        symbols::routineForKey(kind)(obj, e.X, e.Y, colour, text, one, alsoOne, rotation, flag);
-    } else if (kind == QLatin1String("InsertSavedLine")) {
-        DrawSavedLine(obj, e.X1, e.Y1, e.X2, e.Y2, colour, e.Text);
-    } else if (kind == QLatin1String("InsertSavedSquare")) {
-        DrawSavedSquare(obj, e.X, e.Y, e.X2, e.Y2, colour, e.Text);
-    } else if (kind == QLatin1String("InsertCircle")) {
-        InsertCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect);
-    } else if (kind == QLatin1String("InsertSolidCircle") || kind == QLatin1String("InsertConnectionPoint")) {
-        InsertSolidCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect);
-    } else if (kind == QLatin1String("InsertSemiCircle")) {
-        InsertSemiCircle(obj, e.X, e.Y, e.Radius, e.Direction, colour, e.Text);
-    } else if (kind == QLatin1String("InsertArc")) {
+    using model::ElementShape;
+    switch (model::elementShape(kind)) {
+    case ElementShape::SavedLine: DrawSavedLine(obj, e.X1, e.Y1, e.X2, e.Y2, colour, e.Text); break;
+    case ElementShape::SavedSquare: DrawSavedSquare(obj, e.X, e.Y, e.X2, e.Y2, colour, e.Text); break;
+    case ElementShape::Circle: InsertCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect); break;
+    case ElementShape::SolidCircle: InsertSolidCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect); break;
+    case ElementShape::SemiCircle: InsertSemiCircle(obj, e.X, e.Y, e.Radius, e.Direction, colour, e.Text); break;
+    case ElementShape::Arc: {
         // The arc may normalise its angles: it gets copies, the stored ones stay.
         float start = at(d.DeviceStartAngle, i);
         float end = at(d.DeviceEndAngle, i);
         InsertArc(obj, e.X, e.Y, e.Radius, e.Direction, colour, e.Text, start, end, e.Aspect);
-    } else if (symbols::DeviceSymbolRoutine routine = symbols::routineForKey(kind)) {
-        routine(obj, e.X, e.Y, colour, e.Text, scaleX, scaleY, e.Rotation, e.Flag);
-    } else {
-        return;  // not a key of the table, or its routine is not there yet: nothing drawn
+        break;
+    }
+    case ElementShape::Symbol:
+        if (kind == QLatin1String("InsertTestSymbol")) {
+            // Always at unit size; the stored text, scales, rotation and flag are not used.
+            QString text;
+            float one = 1.0f, alsoOne = 1.0f;
+            std::int16_t rotation = 0, flag = 0;
+            symbols::routineForKey(kind)(obj, e.X, e.Y, colour, text, one, alsoOne, rotation, flag);
+        } else if (kind == QLatin1String("InsertConnectionPoint")) {
+            // A symbol record drawn as a solid circle.
+            InsertSolidCircle(obj, e.X, e.Y, e.Radius, colour, e.Text, e.Aspect);
+        } else if (symbols::DeviceSymbolRoutine routine = symbols::routineForKey(kind)) {
+            routine(obj, e.X, e.Y, colour, e.Text, scaleX, scaleY, e.Rotation, e.Flag);
+        } else {
+            return;  // not a key of the table, or its routine is not there yet: nothing drawn
+        }
+        break;
     }
     e.writeBack();
 }
@@ -111,10 +117,11 @@ void updateOptionFields(model::Drawing& d, int i)
 
     model::EditState& t = model::editState();
     model::Window& panels = model::window();
-    if (common == QLatin1String("InsertCircle")) {
+    const model::ElementShape commonShape = model::elementShape(common);
+    if (commonShape == model::ElementShape::Circle) {
         t.CircleRadius = at(d.DeviceRadius, last);
         panels.setFieldText(model::PanelField::txtRadius, platform::SingleToText(t.CircleRadius));
-    } else if (common == QLatin1String("InsertArc")) {
+    } else if (commonShape == model::ElementShape::Arc) {
         t.CircleRadius = at(d.DeviceRadius, last);
         t.ToolArcStart = at(d.DeviceStartAngle, last);
         t.ToolArcEnd = at(d.DeviceEndAngle, last);
@@ -129,8 +136,9 @@ void updateOptionFields(model::Drawing& d, int i)
 
     // Then by the element just drawn.
     const QString kind = at(d.DeviceKind, i);
-    if (kind == QLatin1String("InsertCircle") || kind == QLatin1String("InsertSolidCircle") ||
-        kind == QLatin1String("InsertArc")) {
+    const model::ElementShape shape = model::elementShape(kind);
+    if (shape == model::ElementShape::Circle || shape == model::ElementShape::SolidCircle ||
+        shape == model::ElementShape::Arc) {
         panels.setPanelVisible(model::PanelControl::picRadius, true);
         model::ShowToolOptions(kind);
     } else if (kind == QLatin1String("InsertText")) {

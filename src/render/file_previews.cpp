@@ -1,9 +1,15 @@
 #include "render/file_previews.h"
 
 #include "app/error_report.h"
+#include "model/drawing_files.h"
 #include "model/edit_state.h"
+#include "model/page_view.h"
+#include "model/parsers.h"
+#include "model/temp_drawing.h"
 #include "platform/files.h"
+#include "platform/prompts.h"
 #include "render/dispatcher.h"
+#include "render/page_layout.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -94,6 +100,35 @@ void PreviewPicture(platform::Surface& target, const QString& folder, const QStr
         const float height = target.fromDeviceY(picture.height()) - target.fromDeviceY(0);
         target.PaintPicture(picture, target.ScaleLeft(), target.ScaleTop(), width, height);
     });
+}
+
+void PreviewDrawing(const QString& folder, const QString& file)
+{
+    model::FilePreview& p = model::filePreview();
+    try {
+        p.openEnabled = true;
+        p.caption = QStringLiteral("Drawing Preview");
+        p.boxCleared = false;
+        // A file too large to be a drawing shows nothing; opening it says why.
+        if (model::drawingFileTooLarge(folder + file)) {
+            p.boxCleared = true;
+            return;
+        }
+        const model::DrawingFileText source = model::readDrawingFile(folder + file);
+        model::Drawing& preview = *p.model;
+        preview.DrawingFileDate = source.date;
+        const model::DrawingTextParts parts = model::splitDrawingText(source.text, source.date);
+        p.layoutKey = parts.layoutKey.value_or(model::pageView().PageLayout);
+        SizeFilePreview(p.layoutKey);
+        preview.DeviceStrings = parts.devices;
+        model::ParseDeviceStrings(preview);
+        PreviewCircuit(preview);
+    } catch (...) {
+        p.boxCleared = true;
+        p.openEnabled = false;
+        p.caption = QStringLiteral("Bad File Structure");
+        platform::MsgBox(QStringLiteral("File structure corrupted and cannot be read."), platform::vbOKOnly);
+    }
 }
 
 }  // namespace render

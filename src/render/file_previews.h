@@ -25,6 +25,11 @@ void setPreviewBox(platform::Surface* box, std::function<void()> fitToPage = {})
 void PreviewCircuit(model::Drawing& preview);
 void PreviewCircuit(model::Drawing& preview, platform::Surface& box);
 
+// Reads folder + file into the preview model (model::filePreview()) and has
+// it drawn in the preview box; the open drawing, its page and its state stay
+// as they are.
+void PreviewDrawing(const QString& folder, const QString& file);
+
 // Clears the box and paints the picture file folder + fileName at its own
 // size at the box's top left. A picture that cannot be loaded is reported as
 // "Preview Picture: Line 1" and leaves the box cleared.

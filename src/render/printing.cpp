@@ -10,7 +10,7 @@
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "render/dispatcher.h"
-#include "render/page_layout.h"
+#include "model/page_layouts.h"
 #include "render/primitives.h"
 
 #include <QApplication>
@@ -106,7 +106,7 @@ void setUpPage(platform::PrinterSurface& printer, PrintState& s, SavedSettings& 
         }
     };
     const QString& key = view.PageLayout;
-    const std::optional<PageLayoutInfo> layout = lookupPageLayout(key);
+    const std::optional<model::PageLayoutInfo> layout = model::lookupPageLayout(key);
     const bool landscape = layout && layout->orientIndex == 1;
 
     // 1-3.

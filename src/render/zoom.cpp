@@ -2,11 +2,11 @@
 
 #include "model/edit_state.h"
 #include "model/page_view.h"
+#include "model/scroll_bars.h"
 #include "model/selection_ops.h"
 #include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
-#include "render/scroll_bars.h"
 #include "render/redraw.h"
 
 namespace render {
@@ -48,27 +48,7 @@ void finishZoomScale()
     view.VScrollValue = platform::CInt((view.ZoomPointY - view.ViewHeight * view.ZoomAnchorRatioY) * 100.0f);
 }
 
-void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
-{
-    model::Window& canvas = model::window();
-    if (page >= visible) {
-        const std::int32_t max = platform::CInt((page - visible) * 100.0f);
-        SetScrollBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
-        if (value < 0) value = 0;
-        if (canvas.bar(which).Max >= value) SetScrollBarValue(which, value);
-    } else {
-        SetScrollBarValue(which, 0);
-    }
-}
-
 }  // namespace
-
-QString currentScaleText()
-{
-    const double percent = static_cast<double>(model::pageView().ZoomFactor) * 100.0;
-    const auto rounded = static_cast<float>(platform::RoundHalfEven(percent, 4));
-    return QStringLiteral("Current Scale = ") + platform::SingleToText(rounded) + QLatin1Char('%');
-}
 
 void ZoomIn()
 {
@@ -86,7 +66,7 @@ void ZoomIn()
     view.CanvasScaleWidth /= ZoomStepFactor;
     view.CanvasScaleHeight /= ZoomStepFactor;
     finishZoomScale();
-    UpdateScrollBars();
+    model::UpdateScrollBars();
     if (!redrawState().RedrawDone) model::window().redraw();
 }
 
@@ -108,42 +88,10 @@ void ZoomOut()
     finishZoomScale();
     model::Window& canvas = model::window();
     canvas.setCanvasVisible(false);
-    UpdateScrollBars();
+    model::UpdateScrollBars();
     if (!redrawState().RedrawDone) canvas.redraw();
     canvas.setCanvasVisible(true);
     canvas.focusCanvas();
-}
-
-void UpdateScrollBars()
-{
-    model::EditState& t = model::editState();
-    model::PageView& view = model::pageView();
-    model::Window& canvas = model::window();
-    if (view.ZoomInClick || view.ZoomOutClick) model::window().setStatus(currentScaleText());
-    if (t.SimulationMode) {
-        canvas.setBarVisible(ScrollBar::Horizontal, false);
-        canvas.setBarVisible(ScrollBar::Vertical, false);
-        return;
-    }
-    const bool hNeeded = view.PageWidth > view.ViewWidth;
-    if (!hNeeded) view.HScrollValue = 0;
-    const bool vNeeded = view.PageHeight > view.ViewHeight;
-    if (!vNeeded) view.VScrollValue = 0;
-
-    view.FrameInnerHeight = canvas.frameInnerHeight() - (hNeeded ? ScrollBarThickness : 0.0f);
-    view.FrameInnerWidth = canvas.frameInnerWidth() - (vNeeded ? ScrollBarThickness : 0.0f);
-    if (view.FrameInnerHeight > 0.0f && view.FrameInnerWidth > 0.0f) {
-        const ScrollBarState& v = canvas.bar(ScrollBar::Vertical);
-        canvas.setBarGeometry(ScrollBar::Vertical, canvas.frameInnerWidth() - ScrollBarThickness, v.Top, v.Width,
-                              view.FrameInnerHeight);
-        fitBar(ScrollBar::Vertical, view.PageHeight, view.ViewHeight, view.VScrollValue);
-        const ScrollBarState& h = canvas.bar(ScrollBar::Horizontal);
-        canvas.setBarGeometry(ScrollBar::Horizontal, h.Left, canvas.frameInnerHeight() - h.Height,
-                              view.FrameInnerWidth, h.Height);
-        fitBar(ScrollBar::Horizontal, view.PageWidth, view.ViewWidth, view.HScrollValue);
-    }
-    canvas.setBarVisible(ScrollBar::Vertical, vNeeded);
-    canvas.setBarVisible(ScrollBar::Horizontal, hNeeded);
 }
 
 }  // namespace render

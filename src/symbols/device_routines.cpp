@@ -1,5 +1,3 @@
-#include "devtools/test_symbol.h"
-
 #include "symbols/bipolar_transistors.h"
 #include "symbols/bridge_rectifier.h"
 #include "symbols/capacitors.h"
@@ -31,6 +29,7 @@
 #include "symbols/solenoids_selectors.h"
 #include "symbols/accessory_coil.h"
 #include "symbols/switches.h"
+#include "symbols/test_symbol.h"
 #include "symbols/thermal_overloads.h"
 #include "symbols/thyristors.h"
 #include "symbols/timer_contacts.h"
@@ -211,7 +210,7 @@ const NamedRoutine kRoutines[] = {
     {"InsertIECOnDelayNC", InsertIECOnDelayNC},
     {"InsertIECOffDelayNO", InsertIECOffDelayNO},
     {"InsertIECOffDelayNC", InsertIECOffDelayNC},
-    {"InsertTestSymbol", devtools::InsertTestSymbol},
+    {"InsertTestSymbol", InsertTestSymbol},
 };
 
 // Drawn by the primitives, with arguments of their own.

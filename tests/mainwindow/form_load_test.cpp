@@ -1,6 +1,7 @@
 #include "form_fixture.h"
 
 #include "app/folders.h"
+#include "devtools/test_strip.h"
 #include "app/preferences.h"
 #include "mainwindow/tool_state.h"
 #include "platform/files.h"

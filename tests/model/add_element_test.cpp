@@ -3,7 +3,6 @@
 #include "app/folders.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
-#include "palette/palette_state.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "support/model_helpers.h"
@@ -300,9 +299,7 @@ TEST(InitDrawing, StartsEmptyWithTheDefaults)
     page.PageWidth = 17.0f;
     t.SelectedButton = 12;
     platform::setClock([] { return QDateTime(QDate(2011, 1, 10), QTime(15, 30)); });
-    palette::paletteState().ButtonHasVariants.assign(3, -1);
     model::InitDrawing();
-    EXPECT_EQ(palette::paletteState().ButtonHasVariants, std::vector<std::int16_t>(92, 0));
 
     const model::Drawing& d = drawing();
     EXPECT_EQ(d.DeviceCount, 0);

@@ -7,6 +7,7 @@
 #include "model/parsers.h"
 #include "model/section_texts.h"
 #include "model/temp_drawing.h"
+#include "render/file_previews.h"
 #include "support/fake_window.h"
 #include "platform/surface_recording.h"
 #include "render/primitives.h"
@@ -351,7 +352,7 @@ TEST(DrawingFiles, AFileLargerThanAnyDrawingIsRefusedUnreadAndPreviewsAsNothing)
     QElapsedTimer clock;
     clock.start();
     ts::openDrawing(folder, QStringLiteral("Huge.vtd"));
-    model::PreviewDrawing(folder, QStringLiteral("Huge.vtd"));
+    render::PreviewDrawing(folder, QStringLiteral("Huge.vtd"));
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_LT(peakMegabytes() - before, 20);
     EXPECT_EQ(prompts().shownTexts(),

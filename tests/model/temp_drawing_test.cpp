@@ -5,6 +5,7 @@
 #include "model/file_state.h"
 #include "model/labels.h"
 #include "model/temp_drawing.h"
+#include "render/file_previews.h"
 #include "model/undo_restore.h"
 #include "render/page_layout.h"
 #include "support/model_helpers.h"
@@ -148,7 +149,7 @@ TEST(FilePreview, ReadsIntoAModelOfItsOwn)
     ts::addElement(ts::device("InsertLamp", 1, 1));
     d.DrawingFileDate = 45000;
     const QString before = d.DeviceStrings.toString();
-    model::PreviewDrawing(folder, QStringLiteral("devices_and_labels.vtd"));
+    render::PreviewDrawing(folder, QStringLiteral("devices_and_labels.vtd"));
     const model::FilePreview& p = model::filePreview();
     EXPECT_EQ(p.model->DeviceCount, 8);
     EXPECT_EQ(p.layoutKey, QStringLiteral("297x420Landscape"));
@@ -167,18 +168,18 @@ TEST(FilePreview, OldFilesPreviewOnTheLetterPageAndTransformersByTheirOwnDate)
     const QString folder = ts::installGolden(QStringLiteral("old_layout.vtd"), ts::dayTime(2010, 12, 1));
     model::pageView().PageLayout = QStringLiteral("17x22Portrait");
     model::pageView().PageWidth = 17;
-    model::PreviewDrawing(folder, QStringLiteral("old_layout.vtd"));
+    render::PreviewDrawing(folder, QStringLiteral("old_layout.vtd"));
     EXPECT_EQ(model::filePreview().layoutKey, QStringLiteral("8.5x11Portrait"));
     EXPECT_EQ(render::filePreviewLayout().previewWidth, 8.5f * 250.0f);
 
     ts::installGolden(QStringLiteral("short_transformers.vtd"), ts::dayTime(2011, 2, 1));
-    model::PreviewDrawing(folder, QStringLiteral("short_transformers.vtd"));
+    render::PreviewDrawing(folder, QStringLiteral("short_transformers.vtd"));
     EXPECT_EQ(model::filePreview().model->DeviceRotation[0], 2);
 }
 
 TEST(FilePreview, AVanishedFileShowsBadFileStructure)
 {
-    model::PreviewDrawing(app::folders().DrawingsFolder, QStringLiteral("gone.vtd"));
+    render::PreviewDrawing(app::folders().DrawingsFolder, QStringLiteral("gone.vtd"));
     const model::FilePreview& p = model::filePreview();
     EXPECT_FALSE(p.openEnabled);
     EXPECT_TRUE(p.boxCleared);

@@ -61,13 +61,13 @@ const LayoutCase cases[] = {
 
 TEST_F(PageLayoutTest, EveryKeyGivesItsPageShapeOptionsAndPaper)
 {
-    ASSERT_EQ(render::pageLayoutKeys().size(), 24);
+    ASSERT_EQ(model::pageLayoutKeys().size(), 24);
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_TRUE(render::pageLayoutKeys().contains(QString::fromLatin1(c.key)));
+        EXPECT_TRUE(model::pageLayoutKeys().contains(QString::fromLatin1(c.key)));
 
         model::pageView().PageLayout = QString::fromLatin1(c.key);
-        render::ApplyPageLayout();
+        model::ApplyPageLayout();
         EXPECT_EQ(model::pageView().PageWidth, c.width);
         EXPECT_EQ(model::pageView().PageHeight, c.height);
         EXPECT_EQ(fakeWindow().canvasWidth(), c.width * 1440.0f);
@@ -92,7 +92,7 @@ TEST_F(PageLayoutTest, EveryKeyGivesItsPageShapeOptionsAndPaper)
         EXPECT_EQ(render::filePreviewLayout().previewWidth, c.width * 250.0f);
         EXPECT_EQ(render::filePreviewLayout().previewHeight, c.height * 250.0f);
 
-        const render::PageLayoutInfo printed = render::printLayout(QString::fromLatin1(c.key));
+        const model::PageLayoutInfo printed = model::printLayout(QString::fromLatin1(c.key));
         EXPECT_EQ(printed.paperSize, c.paperSize);
         EXPECT_EQ(printed.orientation, c.orientation);
     }
@@ -100,7 +100,7 @@ TEST_F(PageLayoutTest, EveryKeyGivesItsPageShapeOptionsAndPaper)
 
 TEST_F(PageLayoutTest, SizeIndexElevenIsTheLastOption)
 {
-    const auto& rows = render::pageLayoutRows();
+    const auto& rows = model::pageLayoutRows();
     for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].sizeIndex, static_cast<int>(i));
     EXPECT_STREQ(rows[11].sizeTag, "17x22");
 }
@@ -112,7 +112,7 @@ TEST_F(PageLayoutTest, ApplyKeepsZoomAndScaleOriginAndDrawsGridThenRedraws)
     fakeWindow().setScaleLeft(1.5f);
     fakeWindow().setScaleTop(2.0f);
     model::pageView().PageLayout = QStringLiteral("297x420Landscape");
-    render::ApplyPageLayout();
+    model::ApplyPageLayout();
     EXPECT_EQ(model::pageView().ZoomFactor, 1.5625f);
     EXPECT_EQ(model::pageView().ZoomStep, 2);
     EXPECT_EQ(fakeWindow().scaleLeft(), 1.5f);
@@ -127,16 +127,16 @@ TEST_F(PageLayoutTest, ApplyKeepsZoomAndScaleOriginAndDrawsGridThenRedraws)
 TEST_F(PageLayoutTest, UnknownKeysKeepThePreviousPage)
 {
     model::pageView().PageLayout = QStringLiteral("10x14Landscape");
-    render::ApplyPageLayout();
+    model::ApplyPageLayout();
     for (const char* bad : {"", "8.5x11portrait", "9x12Portrait", "8.5x11Portrait ", "A4Portrait", "8.5x11"}) {
         SCOPED_TRACE(bad);
         model::pageView().PageLayout = QString::fromLatin1(bad);
-        render::ApplyPageLayout();
+        model::ApplyPageLayout();
         EXPECT_EQ(model::pageView().PageWidth, 14.0f);
         EXPECT_EQ(model::pageView().PageHeight, 10.0f);
         EXPECT_EQ(fakeWindow().canvasWidth(), 14.0f * 1440.0f);  // still sized from the kept page
-        EXPECT_FALSE(render::lookupPageLayout(QString::fromLatin1(bad)));
-        const render::PageLayoutInfo printed = render::printLayout(QString::fromLatin1(bad));
+        EXPECT_FALSE(model::lookupPageLayout(QString::fromLatin1(bad)));
+        const model::PageLayoutInfo printed = model::printLayout(QString::fromLatin1(bad));
         EXPECT_EQ(printed.paperSize, 1);
         EXPECT_EQ(printed.orientation, 1);
     }
@@ -187,7 +187,7 @@ TEST_F(PageLayoutTest, EmptyKeyPreviewsThePendingLayoutNotTheOpenDrawing)
 TEST_F(PageLayoutTest, FilePreviewArrangesTheDialogAndLeavesTheOpenPage)
 {
     model::pageView().PageLayout = QStringLiteral("8.5x11Portrait");
-    render::ApplyPageLayout();
+    model::ApplyPageLayout();
     render::SizeFilePreview(QStringLiteral("17x22Landscape"));
     const render::FilePreviewLayout& f = render::filePreviewLayout();
     EXPECT_EQ(f.previewWidth, 22 * 250.0f);

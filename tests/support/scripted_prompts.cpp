@@ -32,7 +32,7 @@ int ScriptedPrompts::msgBox(const platform::MsgBoxRequest& request)
 
 QString ScriptedPrompts::inputBox(const platform::InputBoxRequest& request)
 {
-    shown_.push_back({true, request.prompt, request.title, 0, request.defaultText});
+    shown_.push_back({true, request.prompt, request.title, 0, request.defaultText, request.masked});
     if (!inputAnswers_.empty()) {
         QString answer = inputAnswers_.front();
         inputAnswers_.pop_front();

@@ -18,6 +18,7 @@ struct ShownPrompt {
     QString title;
     int buttons = 0;
     QString defaultText;
+    bool masked = false;
 };
 
 class ScriptedPrompts final : public platform::PromptHandler {

@@ -1,6 +1,6 @@
 #include "symbols/device_frame.h"
 
-#include "devtools/test_symbol.h"
+#include "symbols/test_symbol.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "platform/surface_recording.h"
@@ -169,7 +169,7 @@ TEST(TestSymbol, DrawsSeventeenStrokesAndAnUnscaledLabel)
     platform::RecordingSurface canvas;
     Call c;
     c.scaleX = 2.0f;
-    run(devtools::InsertTestSymbol, canvas, c);
+    run(symbols::InsertTestSymbol, canvas, c);
     const auto drawn = canvas.drawing();
     ASSERT_EQ(drawn.size(), 17u);
     float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;

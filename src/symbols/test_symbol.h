@@ -3,8 +3,8 @@
 // attached label "Test". Its callers always draw it at scale 1 by 1.
 #include "symbols/device_frame.h"
 
-namespace devtools {
+namespace symbols {
 
 VOLTRANE_DEVICE_ROUTINE(InsertTestSymbol);
 
-}  // namespace devtools
+}  // namespace symbols

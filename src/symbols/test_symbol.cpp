@@ -1,9 +1,7 @@
-#include "devtools/test_symbol.h"
+#include "symbols/test_symbol.h"
 
-namespace devtools {
+namespace symbols {
 namespace {
-
-using symbols::Segment;
 
 constexpr Segment kFigure[] = {
     {0, 0, 0, 0.0625},               // upper stub on the insertion point's column
@@ -35,4 +33,4 @@ VOLTRANE_DEVICE_ROUTINE(InsertTestSymbol)
     f.record(0.25, -0.25, true);
 }
 
-}  // namespace devtools
+}  // namespace symbols

@@ -2,16 +2,14 @@
 // The page frame's scroll bars HScroll1 and VScroll1 as the page layout, zoom
 // and scroll routines drive them through the window (model/window.h): giving
 // a bar a value it does not hold runs its change handler, as the window
-// system does.
+// system does. Opening a drawing and each zoom fit them to the page.
 #include "model/window.h"
+
+#include <QString>
 
 #include <cstdint>
 
-namespace render {
-
-using model::ScrollBar;
-using model::ScrollBarState;
-using model::ScrollBarThickness;
+namespace model {
 
 void SetScrollBarValue(ScrollBar which, std::int32_t value);
 // A bar whose maximum drops below its value moves to the maximum, and its
@@ -22,4 +20,11 @@ void SetScrollBarRange(ScrollBar which, std::int32_t max, std::int32_t largeChan
 // is redrawn.
 void ScrollBarChanged(ScrollBar which);
 
-}  // namespace render
+// Fits the scroll bars to the visible part of the page and hands them the
+// scroll values the last zoom computed.
+void UpdateScrollBars();
+
+// "Current Scale = 156.25%": the zoom as the status line shows it.
+QString currentScaleText();
+
+}  // namespace model
