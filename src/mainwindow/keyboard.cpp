@@ -13,7 +13,7 @@
 #include "model/undo_ring.h"
 #include "model/window.h"
 #include "render/redraw.h"
-#include "render/scroll_bars.h"
+#include "model/scroll_bars.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -72,7 +72,7 @@ void pageDown()
     const double value = top + 2.0f * page.ViewHeight < page.PageHeight
                              ? bar.Value + double(page.ViewHeight) * 100.0
                              : (double(page.PageHeight) - double(page.ViewHeight)) * 100.0;
-    render::SetScrollBarValue(model::ScrollBar::Vertical, static_cast<std::int32_t>(std::lround(value)));
+    model::SetScrollBarValue(model::ScrollBar::Vertical, static_cast<std::int32_t>(std::lround(value)));
 }
 
 void pageUp()
@@ -81,7 +81,7 @@ void pageUp()
     const model::ScrollBarState bar = model::window().bar(model::ScrollBar::Vertical);
     const float top = model::window().scaleTop();
     const double value = top > page.ViewHeight ? bar.Value - double(page.ViewHeight) * 100.0 : 0.0;
-    render::SetScrollBarValue(model::ScrollBar::Vertical, static_cast<std::int32_t>(std::lround(value)));
+    model::SetScrollBarValue(model::ScrollBar::Vertical, static_cast<std::int32_t>(std::lround(value)));
 }
 
 // The arrows step the palette button while a tool is armed.
