@@ -6,6 +6,8 @@
 // none lets an exception out.
 #include <QString>
 
+class QWidget;
+
 #include <cstdint>
 #include <functional>
 
@@ -24,6 +26,10 @@ struct CanvasState {
     std::int16_t PictureDragging = 0;
     float PictureDragStartX = 0.0f;
     float PictureDragStartY = 0.0f;
+    // Where the dragged control stands, in inches: the picture takes it at
+    // the release.
+    float PictureLeft = 0.0f;
+    float PictureTop = 0.0f;
     // A press on a label drags the selected labels; the grab point is the
     // pointer within the pressed label, in twips. LabelDragged: the last
     // move over a label moved them. LabelPopupShown: a right press opened
@@ -32,14 +38,16 @@ struct CanvasState {
     float LabelGrabX = 0.0f;
     float LabelGrabY = 0.0f;
     std::int16_t LabelDragged = 0;
+    // How far the selected labels' controls have been dragged, in inches.
+    float LabelDragX = 0.0f;
+    float LabelDragY = 0.0f;
     std::int16_t LabelPopupShown = 0;
 };
 CanvasState& canvasState();
 
-// What the canvas hands to parts of the program that are built later: the
-// insertion point of a new user symbol and the copy or move. The state is
-// the user symbols' own; the empty hooks do nothing until those parts fill
-// them.
+// What the canvas hands to the making of a new user symbol: its insertion
+// point. The state is the user symbols' own; the empty hooks do nothing
+// until symbol design fills them.
 struct LaterPartHooks {
     std::int16_t WaitingForSymbolOrigin = 0;
     std::int16_t SymbolSaveStarted = 0;
@@ -48,9 +56,6 @@ struct LaterPartHooks {
     std::function<void()> CollectDesignSymbolElements;
     std::function<void()> CollectSelectedSymbolElements;
     std::function<void()> CreateUserSymbol;
-    // A point of a copy or move; true when the chain goes on (the first
-    // point of a move). Without it the click ends there.
-    std::function<bool(float X, float Y)> CopyMovePoint;
 };
 LaterPartHooks& laterParts();
 
@@ -65,6 +70,35 @@ void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y);
 void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y);
 void picVT_MouseUp(FrmVT& form, int Button, int Shift, float X, float Y);
 void picVT_DblClick(FrmVT& form);
+
+// Copy, move and paste: the Edit menu's commands, and a point of a copy or
+// move given on the canvas (true when the click goes on down the chain: the
+// first point of a move).
+void mnuEditCopy_Click(FrmVT& form);
+void mnuEditMove_Click(FrmVT& form);
+void mnuEditPaste_Click(FrmVT& form);
+bool CopyMovePoint(FrmVT& form);
+
+// The controls over the canvas: an inserted picture's img(Index) and a
+// label's lbl(Index); X, Y in twips from the control's corner.
+void img_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
+void img_MouseMove(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
+void img_MouseUp(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
+void lbl_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
+void lbl_MouseMove(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
+void lbl_MouseUp(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
+void lbl_Click(FrmVT& form, int Index);
+// A label or picture control made after the window: its mouse events go to
+// the handlers above.
+void watchCanvasControl(QWidget* control);
+
+// The keyboard. KeyCode is the virtual-key code (Esc 27, Page Up 33, Left 37
+// ... letters their capital, 187 the equals/plus key and 189 the minus key);
+// Shift the sum of Shift 1, Ctrl 2 and Alt 4. Form_KeyPress returns the
+// character to pass on (0 swallows it).
+void Form_KeyDown(FrmVT& form, int KeyCode, int Shift);
+int Form_KeyPress(FrmVT& form, int KeyAscii);
+void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift);
 
 // Selection.
 void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight, float hitTop, float hitBottom);
@@ -107,6 +141,13 @@ void cmdSnap_Click(FrmVT& form);
 void cmdSnap_MouseDown(FrmVT& form, int Button);
 void cmdSnapHigher_Click(FrmVT& form);
 void cmdSnapLower_Click(FrmVT& form);
+// The snap halved and doubled, by the tool bar and the keys, and its caption
+// brought up to date. Halving stops at MinSnapValue, so that the snap pass
+// of every mouse move stays short; doubling stops before the value leaves
+// the range of a single.
+void HalveSnap(FrmVT& form);
+void DoubleSnap(FrmVT& form);
+inline constexpr float MinSnapValue = 1.0f / 1024.0f;
 void cmdDrawWidth_Click(FrmVT& form, int Index);
 void cmdZoomIn_Click(FrmVT& form);
 void cmdZoomOut_Click(FrmVT& form);

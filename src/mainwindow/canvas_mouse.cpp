@@ -18,6 +18,7 @@
 #include "simulation/simulation.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
@@ -211,9 +212,7 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
             // 8. A point of a copy or move belongs to the copy and move; only
             // the first point of a move goes on down the chain.
             bool goOn = false;
-            IgnoreErrors([&] {
-                if (laterParts().CopyMovePoint) goOn = laterParts().CopyMovePoint(X, Y);
-            });
+            IgnoreErrors([&] { goOn = CopyMovePoint(form); });
             if (goOn) selectOrPlace(form, Button, X, Y);
             return;
         }
@@ -301,6 +300,8 @@ public:
             if (watched == form_.picGrip) return gripEvent(event);
             if (watched == form_.txtEdit) return textEvent(event);
             if (watched == form_.cmdSnap) return snapEvent(event);
+            if (watched->objectName() == QLatin1String("img")) return pictureEvent(static_cast<QWidget*>(watched), event);
+            if (watched->objectName() == QLatin1String("lbl")) return labelEvent(static_cast<QWidget*>(watched), event);
             if (event->type() == QEvent::FocusIn) noteFocus(watched);
             if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd ||
                 watched == form_.cmbScale->lineEdit())
@@ -343,6 +344,76 @@ private:
             return true;
         default: return false;
         }
+    }
+
+    // The pointer over a picture or label control, in twips from the
+    // control's corner as it stands in inches (the widget itself stands on
+    // whole pixels).
+    QPointF twipsFrom(QWidget* w, const QMouseEvent* me, float left, float top) const
+    {
+        const platform::CanvasSurface& c = *form_.picVT;
+        const QPointF p = QPointF(w->pos()) + me->position();
+        const double zoomTwips = 1440.0 * model::pageView().ZoomFactor;
+        return {(c.fromDeviceX(p.x()) - left) * zoomTwips, (c.fromDeviceY(p.y()) - top) * zoomTwips};
+    }
+
+    static bool isMouseEvent(const QEvent* event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease: return true;
+        default: return false;
+        }
+    }
+
+    // A control's press (a double click presses again), move and release,
+    // each with the pointer in twips from the control's corner at (left, top).
+    using ControlHandler = void (*)(FrmVT&, int, int, int, float, float);
+    bool controlMouse(QWidget* w, const QMouseEvent* me, int index, float left, float top, ControlHandler down,
+                      ControlHandler move, ControlHandler up)
+    {
+        const QPointF at = twipsFrom(w, me, left, top);
+        const float x = float(at.x()), y = float(at.y());
+        const int shift = shiftOf(me->modifiers());
+        switch (me->type()) {
+        case QEvent::MouseMove: move(form_, index, buttonsOf(me->buttons()), shift, x, y); break;
+        case QEvent::MouseButtonRelease: up(form_, index, buttonOf(me->button()), shift, x, y); break;
+        default: down(form_, index, buttonOf(me->button()), shift, x, y); break;
+        }
+        return true;
+    }
+
+    bool pictureEvent(QWidget* w, QEvent* event)
+    {
+        const int index = w->property("index").toInt();
+        const model::Drawing& d = model::drawing();
+        const CanvasState& cs = canvasState();
+        if (!isMouseEvent(event) || index >= d.PictureCount) return false;
+        const model::PictureItem& p = model::at(d.Pictures, index);
+        const bool dragging = cs.PictureDragging != 0;
+        return controlMouse(w, static_cast<QMouseEvent*>(event), index, dragging ? cs.PictureLeft : p.X,
+                            dragging ? cs.PictureTop : p.Y, img_MouseDown, img_MouseMove, img_MouseUp);
+    }
+
+    bool labelEvent(QWidget* w, QEvent* event)
+    {
+        const int index = w->property("index").toInt();
+        const model::Drawing& d = model::drawing();
+        const CanvasState& cs = canvasState();
+        if (!isMouseEvent(event) || index >= d.LabelCount) return false;
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const bool moving = cs.LabelDragActive != 0 && model::at(d.LabelSelected, index) != 0;
+        // A click is a press and a release of the left button on the label
+        // as it now stands.
+        const bool click = me->type() == QEvent::MouseButtonRelease && me->button() == Qt::LeftButton &&
+                           w->rect().contains(me->position().toPoint());
+        controlMouse(w, me, index, model::at(d.LabelX, index) + (moving ? cs.LabelDragX : 0.0f),
+                     model::at(d.LabelY, index) + (moving ? cs.LabelDragY : 0.0f), lbl_MouseDown, lbl_MouseMove,
+                     lbl_MouseUp);
+        if (click) lbl_Click(form_, index);
+        return true;
     }
 
     bool gripEvent(QEvent* event)
@@ -417,6 +488,65 @@ private:
     FrmVT& form_;
 };
 
+// The virtual-key code of a key the main window acts on, 0 for the rest:
+// the equals/plus and minus keys of the main keyboard only, not the pad's.
+int keyCodeOf(const QKeyEvent* ke)
+{
+    const bool pad = ke->modifiers() & Qt::KeypadModifier;
+    const int k = ke->key();
+    switch (k) {
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Equal:
+    case Qt::Key_Plus: return pad ? 0 : 187;
+    case Qt::Key_Minus:
+    case Qt::Key_Underscore: return pad ? 0 : 189;
+    default: return k >= Qt::Key_A && k <= Qt::Key_Z ? k : 0;
+    }
+}
+
+// The main window sees every key of its own controls first: the focused
+// control's key goes to Form_KeyDown (and, on the canvas, to picVT_KeyDown)
+// before the control has it. Esc goes no further.
+class KeyPreview final : public QObject {
+public:
+    KeyPreview(FrmVT& form, QObject* parent) : QObject(parent), form_(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || frmVT() != &form_) return false;
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || w->window() != &form_) return false;
+        // Only the first receiver: a key that a control passes on reaches
+        // its parents too.
+        QWidget* focus = QApplication::focusWidget();
+        if (focus ? w != focus : !w->isWindow()) return false;
+        try {
+            const auto* ke = static_cast<QKeyEvent*>(event);
+            const int code = keyCodeOf(ke), shift = shiftOf(ke->modifiers());
+            if (code != 0) {
+                Form_KeyDown(form_, code, shift);
+                if (w == form_.picVT && frmVT() == &form_) picVT_KeyDown(form_, code, shift);
+            }
+            const QString text = ke->text();
+            if (code == 27 || (!text.isEmpty() && Form_KeyPress(form_, text.at(0).unicode()) == 0)) return true;
+        } catch (const std::bad_alloc&) {
+            app::ReportError(QStringLiteral("Keyboard"), platform::currentError(std::current_exception()));
+        } catch (...) {
+            app::NoteIgnoredError(std::current_exception());
+        }
+        return false;
+    }
+
+private:
+    FrmVT& form_;
+};
+
 QFrame* overlay(QWidget* parent, const char* name, const QString& style)
 {
     auto* f = new QFrame(parent);
@@ -480,11 +610,25 @@ void onMenu(FrmVT& form, const char* name, F f)
 
 }  // namespace
 
+void watchCanvasControl(QWidget* control)
+{
+    QWidget* window = control->window();
+    if (QObject* filter = window ? window->findChild<QObject*>(QStringLiteral("canvasEvents"), Qt::FindDirectChildrenOnly)
+                                 : nullptr)
+        control->installEventFilter(filter);
+}
+
 void ConnectCanvasEvents(FrmVT& form)
 {
     FrmVT* f = &form;
     auto* filter = new CanvasEventFilter(form, &form);
+    filter->setObjectName(QStringLiteral("canvasEvents"));
+    qApp->installEventFilter(new KeyPreview(form, &form));
     form.picVT->setMouseTracking(true);
+    // The controls over the canvas; those loaded later are watched as they
+    // are made (watchCanvasControl).
+    (*form.lbl)(0)->installEventFilter(filter);
+    (*form.img)(0)->installEventFilter(filter);
     for (QObject* o : std::initializer_list<QObject*>{form.picVT, form.picGrip, form.txtEdit, form.cmdSnap,
                                                       form.txtRadius, form.txtCircleStart, form.txtCircleEnd})
         o->installEventFilter(filter);
@@ -537,6 +681,9 @@ void ConnectCanvasEvents(FrmVT& form)
     // Menu items.
     onMenu(form, "mnuOptionReset", [f] { cmdReset_Click(*f); });
     onMenu(form, "mnuEditSelectAll", [f] { mnuEditSelectAll_Click(*f); });
+    onMenu(form, "mnuEditCopy", [f] { mnuEditCopy_Click(*f); });
+    onMenu(form, "mnuEditMove", [f] { mnuEditMove_Click(*f); });
+    onMenu(form, "mnuEditPaste", [f] { mnuEditPaste_Click(*f); });
     onMenu(form, "mnuEditDelete", [f] { mnuEditDelete_Click(*f); });
     onMenu(form, "mnuEditUndo", [f] { mnuEditUndo_Click(*f); });
     onMenu(form, "mnuEditRedo", [f] { mnuEditRedo_Click(*f); });

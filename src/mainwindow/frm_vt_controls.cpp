@@ -224,6 +224,7 @@ void FrmVT::buildControls()
         l->setObjectName(QStringLiteral("lbl"));
         l->setProperty("index", i);
         l->hide();
+        watchCanvasControl(l);
         return l;
     });
     img = std::make_unique<platform::ControlArray<QLabel>>([canvas](int i) {
@@ -231,6 +232,7 @@ void FrmVT::buildControls()
         l->setObjectName(QStringLiteral("img"));
         l->setProperty("index", i);
         l->hide();
+        watchCanvasControl(l);
         return l;
     });
     picGrip = pictureBox(picVT, "picGrip", 0, 0, 105, 105);

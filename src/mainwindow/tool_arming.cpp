@@ -4,7 +4,7 @@
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/frm_vt.h"
-#include "model/later_hooks.h"
+#include "model/copy_buffer.h"
 #include "model/selection_ops.h"
 #include "platform/numbers.h"
 #include "model/tool_option_panels.h"

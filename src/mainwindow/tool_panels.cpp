@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace mainwindow {
 namespace {
 
@@ -100,6 +102,8 @@ void cmdSnap_Click(FrmVT& form)
     }
     app::IgnoreErrors([&] { t.SnapValue = platform::TextToSingle(answer); });
     if (t.SnapValue == 0.0f) t.SnapValue = 0.25f;
+    // A step finer than the finest snap would make every mouse move crawl.
+    if (t.SnapValue > 0.0f && t.SnapValue < MinSnapValue) t.SnapValue = MinSnapValue;
     snapChanged(form);
 }
 
@@ -110,15 +114,21 @@ void cmdSnap_MouseDown(FrmVT& form, int Button)
     snapChanged(form);
 }
 
-void cmdSnapHigher_Click(FrmVT& form)
+void cmdSnapHigher_Click(FrmVT& form) { DoubleSnap(form); }
+
+void cmdSnapLower_Click(FrmVT& form) { HalveSnap(form); }
+
+void HalveSnap(FrmVT& form)
 {
-    model::editState().SnapValue *= 2.0f;
+    float& snap = model::editState().SnapValue;
+    if (snap / 2.0f >= MinSnapValue) snap /= 2.0f;
     snapChanged(form);
 }
 
-void cmdSnapLower_Click(FrmVT& form)
+void DoubleSnap(FrmVT& form)
 {
-    model::editState().SnapValue /= 2.0f;
+    float& snap = model::editState().SnapValue;
+    if (std::isfinite(snap * 2.0f)) snap *= 2.0f;
     snapChanged(form);
 }
 

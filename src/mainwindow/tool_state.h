@@ -58,6 +58,11 @@ struct ToolState {
     std::array<float, 2> RubberBandX{};
     std::array<float, 2> RubberBandY{};
 
+    // Copy and paste: each hint is shown once a run (the paste hint until
+    // it is acknowledged with OK).
+    Flag CopyHintShown = False;
+    Flag PasteHintShown = False;
+
     // Modes and options
     Flag AutoIncrement = False;
 

@@ -7,7 +7,7 @@
 #include "model/drawing_files.h"
 #include "model/file_state.h"
 #include "model/window.h"
-#include "model/later_hooks.h"
+#include "model/copy_buffer.h"
 #include "model/parsers.h"
 #include "model/scroll_bars.h"
 #include "model/selection_ops.h"

@@ -7,7 +7,6 @@
 #include "model/page_view.h"
 #include "model/drawing_files.h"
 #include "model/file_state.h"
-#include "model/later_hooks.h"
 #include "model/new_drawing.h"
 #include "model/parsers.h"
 #include "model/scroll_bars.h"

@@ -1,0 +1,191 @@
+// The controls over the canvas on the real main window: an inserted picture
+// selected and dragged by its control, its "TempImage(" file, and labels
+// clicked, dragged and opened for editing.
+#include "mainwindow/canvas_fixture.h"
+#include "app/folders.h"
+#include "model/window.h"
+#include "platform/screen.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using testsupport::prompts;
+
+namespace {
+
+class CanvasControlsTest : public testsupport::CanvasTest {
+protected:
+    // A 48 x 48 pixel picture (half an inch at zoom 1) at (x, y).
+    void addPicture(float x, float y)
+    {
+        model::Drawing& m = d();
+        const auto i = static_cast<std::size_t>(m.PictureCount);
+        if (m.Pictures.size() <= i) m.Pictures.resize(i + 1);
+        model::PictureItem& p = m.Pictures[i];
+        p.Picture = QImage(48, 48, QImage::Format_RGB32);
+        p.Picture.fill(Qt::red);
+        p.X = x;
+        p.Y = y;
+        p.Width = p.Height = 0.5f;
+        p.FileName = QStringLiteral("red.bmp");
+        if (i > 0) model::window().loadPictureControl(static_cast<int>(i));
+        model::window().showPictureControl(static_cast<int>(i), p.Picture, x, y);
+        ++m.PictureCount;
+    }
+    // Mouse events on a control, at pixel positions within it.
+    static void on(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton b, Qt::MouseButtons held)
+    {
+        QMouseEvent ev(type, at, w->mapToGlobal(at), b, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &ev);
+    }
+    static void drag(QWidget* w, QPointF from, QPointF to, Qt::MouseButton b = Qt::LeftButton)
+    {
+        on(w, QEvent::MouseButtonPress, from, b, b);
+        // The control follows the pointer: each move is given where the
+        // pointer is over the control as it then stands.
+        const QPoint start = w->pos();
+        on(w, QEvent::MouseMove, to, Qt::NoButton, b);
+        const QPointF moved = to - QPointF(w->pos() - start);
+        on(w, QEvent::MouseButtonRelease, moved, b, Qt::NoButton);
+    }
+    static float pixelsToInches(double px) { return static_cast<float>(px * platform::screenMetrics().TwipsPerPixelX / 1440.0); }
+};
+
+TEST_F(CanvasControlsTest, APictureIsSelectedByAPressAndDraggedWithItsFile)
+{
+    addPicture(1.0f, 1.0f);
+    QLabel* img = (*form->img)(0);
+    // Half an inch to the right and a quarter down, at zoom 1.
+    drag(img, {10, 10}, {10 + 48, 10 + 24});
+    EXPECT_EQ(d().Pictures[0].Selected, -1);
+    EXPECT_EQ(d().CurrentPicture, 0);
+    EXPECT_NEAR(d().Pictures[0].X, 1.5f, 1e-4);
+    EXPECT_NEAR(d().Pictures[0].Y, 1.25f, 1e-4);
+    const QString file = app::folders().DrawingsFolder + QStringLiteral("TempImage(0)");
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QImage(file, "BMP").size(), QSize(48, 48));
+    EXPECT_EQ(d().SelectedCount, 1);
+
+    // A click without moving deselects it and still writes the file.
+    QFile::remove(file);
+    on(img, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    on(img, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(d().Pictures[0].Selected, 0);
+    EXPECT_EQ(d().CurrentPicture, -1);
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_NEAR(d().Pictures[0].X, 1.5f, 1e-4);
+}
+
+TEST_F(CanvasControlsTest, ZoomedInTheGrabbedPointStaysUnderThePointer)
+{
+    addPicture(1.0f, 1.0f);
+    mainwindow::mnuEditZoomIn_Click(*form);  // 1.25: 120 pixels to the inch
+    ASSERT_FLOAT_EQ(model::pageView().ZoomFactor, 1.25f);
+    form->cmdReset->click();  // the zoom tool, if one is left armed, ends
+    model::window().showPictureControl(0, d().Pictures[0].Picture, 1.0f, 1.0f);
+    QLabel* img = (*form->img)(0);
+    drag(img, {4, 4}, {4 + 60, 4});
+    EXPECT_NEAR(d().Pictures[0].X, 1.5f, 1e-4);
+    EXPECT_NEAR(d().Pictures[0].Y, 1.0f, 1e-4);
+}
+
+TEST_F(CanvasControlsTest, AFailedPictureFileIsReportedAndThePictureStillMoves)
+{
+    addPicture(1.0f, 1.0f);
+    addPicture(3.0f, 1.0f);
+    d().Pictures[1].Selected = -1;
+    // A folder where the file should go: it cannot be replaced.
+    const QString file = app::folders().DrawingsFolder + QStringLiteral("TempImage(0)");
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    drag((*form->img)(0), {10, 10}, {10 + 48, 10});
+    EXPECT_NEAR(d().Pictures[0].X, 1.5f, 1e-4);
+    ASSERT_FALSE(prompts().shown().empty());
+    EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Program Error"));
+    EXPECT_TRUE(prompts().shown().back().prompt.contains(QStringLiteral("Save Picture Position")));
+    // Deselecting it makes the lowest selected picture current.
+    on((*form->img)(0), QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton, Qt::LeftButton);
+    on((*form->img)(0), QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(d().CurrentPicture, 1);
+    QDir(file).removeRecursively();
+}
+
+TEST_F(CanvasControlsTest, ClickingALabelSelectsItForEditingAndAgainDeselectsIt)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    form->cmdReset->click();
+    QLabel* l = (*form->lbl)(0);
+    QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(d().LabelSelected[0], -1);
+    EXPECT_EQ(l->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0x8080FFu);
+    EXPECT_FALSE(form->picText->isHidden());
+    EXPECT_EQ(form->txtEdit->text(), d().LabelCaption[0]);
+    EXPECT_EQ(form->txtEdit->selectedText(), d().LabelCaption[0]);
+    QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(d().LabelSelected[0], 0);
+    EXPECT_EQ(l->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, 0u);
+}
+
+TEST_F(CanvasControlsTest, DraggingASelectedLabelMovesEverySelectedLabelAndTakesOneSnapshot)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    clickAt(1.0f, 3.0f);
+    form->cmdReset->click();
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    const float x0 = d().LabelX[0], x1 = d().LabelX[1], y1 = d().LabelY[1];
+    const QString record = d().LabelRecord[1];
+    const int undo = d().UndoTop;
+    QLabel* l = (*form->lbl)(0);
+    drag(l, {3, 3}, {3 + 48, 3});  // 720 twips: half an inch
+    EXPECT_NEAR(d().LabelX[0], x0 + 0.5f, 1e-4);
+    EXPECT_NEAR(d().LabelX[1], x1 + 0.5f, 1e-4);
+    EXPECT_FLOAT_EQ(d().LabelY[1], y1);
+    EXPECT_EQ(d().UndoTop, undo + 1);
+    EXPECT_NE(d().LabelRecord[1], record);
+    EXPECT_TRUE(QString(d().LabelStrings).contains(d().LabelRecord[1]));
+
+    // The click that ends a drag only resets; a press without a move is a
+    // plain click and takes no snapshot.
+    EXPECT_EQ(d().LabelSelected[0], 0);
+    EXPECT_EQ(d().SelectedCount, 0);
+    on(l, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(d().UndoTop, undo + 1);
+}
+
+TEST_F(CanvasControlsTest, APressOnALabelDropsTheArmedToolAndARightPressSelectsIt)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    const int contact = model::editState().SelectedButton;
+    ASSERT_NE(contact, -1);
+    QLabel* l = (*form->lbl)(0);
+    on(l, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(model::editState().DeviceArmed, -1);  // the rest of the tool state stays
+    on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+
+    form->cmdReset->click();
+    on(l, QEvent::MouseButtonPress, {3, 3}, Qt::RightButton, Qt::RightButton);
+    EXPECT_EQ(d().LabelSelected[0], -1);
+    EXPECT_EQ(mainwindow::canvasState().LabelPopupShown, -1);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton, Qt::NoButton);
+    mainwindow::lbl_Click(*form, 0);  // the click after the popup does not toggle back
+    EXPECT_EQ(d().LabelSelected[0], -1);
+    EXPECT_EQ(mainwindow::canvasState().LabelPopupShown, 0);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// The keyboard of the real main window: every row of the key table, the Esc
+// character swallowed, Ctrl+B, the snap keys pressed fifty times each way,
+// and the canvas nudge with its undo rule.
+#include "mainwindow/canvas_fixture.h"
+#include "mainwindow/canvas_mode.h"
+#include "model/page_view.h"
+#include "model/window.h"
+#include "render/zoom.h"
+#include "support/scripted_prompts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+using testsupport::prompts;
+
+namespace {
+
+class KeyboardTest : public testsupport::CanvasTest {
+protected:
+    void SetUp() override
+    {
+        CanvasTest::SetUp();
+        form->activateWindow();
+        form->picVT->setFocus();
+        settle();
+    }
+    // A key as the hand gives it: to whatever has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(target, k, m);
+    }
+    static model::EditState& edit() { return model::editState(); }
+};
+
+TEST_F(KeyboardTest, EveryRowOfTheKeyTable)
+{
+    const int contact = indexOf(QStringLiteral("Normally Open Contact"));
+    struct Row {
+        const char* what;
+        std::function<void()> before;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        std::function<void()> check;
+    } rows[] = {
+        {"Esc resets", [&] { arm(QStringLiteral("Normally Open Contact")); }, Qt::Key_Escape, Qt::ShiftModifier,
+         [] { EXPECT_EQ(edit().SelectedButton, -1); }},
+        {"Page Down goes to the bottom of the page", [] {}, Qt::Key_PageDown, Qt::NoModifier,
+         [] {
+             const model::PageView& p = model::pageView();
+             EXPECT_EQ(model::window().bar(model::ScrollBar::Vertical).Value,
+                       qRound((p.PageHeight - p.ViewHeight) * 100.0f));
+         }},
+        {"Page Up goes to the top", [] {}, Qt::Key_PageUp, Qt::ControlModifier,
+         [] { EXPECT_EQ(model::window().bar(model::ScrollBar::Vertical).Value, 0); }},
+        {"Ctrl+Left halves the snap", [] { edit().SnapValue = 0.25f; }, Qt::Key_Left, Qt::ControlModifier,
+         [&] {
+             EXPECT_FLOAT_EQ(edit().SnapValue, 0.125f);
+             EXPECT_EQ(form->cmdSnap->text(), QStringLiteral("Snap = 0.125"));
+             EXPECT_EQ(QApplication::focusWidget(), form->picVT);
+         }},
+        {"Ctrl+Right doubles it", [] { edit().SnapValue = 0.25f; }, Qt::Key_Right, Qt::ControlModifier,
+         [&] { EXPECT_EQ(form->cmdSnap->text(), QStringLiteral("Snap = 0.5")); }},
+        {"Ctrl+= zooms in", [] {}, Qt::Key_Equal, Qt::ControlModifier,
+         [] { EXPECT_FLOAT_EQ(model::pageView().ZoomFactor, 1.25f); }},
+        {"Ctrl+- zooms out", [] {}, Qt::Key_Minus, Qt::ControlModifier,
+         [] { EXPECT_FLOAT_EQ(model::pageView().ZoomFactor, 1.0f); }},
+        {"Ctrl+Alt+R is red", [] {}, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0xFF); }},
+        {"Ctrl+Alt+G is green", [] {}, Qt::Key_G, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0xFF00); }},
+        {"Ctrl+Alt+Y is yellow", [] {}, Qt::Key_Y, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0xFFFF); }},
+        {"Ctrl+Alt+C is cyan", [] {}, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0xFFFF00); }},
+        {"Ctrl+Alt+M is magenta", [] {}, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0xFF00FF); }},
+        {"Ctrl+Alt+U is blue", [] {}, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0xFF0000); }},
+        {"Ctrl+Alt+V is purple", [] {}, Qt::Key_V, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 128 + 128 * 65536); }},
+        {"Ctrl+Alt+B is black", [] {}, Qt::Key_B, Qt::ControlModifier | Qt::AltModifier,
+         [] { EXPECT_EQ(edit().DrawingColor, 0); }},
+        {"Down steps four buttons on", [&] { (*form->cmdSym)(contact)->click(); }, Qt::Key_Down, Qt::NoModifier,
+         [&] { EXPECT_EQ(edit().SelectedButton, contact + 4); }},
+        {"Up steps four back", [] {}, Qt::Key_Up, Qt::NoModifier,
+         [&] { EXPECT_EQ(edit().SelectedButton, contact); }},
+        {"Right steps one on", [] {}, Qt::Key_Right, Qt::NoModifier,
+         [&] { EXPECT_EQ(edit().SelectedButton, contact + 1); }},
+        {"Left steps one back", [] {}, Qt::Key_Left, Qt::NoModifier,
+         [&] { EXPECT_EQ(edit().SelectedButton, contact); }},
+        {"Shift+Left does not step", [] {}, Qt::Key_Left, Qt::ShiftModifier,
+         [&] { EXPECT_EQ(edit().SelectedButton, contact); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.before();
+        form->picVT->setFocus();
+        key(r.key, r.mods);
+        r.check();
+    }
+}
+
+TEST_F(KeyboardTest, ButtonSteppingStopsAtTheEndsOfThePalette)
+{
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    } cases[] = {{90, Qt::Key_Right, 91}, {91, Qt::Key_Right, 91}, {87, Qt::Key_Down, 91},
+                 {88, Qt::Key_Down, 88},  {3, Qt::Key_Up, 3},       {0, Qt::Key_Left, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        if (!form->cmdSym->isLoaded(c.from)) continue;
+        mainwindow::cmdSym_Click(*form, static_cast<std::int16_t>(c.from));
+        mainwindow::Form_KeyDown(*form, c.key == Qt::Key_Right ? 39 : c.key == Qt::Key_Down ? 40 : c.key == Qt::Key_Up ? 38 : 37, 0);
+        EXPECT_EQ(edit().SelectedButton, c.to);
+    }
+}
+
+TEST_F(KeyboardTest, EscIsNeverTypedAndCtrlBSavesTheBitmapWithoutTouchingTheColour)
+{
+    EXPECT_EQ(mainwindow::Form_KeyPress(*form, 27), 0);
+    EXPECT_EQ(mainwindow::Form_KeyPress(*form, 'a'), 'a');
+    arm(QStringLiteral("Text"));
+    move(2.0f, 2.0f);
+    ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
+    form->txtEdit->setText(QStringLiteral("K1"));
+    key(Qt::Key_Escape);
+    EXPECT_EQ(form->txtEdit->text().contains(QChar(27)), false);
+    EXPECT_EQ(edit().SelectedButton, -1);
+
+    // Ctrl+B is the File menu's bitmap: its grid question comes, the colour stays.
+    edit().DrawingColor = 0xFF;
+    mainwindow::Form_KeyDown(*form, 'B', 2);
+    EXPECT_EQ(edit().DrawingColor, 0xFF);
+    EXPECT_EQ(form->mnu(QStringLiteral("mnuFileSaveBitmap"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+    prompts().answerMsgBox(platform::vbCancel);
+    form->picVT->setFocus();
+    key(Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(edit().DrawingColor, 0xFF);
+    ASSERT_FALSE(prompts().shown().empty());
+    EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Image Shown With Grid"));
+}
+
+TEST_F(KeyboardTest, FiftySnapHalvingsAndDoublingsLeaveTheCanvasResponsive)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    for (int i = 0; i < 50; ++i) key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_GT(edit().SnapValue, 0.0f);
+    QElapsedTimer timer;
+    timer.start();
+    move(2.0f, 2.0f);
+    move(2.5f, 2.5f);
+    EXPECT_LT(timer.elapsed(), 500);
+    clickAt(3.0f, 3.0f);
+    EXPECT_EQ(d().DeviceCount, 1);
+    for (int i = 0; i < 50; ++i) key(Qt::Key_Right, Qt::ControlModifier);
+    timer.restart();
+    move(4.0f, 4.0f);
+    clickAt(4.0f, 4.0f);
+    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_EQ(d().DeviceCount, 2);
+    EXPECT_TRUE(std::isfinite(edit().SnapValue));
+}
+
+TEST_F(KeyboardTest, NudgesTakeOneSnapshotEachAndTheResetOneMore)
+{
+    // A horizontal line, a slanted line, a square and a contact, all selected.
+    arm(QStringLiteral("Line"));
+    clickAt(1.0f, 1.0f);
+    clickAt(2.0f, 1.0f);
+    form->cmdReset->click();
+    arm(QStringLiteral("Line"));
+    clickAt(3.0f, 3.0f);
+    clickAt(4.0f, 4.0f);
+    form->cmdReset->click();
+    arm(QStringLiteral("Square"));
+    clickAt(5.0f, 1.0f);
+    clickAt(6.0f, 2.0f);
+    form->cmdReset->click();
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 5.0f);
+    form->cmdReset->click();
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    form->picVT->setFocus();
+    const int undo = d().UndoTop;
+
+    // A plain Up: the horizontal line does not change, the square does.
+    key(Qt::Key_Up);
+    EXPECT_FLOAT_EQ(d().DeviceY2[0], 1.0f);
+    EXPECT_FLOAT_EQ(d().DeviceY2[2], 1.75f);
+    EXPECT_FLOAT_EQ(d().DeviceY2[1], 4.0f);  // slanted: never with a plain arrow
+    EXPECT_EQ(d().UndoTop, undo + 1);
+    // A plain Right stretches the horizontal line.
+    key(Qt::Key_Right);
+    EXPECT_FLOAT_EQ(d().DeviceX2[0], 2.25f);
+    // Shift+Left moves everything, labels too.
+    const float labelX = d().LabelX[0];
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(d().DeviceX1[1], 2.75f);
+    EXPECT_FLOAT_EQ(d().DeviceX[3], 0.75f);
+    EXPECT_FLOAT_EQ(d().LabelX[0], labelX - 0.25f);
+    EXPECT_EQ(d().UndoTop, undo + 3);
+    EXPECT_EQ(edit().NudgeUndoPending, -1);
+    // The reset takes the state after the last nudge.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(d().UndoTop, undo + 4);
+    EXPECT_EQ(edit().NudgeUndoPending, 0);
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_FLOAT_EQ(d().DeviceX[3], 1.0f);  // before the Shift+Left
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    EXPECT_FLOAT_EQ(d().DeviceX[3], 0.75f);
+}
+
+TEST_F(KeyboardTest, ASlantedLineAloneIgnoresPlainArrows)
+{
+    arm(QStringLiteral("Line"));
+    clickAt(3.0f, 3.0f);
+    clickAt(4.0f, 4.0f);
+    form->cmdReset->click();
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    form->picVT->setFocus();
+    const int undo = d().UndoTop;
+    key(Qt::Key_Left);
+    key(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(d().UndoTop, undo);
+    EXPECT_EQ(edit().NudgeUndoPending, 0);
+    key(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_FLOAT_EQ(d().DeviceX1[0], 2.75f);
+}
+
+}  // namespace
