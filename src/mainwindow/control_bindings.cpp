@@ -380,7 +380,7 @@ public:
     {
         std::vector<int> shown;
         form_.cmdSym->forEach([&shown](int i, QPushButton* b) {
-            if (i <= tool().LastButtonIndex && !b->isHidden()) shown.push_back(i);
+            if (i <= model::editState().LastButtonIndex && !b->isHidden()) shown.push_back(i);
         });
         return shown;
     }
