@@ -110,10 +110,25 @@ bool sameText(const QString& a, const QString& b)
            (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), sizeof(QChar) * a.size()) == 0);
 }
 
+struct OptionFieldPass {
+    int depth = 0;
+    bool done = false;
+};
+OptionFieldPass& optionFieldPass()
+{
+    static OptionFieldPass pass;
+    return pass;
+}
+
 // The option fields follow a selection of one kind.
 void updateOptionFields(model::Drawing& d, int i)
 {
     if (d.SelectedCount <= 0) return;
+    OptionFieldPass& pass = optionFieldPass();
+    if (pass.depth > 0) {
+        if (pass.done) return;
+        pass.done = true;
+    }
     // Runs for every element drawn while anything is selected (a band over
     // thousands of elements draws each of them), so the selection flags are
     // read straight from their list and the kinds compared in place.
@@ -167,6 +182,12 @@ void updateOptionFields(model::Drawing& d, int i)
 }
 
 }  // namespace
+
+OptionFieldsOncePerPass::OptionFieldsOncePerPass()
+{
+    if (optionFieldPass().depth++ == 0) optionFieldPass().done = false;
+}
+OptionFieldsOncePerPass::~OptionFieldsOncePerPass() { --optionFieldPass().depth; }
 
 void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY)
 {

@@ -16,6 +16,19 @@ namespace render {
 // resolved scales are left in the caller's variables. Afterwards the tool
 // option fields follow the selection. A failure shows "Couldn't handle this
 // symbol as requested." and returns.
+// While one lives, the option fields follow the selection once, at the
+// first element drawn, instead of after every element: they depend on the
+// selection alone, which a pass of drawing does not change, and a redraw of
+// many elements with a large selection would otherwise read the whole
+// selection once per element.
+class OptionFieldsOncePerPass {
+public:
+    OptionFieldsOncePerPass();
+    ~OptionFieldsOncePerPass();
+    OptionFieldsOncePerPass(const OptionFieldsOncePerPass&) = delete;
+    OptionFieldsOncePerPass& operator=(const OptionFieldsOncePerPass&) = delete;
+};
+
 void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY);
 // The same on any model (the file dialog's preview has its own).
 void DrawDevice(model::Drawing& d, platform::Surface& target, std::int16_t& index, std::int32_t& colour,

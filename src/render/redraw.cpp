@@ -142,6 +142,7 @@ void RedrawCircuit()
     });
 
     // Section 2: every element in its own colour, or the selection colour.
+    const OptionFieldsOncePerPass optionFieldsOnce;
     for (int i = 0; surface && i < d.DeviceCount; ++i) {
         std::int32_t colour = 0;
         report.section(2, [&] { colour = at(d.DeviceSelected, i) != 0 ? t.SelectionColor : at(d.DeviceColor, i); });
