@@ -5,6 +5,7 @@
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
@@ -672,6 +673,7 @@ void ConnectCanvasEvents(FrmVT& form)
     onClick(form.cmdSnap, [f] { cmdSnap_Click(*f); });
     onClick(form.cmdSnapLower, [f] { cmdSnapLower_Click(*f); });
     onClick(form.cmdSnapHigher, [f] { cmdSnapHigher_Click(*f); });
+    onClick(form.cmdDesignSymbol, [f] { cmdDesignSymbol_Click(*f); });
     onClick((*form.cmdDrawWidth)(0), [f] { cmdDrawWidth_Click(*f, 0); });
     onClick((*form.cmdDrawWidth)(1), [f] { cmdDrawWidth_Click(*f, 1); });
     onClick(form.cmdCircle, [f] { cmdCircle_Click(*f); });
