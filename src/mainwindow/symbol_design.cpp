@@ -16,7 +16,9 @@
 #include "platform/control_array.h"
 #include "platform/prompts.h"
 #include "platform/twips_geometry.h"
+#include "usersymbols/create_symbol.h"
 #include "usersymbols/library_state.h"
+#include "usersymbols/symbol_manager.h"
 #include "usersymbols/staging.h"
 
 #include <QAction>
@@ -134,6 +136,7 @@ void ExitSymbolDesignMode(FrmVT& form)
     IgnoreErrors([&] { setTextToolEnabled(form, true); });
     IgnoreErrors([&] { form.cmdSaveSymbol->setEnabled(false); });
     IgnoreErrors([&] { setFileItemsEnabled(form, true); });
+    IgnoreErrors([] { usersymbols::HideSymbolManager(); });
     IgnoreErrors([&] { setSnap(form, PageSnap); });
     IgnoreErrors([&] {
         model::Window& canvas = model::window();
@@ -190,6 +193,24 @@ void cmdDesignSymbol_Click(FrmVT& form)
         ExitSymbolDesignMode(form);
     }
     IgnoreErrors([&] { form.VScroll1->setValue(0); });
+}
+
+void cmdSaveSymbol_Click(FrmVT&)
+{
+    const model::EditState& edit = model::editState();
+    if (usersymbols::library().UserSymbolCount < edit.UserButtonCapacity) {
+        usersymbols::CreateUserSymbol();
+        return;
+    }
+    platform::MsgBox(QStringLiteral("This library is full. Please start a new library and save") +
+                     QStringLiteral("\r\n") +
+                     QStringLiteral("the symbol there or put it in another existing library."));
+}
+
+void mnuEditSaveUserSymbol_Click(FrmVT&)
+{
+    model::editState().SaveSelectionAsSymbol = model::True;
+    usersymbols::CreateUserSymbol();
 }
 
 }  // namespace mainwindow

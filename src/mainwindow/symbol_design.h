@@ -31,5 +31,9 @@ void ExitSymbolDesignMode(FrmVT& form);
 
 // The Design Symbol / Exit Design button.
 void cmdDesignSymbol_Click(FrmVT& form);
+// Save Symbol: starts a new symbol when the library has a free user button.
+void cmdSaveSymbol_Click(FrmVT& form);
+// Edit > Save Selected as New User Symbol: the selection becomes the symbol.
+void mnuEditSaveUserSymbol_Click(FrmVT& form);
 
 }  // namespace mainwindow
