@@ -46,16 +46,17 @@ struct LayoutRow {
     const char* key;
     float width, height;  // inches
     bool horizontalBar;
+    bool verticalBar;  // an 8.5-inch-high page fits the test screen's frame
 };
 
 TEST_F(LayoutOptionsMenus, EachLayoutItemSetsItsKeyAndLaysThePageOutAtOnce)
 {
     load();
     const LayoutRow rows[] = {
-        {"mnuLayoutLargeLandscape", "11x17Landscape", 17.0f, 11.0f, true},
-        {"mnuLargePortrait", "11x17Portrait", 11.0f, 17.0f, true},
-        {"mnuLayoutLandscape", "8.5x11Landscape", 11.0f, 8.5f, true},
-        {"mnuLayoutNormal", "8.5x11Portrait", 8.5f, 11.0f, false},
+        {"mnuLayoutLargeLandscape", "11x17Landscape", 17.0f, 11.0f, true, true},
+        {"mnuLargePortrait", "11x17Portrait", 11.0f, 17.0f, true, true},
+        {"mnuLayoutLandscape", "8.5x11Landscape", 11.0f, 8.5f, true, false},
+        {"mnuLayoutNormal", "8.5x11Portrait", 8.5f, 11.0f, false, true},
     };
     for (const LayoutRow& r : rows) {
         SCOPED_TRACE(r.item);
@@ -69,7 +70,7 @@ TEST_F(LayoutOptionsMenus, EachLayoutItemSetsItsKeyAndLaysThePageOutAtOnce)
         EXPECT_DOUBLE_EQ(platform::twips::Height(form->picVT), r.height * 1440.0);
         EXPECT_EQ(mainwindow::canvasScaleWidth(form->picVT), r.width);
         EXPECT_EQ(model::window().bar(model::ScrollBar::Horizontal).Visible, r.horizontalBar);
-        EXPECT_TRUE(model::window().bar(model::ScrollBar::Vertical).Visible);
+        EXPECT_EQ(model::window().bar(model::ScrollBar::Vertical).Visible, r.verticalBar);
         EXPECT_TRUE(redrawn());
         EXPECT_FALSE(checked(r.item));  // layouts carry no check mark
     }
