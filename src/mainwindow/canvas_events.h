@@ -9,7 +9,6 @@
 class QWidget;
 
 #include <cstdint>
-#include <functional>
 
 namespace mainwindow {
 
@@ -44,20 +43,6 @@ struct CanvasState {
     std::int16_t LabelPopupShown = 0;
 };
 CanvasState& canvasState();
-
-// What the canvas hands to the making of a new user symbol: its insertion
-// point. The state is the user symbols' own; the empty hooks do nothing
-// until symbol design fills them.
-struct LaterPartHooks {
-    std::int16_t WaitingForSymbolOrigin = 0;
-    std::int16_t SymbolSaveStarted = 0;
-    float SymbolOriginX = 0.0f;
-    float SymbolOriginY = 0.0f;
-    std::function<void()> CollectDesignSymbolElements;
-    std::function<void()> CollectSelectedSymbolElements;
-    std::function<void()> CreateUserSymbol;
-};
-LaterPartHooks& laterParts();
 
 // The events as Qt delivers them to picVT, picGrip and the text boxes reach
 // these handlers; the menu items and tool-bar buttons theirs. Run once by the

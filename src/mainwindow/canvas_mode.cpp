@@ -1,6 +1,7 @@
 #include "mainwindow/canvas_mode.h"
 
 #include "mainwindow/canvas_events.h"
+#include "usersymbols/create_symbol.h"
 #include "mainwindow/tool_state.h"
 
 namespace mainwindow {
@@ -13,7 +14,7 @@ CanvasMode canvasMode()
     const ToolState& t = tool();
     if (page.ZoomInClick != 0 || page.ZoomOutClick != 0) return CanvasMode::ZoomClick;
     if (edit.SimulationMode != 0) return CanvasMode::Simulation;
-    if ((edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0) && laterParts().WaitingForSymbolOrigin != 0)
+    if ((edit.DesignSymbolMode != 0 || edit.SaveSelectionAsSymbol != 0) && usersymbols::creation().WaitingForSymbolOrigin != 0)
         return CanvasMode::SymbolOrigin;
     if (c.PictureDragging != 0) return CanvasMode::PictureDrag;
     if (c.LabelDragActive != 0) return CanvasMode::LabelDrag;

@@ -2,9 +2,11 @@
 // wiring of the canvas's and its neighbours' Qt events to their handlers.
 #include "app/error_report.h"
 #include "mainwindow/canvas_events.h"
+#include "usersymbols/create_symbol.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
@@ -153,21 +155,8 @@ void selectOrPlace(FrmVT& form, int Button, float X, float Y)
 // 7. The insertion point of a new user symbol.
 void symbolOrigin()
 {
-    model::EditState& edit = model::editState();
-    LaterPartHooks& later = laterParts();
-    using app::IgnoreErrors;
-    later.SymbolSaveStarted = True;
-    later.WaitingForSymbolOrigin = False;
-    later.SymbolOriginX = edit.SnapX;
-    later.SymbolOriginY = edit.SnapY;
-    IgnoreErrors([&] {
-        const auto& collect =
-            edit.DesignSymbolMode != 0 ? later.CollectDesignSymbolElements : later.CollectSelectedSymbolElements;
-        if (collect) collect();
-    });
-    IgnoreErrors([&] {
-        if (later.CreateUserSymbol) later.CreateUserSymbol();
-    });
+    const model::EditState& edit = model::editState();
+    app::IgnoreErrors([&] { usersymbols::TakeSymbolOrigin(edit.SnapX, edit.SnapY); });
 }
 
 }  // namespace
@@ -672,6 +661,8 @@ void ConnectCanvasEvents(FrmVT& form)
     onClick(form.cmdSnap, [f] { cmdSnap_Click(*f); });
     onClick(form.cmdSnapLower, [f] { cmdSnapLower_Click(*f); });
     onClick(form.cmdSnapHigher, [f] { cmdSnapHigher_Click(*f); });
+    onClick(form.cmdDesignSymbol, [f] { cmdDesignSymbol_Click(*f); });
+    onClick(form.cmdSaveSymbol, [f] { cmdSaveSymbol_Click(*f); });
     onClick((*form.cmdDrawWidth)(0), [f] { cmdDrawWidth_Click(*f, 0); });
     onClick((*form.cmdDrawWidth)(1), [f] { cmdDrawWidth_Click(*f, 1); });
     onClick(form.cmdCircle, [f] { cmdCircle_Click(*f); });
@@ -691,6 +682,7 @@ void ConnectCanvasEvents(FrmVT& form)
     onMenu(form, "mnuEditZoomIn", [f] { mnuEditZoomIn_Click(*f); });
     onMenu(form, "mnuEditZoomOut", [f] { mnuEditZoomOut_Click(*f); });
     onMenu(form, "mnuOptionSnap", [f] { cmdSnap_Click(*f); });
+    onMenu(form, "mnuEditSaveUserSymbol", [f] { mnuEditSaveUserSymbol_Click(*f); });
 }
 
 }  // namespace mainwindow

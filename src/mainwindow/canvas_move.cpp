@@ -4,6 +4,7 @@
 // and the preview of the armed tool. It records nothing; all it draws is
 // transient.
 #include "mainwindow/canvas_events.h"
+#include "usersymbols/create_symbol.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt.h"
@@ -83,7 +84,7 @@ void hoverGrip(FrmVT& form, const ToolState& t, float X, float Y)
     const model::EditState& edit = model::editState();
     const model::PageView& page = model::pageView();
     form.picGrip->hide();
-    if (edit.ToolChosen != 0 || edit.CopyMoveActive != 0 || laterParts().SymbolSaveStarted != 0) return;
+    if (edit.ToolChosen != 0 || edit.CopyMoveActive != 0 || usersymbols::creation().SymbolSaveStarted != 0) return;
     const model::Drawing& d = model::drawing();
     const int n = std::min<int>(d.DeviceCount, static_cast<int>(d.deviceListLength()));
     const float left = X - 0.05f, right = X + 0.05f, top = Y - 0.05f, bottom = Y + 0.05f;
@@ -231,12 +232,6 @@ CanvasState& canvasState()
 {
     static CanvasState state;
     return state;
-}
-
-LaterPartHooks& laterParts()
-{
-    static LaterPartHooks hooks;
-    return hooks;
 }
 
 bool InsideSnapArea(float X, float Y)

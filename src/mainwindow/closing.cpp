@@ -4,7 +4,9 @@
 
 #include "app/error_report.h"
 #include "app/file_utils.h"
+#include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 
@@ -14,6 +16,9 @@ namespace mainwindow {
 
 void FrmVT::Form_QueryUnload(bool& Cancel)
 {
+    // The design is no document of its own: the drawing put aside comes back
+    // first, so the save question is about it.
+    if (model::editState().DesignSymbolMode) cmdDesignSymbol_Click(*this);
     model::Drawing& fs = model::drawing();
     fs.Closing = True;
     if (fs.DrawingChanged) model::PromptSaveChanges();

@@ -43,7 +43,7 @@ void deleteTempDrawing()
 
 }  // namespace
 
-void SaveTemporaryDrawing()
+bool SaveTemporaryDrawing()
 {
     Drawing& d = drawing();
     try {
@@ -55,11 +55,13 @@ void SaveTemporaryDrawing()
         if (QFileInfo::exists(path)) platform::clearAttributes(path);
         writeDrawingFile(path, platform::encodeWindows1252(text));
         d.SaveAsPending = False;
+        return true;
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         d.SaveAsPending = False;
         d.CaptionMode = 0;
         app::ReportError(QStringLiteral("Save Temporary Drawing"), e);
+        return false;
     }
 }
 

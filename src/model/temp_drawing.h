@@ -13,8 +13,8 @@
 namespace model {
 
 // Writes the drawing (without pictures) to the temporary drawing, replacing
-// it whole.
-void SaveTemporaryDrawing();
+// it whole; false when the write failed (reported under its own title).
+bool SaveTemporaryDrawing();
 
 enum class TempRestore {
     CrashCopy,     // File > Restore File from Crash

@@ -2,6 +2,7 @@
 // The real main window, loaded, with mouse events sent to its canvas at
 // points given in page inches, and palette buttons found by caption.
 #include "mainwindow/canvas_events.h"
+#include "usersymbols/create_symbol.h"
 #include "mainwindow/form_fixture.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
@@ -23,7 +24,7 @@ protected:
     {
         FormTest::SetUp();
         mainwindow::canvasState() = mainwindow::CanvasState{};
-        mainwindow::laterParts() = mainwindow::LaterPartHooks{};
+        usersymbols::creation() = usersymbols::CreationState{};
         render::currentElement() = render::CurrentElement{};
         load();
     }

@@ -1,6 +1,7 @@
 // What the canvas is doing, read from the tool state in the order in which a
 // click is claimed: each mode wins over every mode below it.
 #include "mainwindow/canvas_events.h"
+#include "usersymbols/create_symbol.h"
 #include "mainwindow/canvas_mode.h"
 #include "mainwindow/tool_state.h"
 
@@ -22,7 +23,7 @@ protected:
         model::pageView() = model::PageView{};
         mainwindow::tool() = mainwindow::ToolState{};
         mainwindow::canvasState() = mainwindow::CanvasState{};
-        mainwindow::laterParts() = mainwindow::LaterPartHooks{};
+        usersymbols::creation() = usersymbols::CreationState{};
     }
 };
 
@@ -55,7 +56,7 @@ TEST_F(CanvasModeTest, EachModeWinsOverTheOnesBelowIt)
         {"a symbol origin",
          [] {
              model::editState().DesignSymbolMode = model::True;
-             mainwindow::laterParts().WaitingForSymbolOrigin = model::True;
+             usersymbols::creation().WaitingForSymbolOrigin = model::True;
          },
          CanvasMode::SymbolOrigin},
         {"simulation", [] { model::editState().SimulationMode = model::True; }, CanvasMode::Simulation},

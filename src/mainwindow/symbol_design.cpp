@@ -1,0 +1,216 @@
+#include "mainwindow/symbol_design.h"
+
+#include "app/error_report.h"
+#include "app/file_utils.h"
+#include "app/folders.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/frm_vt.h"
+#include "model/drawing_files.h"
+#include "model/edit_state.h"
+#include "model/file_state.h"
+#include "model/new_drawing.h"
+#include "model/page_view.h"
+#include "model/selection_ops.h"
+#include "model/temp_drawing.h"
+#include "model/window.h"
+#include "platform/control_array.h"
+#include "platform/prompts.h"
+#include "platform/twips_geometry.h"
+#include "usersymbols/create_symbol.h"
+#include "usersymbols/library_state.h"
+#include "usersymbols/symbol_manager.h"
+#include "usersymbols/staging.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace mainwindow {
+
+namespace {
+
+constexpr float DesignSnap = 0.0125f;
+constexpr float PageSnap = 0.25f;
+constexpr float DesignScale = 0.235f;
+
+// The File menu items that would leave or overwrite the drawing put aside.
+const char* const FileItems[] = {"mnuFileNew",  "mnuFileOpen",   "mnuFilePrintCircuit1",
+                                 "mnuFileSave", "mnuFileSaveAs", "mnuFileRestore"};
+
+void setFileItemsEnabled(FrmVT& form, bool on)
+{
+    for (const char* name : FileItems)
+        if (QAction* a = form.mnu(QLatin1String(name))) a->setEnabled(on);
+}
+
+// The zoom and stretch commands: the design area has its own fixed scale.
+void setZoomEnabled(FrmVT& form, bool on)
+{
+    for (const char* name : {"mnuEditStretch", "mnuEditZoomIn", "mnuEditZoomOut"})
+        if (QAction* a = form.mnu(QLatin1String(name))) a->setEnabled(on);
+    if (form.cmdZoomIn && form.cmdZoomIn->isLoaded(0)) (*form.cmdZoomIn)(0)->setEnabled(on);
+    if (form.cmdZoomOut && form.cmdZoomOut->isLoaded(0)) (*form.cmdZoomOut)(0)->setEnabled(on);
+}
+
+void setTextToolEnabled(FrmVT& form, bool on)
+{
+    if (form.cmdSym && form.cmdSym->isLoaded(0)) (*form.cmdSym)(0)->setEnabled(on);
+}
+
+void setSnap(FrmVT& form, float snap)
+{
+    model::editState().SnapValue = snap;
+    form.cmdSnap->setText(SnapCaption(snap));
+}
+
+}  // namespace
+
+UndoStash& undoStash()
+{
+    static UndoStash stash;
+    return stash;
+}
+
+bool EnterSymbolDesignMode(FrmVT& form)
+{
+    using app::IgnoreErrors;
+    model::EditState& edit = model::editState();
+    model::Drawing& d = model::drawing();
+    model::PageView& view = model::pageView();
+
+    // The drawing is put aside first: an older crash copy may stand in the
+    // temporary drawing's place, so a failed write must stop here.
+    if (!model::SaveTemporaryDrawing()) return false;
+
+    edit.DesignSymbolMode = model::True;
+    model::fileState().UseTempDrawing = false;
+    IgnoreErrors([&] { setTextToolEnabled(form, false); });
+
+    UndoStash& stash = undoStash();
+    stash.SavedUndoTop = d.UndoTop;
+    stash.SavedUndoPosition = d.UndoPosition;
+    stash.SavedUndoStates = d.UndoStates;
+    d.UndoTop = 0;
+    d.UndoPosition = 0;
+    d.UndoStates.fill(model::UndoSnapshot());
+
+    edit.SelectedButton = -1;
+    usersymbols::StagingState& staged = usersymbols::staging();
+    staged.SymbolMinX = 8.5f;
+    staged.SymbolMaxX = 0.0f;
+    staged.SymbolMinY = 11.0f;
+    staged.SymbolMaxY = 0.0f;
+    staged.SymbolElementCount = 0;
+    staged.SymbolWidth = 0.0f;
+    staged.SymbolHeight = 0.0f;
+
+    IgnoreErrors([&] { setFileItemsEnabled(form, false); });
+    IgnoreErrors([&] { setSnap(form, DesignSnap); });
+    IgnoreErrors([&] {
+        model::Window& canvas = model::window();
+        canvas.setCanvasWidth(view.ViewWidth * 1440.0f);
+        canvas.setCanvasHeight(view.ViewHeight * 1440.0f);
+        view.CanvasScaleWidth = view.ViewWidth * DesignScale;
+        view.CanvasScaleHeight = view.ViewHeight * DesignScale;
+        canvas.setScaleWidth(view.CanvasScaleWidth);
+        canvas.setScaleHeight(view.CanvasScaleHeight);
+        canvas.setScaleLeft(0.0f);
+        canvas.setScaleTop(0.0f);
+    });
+    IgnoreErrors([&] { model::NewDrawing(); });
+    IgnoreErrors([&] { setZoomEnabled(form, false); });
+    return true;
+}
+
+void ExitSymbolDesignMode(FrmVT& form)
+{
+    using app::IgnoreErrors;
+    model::EditState& edit = model::editState();
+    model::Drawing& d = model::drawing();
+    model::PageView& view = model::pageView();
+    model::FileState& files = model::fileState();
+
+    edit.DesignSymbolMode = model::False;
+    edit.SaveSelectionAsSymbol = model::False;
+    files.UseTempDrawing = true;
+    IgnoreErrors([&] { setTextToolEnabled(form, true); });
+    IgnoreErrors([&] { form.cmdSaveSymbol->setEnabled(false); });
+    IgnoreErrors([&] { setFileItemsEnabled(form, true); });
+    IgnoreErrors([] { usersymbols::HideSymbolManager(); });
+    IgnoreErrors([&] { setSnap(form, PageSnap); });
+    IgnoreErrors([&] {
+        model::Window& canvas = model::window();
+        view.CanvasScaleWidth = view.PageWidth;
+        view.CanvasScaleHeight = view.PageHeight;
+        canvas.setScaleWidth(view.PageWidth);
+        canvas.setScaleHeight(view.PageHeight);
+        canvas.setScaleLeft(0.0f);
+        canvas.setScaleTop(0.0f);
+    });
+    IgnoreErrors([&] {
+        if (!app::FileExists(app::folders().TempDrawingFolder, model::tempDrawingName())) return;
+        if (!d.CurrentFile.isEmpty()) {
+            d.OpenPending = model::True;
+            model::OpenDrawing();
+        } else {
+            model::RestoreTemporaryDrawing(model::TempRestore::SymbolDesign);
+        }
+    });
+    files.UseTempDrawing = false;
+
+    // After the reopen, which resets the ring.
+    UndoStash& stash = undoStash();
+    d.UndoTop = stash.SavedUndoTop;
+    d.UndoPosition = stash.SavedUndoPosition;
+    d.UndoStates = stash.SavedUndoStates;
+    stash = UndoStash{};
+    IgnoreErrors([&] { setZoomEnabled(form, true); });
+}
+
+void cmdDesignSymbol_Click(FrmVT& form)
+{
+    using app::IgnoreErrors;
+    model::EditState& edit = model::editState();
+    const bool entering = edit.DesignSymbolMode == 0;
+    // Only entering is refused on a full library: leaving must stay possible
+    // whatever library became current meanwhile.
+    if (entering && usersymbols::library().UserSymbolCount > edit.UserButtonCapacity) {
+        platform::MsgBox(QStringLiteral("No more than ") + QString::number(edit.UserButtonCapacity) +
+                         QStringLiteral(" symbols can be saved to each library.") + QStringLiteral("\r\n") +
+                         QStringLiteral("Please create a new symbol library and save the symbol there."));
+        return;
+    }
+    IgnoreErrors([&] { model::ResetDrawing(); });
+    edit.SaveSelectionAsSymbol = model::False;
+    if (entering) {
+        if (EnterSymbolDesignMode(form)) {
+            form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));
+            form.cmdSaveSymbol->setEnabled(true);
+        }
+    } else {
+        form.cmdDesignSymbol->setText(QStringLiteral("Design Symbol"));
+        form.cmdSaveSymbol->setEnabled(false);
+        ExitSymbolDesignMode(form);
+    }
+    IgnoreErrors([&] { form.VScroll1->setValue(0); });
+}
+
+void cmdSaveSymbol_Click(FrmVT&)
+{
+    const model::EditState& edit = model::editState();
+    if (usersymbols::library().UserSymbolCount < edit.UserButtonCapacity) {
+        usersymbols::CreateUserSymbol();
+        return;
+    }
+    platform::MsgBox(QStringLiteral("This library is full. Please start a new library and save") +
+                     QStringLiteral("\r\n") +
+                     QStringLiteral("the symbol there or put it in another existing library."));
+}
+
+void mnuEditSaveUserSymbol_Click(FrmVT&)
+{
+    model::editState().SaveSelectionAsSymbol = model::True;
+    usersymbols::CreateUserSymbol();
+}
+
+}  // namespace mainwindow

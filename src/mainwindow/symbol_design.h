@@ -1,0 +1,39 @@
+#pragma once
+// Symbol design mode: the canvas becomes an enlarged design area on a fine
+// snap while the open drawing waits in the temporary drawing and its undo
+// ring in a stash of its own. The Design Symbol button toggles it; closing
+// the window in the mode leaves it first, so the save question is about the
+// drawing and not the design.
+#include "model/drawing.h"
+
+#include <array>
+#include <cstdint>
+
+namespace mainwindow {
+
+class FrmVT;
+
+// The undo ring of the drawing put aside; empty outside the mode.
+struct UndoStash {
+    std::array<model::UndoSnapshot, model::UndoRingSize> SavedUndoStates{};
+    std::int16_t SavedUndoTop = 0;
+    std::int16_t SavedUndoPosition = 0;
+};
+UndoStash& undoStash();
+
+// Entering writes the drawing to the temporary drawing before anything else
+// changes: when that fails the mode is not entered (false) and the drawing
+// stays open as it was, since leaving could not give it back.
+bool EnterSymbolDesignMode(FrmVT& form);
+// Every step runs even when one before it fails, so the drawing put aside
+// and its undo ring always come back.
+void ExitSymbolDesignMode(FrmVT& form);
+
+// The Design Symbol / Exit Design button.
+void cmdDesignSymbol_Click(FrmVT& form);
+// Save Symbol: starts a new symbol when the library has a free user button.
+void cmdSaveSymbol_Click(FrmVT& form);
+// Edit > Save Selected as New User Symbol: the selection becomes the symbol.
+void mnuEditSaveUserSymbol_Click(FrmVT& form);
+
+}  // namespace mainwindow
