@@ -2,9 +2,33 @@
 // frmVT, the main window: menus, tool bar, palette buttons, the page frame
 // with the canvas and its scroll bars, and the status line. The window is
 // built as designed by its constructor; Form_Load then sets it up for use.
-// Split by aspect: frm_vt_controls.cpp (the design), menus.cpp,
-// form_load.cpp, layout.cpp, closing.cpp, test_strip.cpp (the developer
-// test strip and the administrator login).
+//
+// Which file holds what (all in src/mainwindow/):
+//   frm_vt_controls.cpp  the controls as designed, the canvas's focus
+//   menus.cpp            the menu bar as designed and its wiring
+//   form_load.cpp        the start-up (Form_Load)
+//   layout.cpp           PositionControls and Form_Resize
+//   closing.cpp          the save question and the end of the program
+//   control_bindings.cpp the window as the layers below see it (model::Window)
+//   menu_file.cpp        the File menu and the demonstration drawings
+//   menu_edit.cpp        the Edit menu and RESET; copy_move.cpp copy, move, paste
+//   menu_print.cpp       the print, printers and help windows
+//   menu_layout.cpp, menu_options.cpp, menu_text_props.cpp  the Layout and
+//                        Options menus and the text properties
+//   menu_help.cpp        the Help and Admin menus; test_strip.cpp the developer
+//                        test strip and the administrator login
+//   menu_user_mode.cpp   the User Mode menu and the simulation panel
+//   library_menu.cpp     the symbol library choice
+//   colour_palette.cpp   the colour button and its palette
+//   view_options.cpp     the display settings and the caption; view_stretch.cpp
+//                        the drawing-window stretch
+//   canvas_mode.cpp, canvas_mouse.cpp, canvas_move.cpp, canvas_controls.cpp,
+//   keyboard.cpp         what the canvas is doing, its mouse, the picture and
+//                        label controls on it, and the keys
+//   tool_arming.cpp, tool_panels.cpp  the palette tools and their option panels
+//   palette_buttons.cpp, variant_strip.cpp  the palette buttons and their variants
+//   placement.cpp, selection.cpp, text_box.cpp  placing, selecting, the label box
+//   canvas_host.cpp      the canvas widget; start.cpp the program's start
 #include "mainwindow/canvas_host.h"
 #include "platform/control_array.h"
 
