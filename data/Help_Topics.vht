@@ -3,12 +3,12 @@
 
 On the first start the program makes its data folder "Voltrane" in your documents folder, with the folders "Drawings", "Bitmaps" and "Data Files", and copies the drawings shipped with it into "Drawings".
 
-The window opens maximised with an empty drawing named Untitled on an 8.5 x 11 inch portrait page. Its caption shows the current symbol library and the name of the open file.
+The window opens maximised with an empty drawing named Untitled on an 8.5 x 11 inch portrait page. Its caption shows the current user symbol library and the name of the open file.
 
 If another copy of the program is already running, it says so as it starts.
 
 þThe Program WindowÀ
-ÀFrom top to bottom the window holds the menu bar, the tool bar, the palette of symbol buttons on the left beside the page frame with the canvas, and the black status line at the foot.
+ÀFrom top to bottom the window holds the menu bar (File, Layout, Libraries, Edit, Options, User Mode, Admin and Help), the tool bar, the palette of symbol buttons on the left beside the page frame with the canvas, the buttons of your user symbols to the right of the page, and the black status line at the foot.
 
 The tool bar holds the RESET button, the colour button with the box that shows the drawing colour, the snap button, the coordinates of the pointer, the zoom buttons and the symbol scale.
 
@@ -23,32 +23,34 @@ Drawings - your drawings (.vtd) and templates (.tpl). The file dialog opens here
 Bitmaps - pictures of the canvas saved with File > Save Image as Bitmap.
 Data Files - the preferences file "UserPreferences.upf" (the default printer, a printer option and the print line weight) and the error log "Error Log.txt".
 
+The data folder also holds your user symbol library "User Symbols.lib" and the folder "User Symbols" with its symbols (see User Symbols and Libraries).
+
 "Error Messages.txt" in the data folder traces the last start, step by step. If a start ever fails, its last "Entering ..." line names the step that was running.
 
-The help topics ("Help_Topics.vht"), the favourite folder list ("Favorite Folders.vfl") and the crash copy of the drawing ("Temp_Drawing.vtd") are kept beside the program itself.
+Beside the program itself are kept the help topics ("Help_Topics.vht"), the favourite folder list ("Favorite Folders.vfl"), the crash copy of the drawing ("Temp_Drawing.vtd"), the drawings of the circuit simulation ("Simulation Files") and the settings of the installation ("Voltrane.ini").
 
 þThe PaletteÂ
-ÂThe palette at the left of the window holds the buttons of the NEMA Electrical library: 92 buttons on most screens, 88 on a screen of low height. The first buttons are the drawing tools (Text, Connection Point, Dashed Line, Line, the four arcs, the two circles, Dashed Square and Square); the others are device symbols such as contacts, coils, push buttons, limit switches, timers, fuses, transformers, lamps and terminals.
+ÂThe palette at the left of the window holds the buttons of the current library. The NEMA Electrical library, shown at the start, has 92 buttons on most screens and 88 on a screen of low height. The first fourteen buttons are the drawing tools (Text, Connection Point, Dashed Line, Line, the four arcs, the two circles, Dashed Square and Square) in every library; the others are device symbols such as contacts, coils, push buttons, limit switches, timers, fuses, transformers, lamps and terminals.
 
-A button whose picture has not been drawn yet shows its caption as text instead.
+Every button shows a small picture of its symbol. Clicking a button arms its tool, and the button is shown pressed.
 
 Some buttons have variants, for example a symbol drawn horizontally or vertically. Clicking such a button opens a small strip of its variants beside it; click the variant you want.
 
-The Libraries menu names the NEMA Electrical, Electronic and IEC libraries; in this version only NEMA Electrical is filled.
+Libraries > NEMA Electrical (F4), Electronic (F5) and IEC (F6) fill the palette with another built-in library (see The IEC and Electronic Libraries).
 
 þPlacing DevicesÃ
 ÃClick a device button in the palette: the button stays selected and the status line asks for a location. Move the pointer over the canvas: the symbol follows it as a red outline, which turns blue when the pointer stands on a snap point. The coordinates beside the tool bar show the snapped point in inches.
 
-Click to place the symbol at the snapped point. The tool stays armed, so you can place the same symbol again with the next click. Press RESET to end it.
+Click to place the symbol at the snapped point. The tool stays armed, so you can place the same symbol again with the next click. Press RESET or Esc to end it. With a tool armed, the arrow keys step to the neighbouring palette button.
 
 Many devices are placed with a label (see Device Labels). Edit > Drawing Attributes > Repeat Previous Device (Ctrl+T) arms the last device again.
-
-The symbols of most contacts, switches, transistors, the pressure and proximity switches and the other kinds finished so far are drawn; a device kind whose drawing is not finished yet places nothing visible.
 
 þDevice LabelsÄ
 ÄWith Options > Attach Labels for Popular Devices checked (the default), placing a popular device, such as a contact or a coil, also places a text label next to it. The status line then asks you to type a name for the device: type it into the text box (for example CR1) and press Enter.
 
-A label is an ordinary text label of the drawing: it is saved, printed, selected and deleted like any other text.
+Options > Auto-Increment Label Caption and Separate Symbol Name from Number change how these labels are named as you place devices.
+
+A label is an ordinary text label of the drawing: it is saved, printed, selected, moved and deleted like any other text (see Text Labels).
 
 þText LabelsÅ
 ÅClick the Text button of the palette. The status line asks you to click an insertion point; the text follows the pointer as a preview.
@@ -57,10 +59,16 @@ Type the text into the text box, then click on the canvas to place it, or press 
 
 New labels use the default label font. An empty text is placed as "Type New Text".
 
+With no tool armed, click a label to select it (click again to deselect it). When it is the only selected label, its text appears in the text box, where you can change it. Drag a label to move it; every selected label moves with it, as one undo step. A right click on a label opens the Text Attributes menu.
+
+Edit > Text Attributes > Text Properties opens the text properties dialog: it sets the text of the current label and the font, size, bold and italic of every selected label. "Make Default" makes that font the one new labels take, until the program ends.
+
 þLines and Dashed LinesÆ
 ÆClick the Line or Dashed Line button of the palette. Click a start point on the canvas, then click each further corner: the line is drawn segment by segment, each segment from the last point to the new one, with every point snapped. A double click ends the chain; click again for a new chain, or press RESET to end the tool.
 
 The Heavy and Thin buttons beside the snap button choose the weight of the lines you draw next. Dashes show only on thin lines.
+
+The arrow keys stretch selected lines and squares by one snap step.
 
 þSquares, Circles and ArcsÇ
 ÇSquare and Dashed Square: click one corner, then the opposite corner.
@@ -75,14 +83,16 @@ A radius that is not a number is refused with "Radius information invalid.".
 ÈThe Connection Point button places a solid dot where wires join. Click the button, then click each junction on the canvas; every point snaps to the grid like any other device.
 
 þSnap and the GridÉ
-ÉEvery point you place snaps to the nearest point of the snap grid, 0.25 inch by default. The quarter-inch grid is shown on the canvas.
+ÉEvery point you place snaps to the nearest point of the snap grid, 0.25 inch by default. The quarter-inch grid is shown on the canvas; Options > Show Grid hides or shows it.
 
-The snap button of the tool bar shows the current snap. Left click it to change the snap; right click it to go back to the default of 0.25 inch. Options > Edit Snap (F2) does the same as a left click. The < and > buttons beside it halve and double the snap.
+The snap button of the tool bar shows the current snap. Left click it to change the snap; right click it to go back to the default of 0.25 inch. Options > Edit Snap (F2) does the same as a left click. The < and > buttons beside it, and the keys Ctrl+Left and Ctrl+Right, halve and double the snap. The smallest snap is 1/1024 inch.
 
 þZoom and ScrollingÊ
-ÊThe zoom buttons of the tool bar and Edit > Zoom In and Edit > Zoom Out enlarge or reduce the view of the page, by a factor of 1.25 for each step. Zooming changes only the view: the drawing keeps its size in inches and prints at full scale.
+ÊThe zoom buttons of the tool bar, Edit > Zoom In (CTRL +) and Edit > Zoom Out (CTRL -), and the keys Ctrl+= and Ctrl+- enlarge or reduce the view of the page, by a factor of 1.25 for each step. Zooming changes only the view: the drawing keeps its size in inches and prints at full scale.
 
-The scroll bars of the page frame move the view over a page larger than the window.
+The scroll bars of the page frame move the view over a page larger than the window; Page Up and Page Down scroll by a screenful.
+
+Edit > Enable Drawing Window Stretch (Ctrl+W) lets you make the visible drawing area wider or narrower: drag once in the strip at the right edge of the page frame. The area keeps at least one inch of canvas and never goes past the edge of the window.
 
 þSymbol ScaleË
 ËThe symbol scale box of the tool bar sets the size at which new device symbols are drawn: choose a scale from its list, or type one and press its OK button. Symbols already placed keep their size.
@@ -93,24 +103,31 @@ The scroll bars of the page frame move the view over a page larger than the wind
 Click a line to select it.
 Drag from the upper left to the lower right to draw a selection band: everything inside it is selected.
 Move the pointer over a device: a small red grip appears over it; click the grip to select the device.
+Click a label or an inserted picture to select it; click it again to deselect it.
 Edit > Drawing Attributes > Select All (Ctrl+A) selects everything.
 
-Selected items are drawn in the selection colour, and the status line counts the selected devices. RESET clears the selection.
+Selected items are drawn in the selection colour (Options > Change Selection Color chooses it), and the status line counts the selected devices. RESET clears the selection.
 
 þDeleting, Copying and MovingÍ
-ÍEdit > Drawing Attributes > Delete Selected Devices (Shift+Del) deletes everything selected. With nothing selected it says "Nothing selected to delete.". A deletion can be undone with Ctrl+Z.
+ÍEdit > Drawing Attributes > Delete Selected Devices (Shift+Del) deletes everything selected. With nothing selected it says "Nothing selected to delete.".
 
-Copying, moving and pasting a selection (Ctrl+C, Ctrl+M and Ctrl+V) are not available in this version yet.
+Edit > Drawing Attributes > Copy Selected Devices (Ctrl+C) copies what is selected: devices, lines, labels and pictures. The next click on the canvas is the first point; every further click pastes one more copy, shifted by the distance from the first point to that click. RESET, Esc or a double click ends the copy.
+
+Move Selected Devices (Ctrl+M) moves the selection: click the first point, then the point it is to go to.
+
+Paste Devices from Memory (Ctrl+V) tells you how to paste while a copy waits for its paste points, and says "Nothing has been copied." otherwise.
+
+Shift and the arrow keys move the whole selection by one snap step; the arrow keys alone stretch selected lines and squares. Each deletion, paste and move can be undone with Ctrl+Z.
 
 þUndo and RedoÎ
-ÎEdit > Drawing Attributes > Undo Last Action (Ctrl+Z) takes back the last change to the drawing: a placed device or label, a line, a deletion. Redo Last Action (Ctrl+R) puts back what was undone.
+ÎEdit > Drawing Attributes > Undo Last Action (Ctrl+Z) takes back the last change to the drawing: a placed device, label or user symbol, a line, a deletion, a paste, a move or a recolouring. Redo Last Action (Ctrl+R) puts back what was undone.
 
 The program remembers the last 500 steps. When there is nothing more to take back it says "Nothing more can be undone."; when nothing more can be put back, "Nothing more can be re-done.".
 
 þResetÏ
-ÏThe RESET button of the tool bar (also Edit > Drawing Attributes > Reset Drawing) ends whatever tool is running, clears every selection, redraws the canvas and shows "Drawing Reset and Ready. Click on a symbol for placement." in the status line.
+ÏThe RESET button of the tool bar, the Esc key and Edit > Drawing Attributes > Reset Drawing (ESC Key) end whatever tool is running, clear every selection, redraw the canvas and show "Drawing Reset and Ready. Click on a symbol for placement." in the status line.
 
-Press it whenever you are unsure what the next click will do. The Escape key on the canvas is not active in this version yet; use the button.
+Press it whenever you are unsure what the next click will do.
 
 þNew Drawings and TemplatesÐ
 ÐFile > New Drawing (Ctrl+N) starts an empty drawing named Untitled. If the open drawing has changed, you are asked first whether to save it; Cancel keeps it open.
@@ -134,12 +151,16 @@ Names may not hold any of the characters / \ : * ? < > | or a double quote.
 þThe File DialogÓ
 ÓThe program's own file dialog opens drawings and saves them under new names. It shows the drive and folder lists, the files of the folder shown, and a preview of the file you last clicked.
 
-"Create New Folder" makes a folder below the one shown and goes into it. The "Look in My Favorite Folders" box takes you to a folder of your favourite folder list (see Favorite Folders). Cancel/Exit closes the dialog without doing anything.
+"Create New Folder" makes a folder below the one shown and goes into it. The "Look in My Favorite Folders" box takes you to a folder of your favourite folder list, and "Add Selected to Favorite Folders" adds the folder shown to it (see Favorite Folders). Cancel/Exit closes the dialog without doing anything.
 
 þFavorite FoldersÔ
-ÔThe "Look in My Favorite Folders" box of the file dialog lists the folders kept in "Favorite Folders.vfl" beside the program, one folder per line. Choose one and press Go to show it in the dialog.
+ÔThe "Look in My Favorite Folders" box of the file dialog lists your favourite folders. Choose one from its list, or type a folder, and press Go to show it in the dialog; a folder that is not there is reported with "Couldn't navigate to selected folder.".
 
-A window for adding and removing favourite folders is not available in this version yet; the list can be edited with a plain text editor while the program is closed.
+"Add Selected to Favorite Folders" (also in the dialog's Options menu) adds the folder shown to the list, once whatever its letter case, and saves the list at once.
+
+Options > Manage Favorite Folders in the file dialog opens the manager. Choose an entry and use "Move Selected Higher", "Move Selected Lower" or "Remove Selected"; "Browse for New" opens the file dialog to find a folder to add. "Save and Exit" and "Save and Continue" keep your changes; "Exit No Save" leaves the saved list as it was, and closing the manager with unsaved changes asks first.
+
+The list is kept in "Favorite Folders.vfl" beside the program.
 
 þRestoring After a CrashÕ
 ÕBefore each placement the program writes a copy of the drawing to "Temp_Drawing.vtd" beside the program. If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once.
@@ -163,27 +184,44 @@ An 11 x 17 landscape page goes on Ledger paper, or turned on Tabloid paper where
 Type a plain file name: the picture is saved as a .bmp file in your "Bitmaps" folder (you are asked before a file is overwritten) and opened in the desktop's image viewer.
 
 þPage LayoutsÚ
-ÚA drawing has a page layout: a page size and an orientation, such as 8.5 x 11 portrait or 11 x 17 landscape. Twelve sizes are known, inch and metric, each portrait or landscape. The canvas is sized to the page, and the drawing prints on the paper of that size.
+ÚA drawing has a page layout: a page size and an orientation. The canvas is sized to the page, the drawing prints on the paper of that size, and the layout is saved with the drawing.
 
-New drawings use 8.5 x 11 portrait; a drawing you open brings its own layout with it. Changing the layout from the Layout menu is not available in this version yet.
+The Layout menu switches the page at one click between 8.5 x 11 Portrait, 8.5 x 11 Landscape, 11 x 17 Portrait and 11 x 17 Landscape. Layout > More Choices opens the "Document Layout" dialog with all twelve page sizes (seven in inches, five in millimetres), each portrait or landscape, and a preview of the page; Apply lays the canvas out on the new page and redraws the drawing.
+
+New drawings use 8.5 x 11 portrait; a drawing you open brings its own layout with it.
 
 þDrawing ColorsÛ
 ÛThe box beside the colour button of the tool bar shows the colour in which new symbols, lines and shapes are drawn. The colour is saved with each item and printed as it is, except that white prints as black.
 
-Choosing another colour from the colour palette is not available in this version yet.
+Click the colour button to open a palette of 36 colours under it, and click a colour to make it the drawing colour. While Options > Enable Color Change for Labels is checked, new labels take the colour too. When something is selected, the chosen colour recolours the selection at once; Undo takes the recolouring back.
+
+After Options > Change Selection Color, the next colour you choose becomes the colour in which selected items are shown; a click on the colour box then takes the drawing colour for it.
+
+Keys: Ctrl+Alt with B, R, G, Y, C, M, U or V picks black, red, green, yellow, cyan, magenta, blue or purple.
 
 þUser Symbols and LibrariesÜ
-ÜUser symbols are symbols of your own, designed from drawn elements and kept in user libraries of their own; they appear as further palette buttons. The default user library is "User Symbols", as the window's caption shows.
+ÜUser symbols are symbols of your own, made of lines, squares, circles, dots, arcs and text labels. The symbols of the current user library appear as buttons to the right of the page, up to six to a row. Click one to arm it: the symbol follows the pointer, and a click on the page places it, at the chosen symbol scale, as ordinary lines, shapes and labels. Undo takes a whole placed symbol back in one step. A drawing keeps its placed symbols as they were drawn, whatever later happens to the library.
 
-Designing, saving and placing user symbols, and the user library commands of the Libraries and Manage menus, are not available in this version yet.
+The program starts with the library "User Symbols", as the window's caption shows. On the first start it is filled from the library shipped with the program: a terminal strip, a motor, a heater, a horn, a fused disconnect, a ground and a buzzer.
+
+A user library is the file "<name>.lib" in the data folder, listing its symbols, beside a folder of the same name with each symbol's definition (.uds) and its two button pictures (.bmp). A symbol whose files are not all there is left out. When a library holds more symbols than the screen has buttons for, the first ones are shown and you are told how many could not be.
 
 þThe Options MenuÝ
-ÝThe Options menu holds the settings of the drawing session: Edit Snap (F2), Show Grid, Attach Labels for Popular Devices, Separate Symbol Name from Number, Enable Thick Symbols, Enable Black Background, Printer Options and Enable Color Change for Labels, among others. A check mark shows which settings are on. Settings other than the printer hold until the program ends.
+ÝThe Options menu holds the settings of the drawing session. A check mark shows which settings are on.
 
-In this version the check marks show the settings in force; switching the settings from the menu is not available yet, except Edit Snap and Printer Options.
+Edit Snap (F2) - change the snap.
+Show Grid, Enable Thick Symbols and Enable Black Background - change the canvas at once.
+Attach Labels for Popular Devices, Auto-Increment Label Caption and Separate Symbol Name from Number - change how device labels are placed.
+Enable Color Change for Labels - new labels take the drawing colour.
+Change Selection Color - the next colour chosen becomes the selection colour.
+Printer Options - the printer and the print line weight.
+
+The settings hold until the program ends; the printer and its options can be kept for every start.
 
 þKeyboard ShortcutsÞ
 ÞF1 - this help
+F2 - change the snap
+F4, F5, F6 - the NEMA Electrical, Electronic and IEC libraries
 Ctrl+N - new drawing
 Ctrl+O - open a drawing
 Ctrl+S - save the drawing
@@ -191,19 +229,29 @@ Ctrl+B - save the canvas as a bitmap
 Ctrl+P - print
 Ctrl+Q - exit
 Ctrl+A - select all
+Ctrl+C - copy the selection
+Ctrl+M - move the selection
+Ctrl+V - how to paste
 Shift+Del - delete the selection
 Ctrl+Z - undo
 Ctrl+R - redo
 Ctrl+T - repeat the previous device
-F2 - change the snap
+Ctrl+W - drawing window stretch
+Esc - reset
 Enter - place the typed text of the text tool
+Ctrl+= and Ctrl+- - zoom in and out
+Page Up and Page Down - scroll by a screenful
+Ctrl+Left and Ctrl+Right - halve and double the snap
+Ctrl+Alt+B, R, G, Y, C, M, U, V - black, red, green, yellow, cyan, magenta, blue, purple
+Arrows - with a tool armed, the neighbouring palette button; otherwise stretch the selected lines and squares
+Shift+arrows - move the selection
 
 In the help window: Ctrl+N new topic, Ctrl+P print the topic, Ctrl+S save the help file, Ctrl+R rename the topic, Ctrl+D delete the topic, Ctrl+F find, Ctrl+G find again.
 
 þDemonstration Drawingsß
-ßHelp > Open Demonstrational Drawing 1 opens "Demo1.vtd", a start/stop station with a seal-in contact; Help > Open Demonstrational Drawing 2 opens "Demo2.vtd", a control relay with indicator lamps. If the open drawing has changed you are asked first whether to save it.
+ßHelp > Open Demonstrational Drawing 1 opens "Demo1.vtd", a start/stop station with a seal-in contact and a run light; Help > Open Demonstrational Drawing 2 opens "Demo2.vtd", a control relay with indicator lamps. If the open drawing has changed you are asked first whether to save it.
 
-The "Drawings" folder also holds "Motor Forward Power And Logic.vtd", "Motor Reverse Power And Logic.vtd" and the template "Control Panel Border.tpl".
+The "Drawings" folder also holds "Motor Forward Power And Logic.vtd" and "Motor Reverse Power And Logic.vtd": each shows a motor starter's fuses, main contacts, overload heaters and motor beside its control circuit, with stop, start with seal-in, the other starter's interlock contact, the overload contact, the coil and a run light. The template "Control Panel Border.tpl" is a page border to start a drawing from.
 
 þUsing Helpà
 àThe list at the top shows the help topics in alphabetical order. Click a topic, or move through the list with the arrow keys, to show its text below; the title of the topic stands above the text.
@@ -231,13 +279,44 @@ If you choose another topic or close the window with changes unsaved, you are as
 þErrors and the Error Logã
 ãWhen something goes wrong the program shows a "Program Error" box with the date and time, where the error happened, and the error's number and description, and it adds the same entry to "Error Log.txt" in "Data Files". The same error is shown only once in a row, but every occurrence is logged.
 
+Admin > View Error Log File shows the log. Its File menu opens the log in the desktop's text editor, or exports it together with the open drawing into the data folder, ready to send to support.
+
 If you report a problem, please include the entries of the error log.
 
-þNot There Yetä
-äVoltrane is being built up step by step. This version draws, places, selects, deletes, undoes, saves, opens and prints. It does not yet have:
+þThe IEC and Electronic Librariesä
+äBesides NEMA Electrical, the program has two more built-in libraries of device symbols. Libraries > Electronic (F5) fills the palette with 61 buttons of electronic parts, and Libraries > IEC (F6) with 88 buttons of symbols drawn the IEC way. Libraries > NEMA Electrical (F4) brings the first library back.
 
-the drawings of some device kinds, and the pictures of many palette buttons;
-the IEC and Electronic libraries, user symbols and user libraries;
-copy, move and paste of a selection, the Escape and arrow keys on the canvas, selecting and dragging inserted pictures, the colour palette and the Layout menu commands;
-the favourite folder manager, the page layout and text properties dialogs, and the circuit simulation.
+Every button of every library has its picture, arms its device and opens its variants in the strip, as in NEMA Electrical. After a switch every button starts again at its first variant.
+
+A tool armed before the switch stays armed if its button keeps its caption, as the fourteen drawing tools at the top do in every library. Where the new library puts another device on that button, or none, the tool ends as RESET ends it.
+
+þInserted Pictureså
+åA drawing can hold pictures beside its symbols and lines. They are kept in a folder named after the drawing, beside it; a picture that cannot be found is reported when the drawing opens.
+
+With no tool armed, click a picture to select it and click it again to deselect it. Drag it to move it. When you release it, the picture is also saved as "TempImage(n)" in your "Drawings" folder; if that fails you are told, and the picture keeps its new place.
+
+Selected pictures are copied, moved and deleted with the rest of the selection.
+
+þCircuit Simulationæ
+æUser Mode > Circuit Simulation runs one of three demonstration circuits: Circuit Seal vs. No Seal (two start/stop stations, the second with a seal-in contact), On Delay Timer and Off Delay Timer (a start/stop station driving a timing relay T1 whose timed contact lights a lamp). If the open drawing has changed you are asked first whether to save it.
+
+The palette, the tool bar and every menu but User Mode and Help make way for the simulation panel. The legend across the top of the page gives the colours: red for 120 V, blue for neutral, magenta for a ghost (a wire joined to neither side) and cyan for current.
+
+Over a push button the pointer becomes a hand; press and release the button to see what the circuit does. The timer T1 runs out after 5 seconds. "View Voltage" and "View Current" switch between the two views.
+
+User Mode > Normal (Drawing) brings the window back as it was. The last picture of the simulation stays on the canvas as an untitled drawing, which you may save under a name of your own.
+
+þThe Help and Admin Menusç
+çHelp > Contents (F1) opens this help. Display Software Version shows the version of the program. Online Video Tutorials and Software Updates ask whether you are connected and then open their web page; Email a Comment opens a new mail in your mail program. Their addresses are settings of the installation, in "Voltrane.ini" beside the program; a command whose address is not set says so instead.
+
+Admin > Back Up User Preference File copies "UserPreferences.upf" into a folder you choose, asking before it replaces an older backup. Restore User Preference File puts a backup you choose back in "Data Files": click it in the file list and press OK. A file that is not a preferences file is refused and nothing changes.
+
+Admin > View Error Log File shows the error log (see Errors and the Error Log).
+
+Admin > Export Existing Drawings into My Documents and Export Existing User Symbols into My Documents copy the drawings, bitmaps, symbol definitions and button pictures of an older installation into your data folder. Files already there are skipped, and you are told how many were copied.
+
+þNot There Yetè
+èVoltrane is being built up step by step. This version draws, places, copies, moves, colours, undoes, saves, opens and prints drawings, places user symbols and runs the circuit simulation.
+
+Creating new user symbols is not there yet.
 
