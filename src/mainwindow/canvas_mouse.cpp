@@ -6,6 +6,7 @@
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/mouse_codes.h"
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
@@ -254,26 +255,6 @@ void picVT_DblClick(FrmVT& form)
 // ---------------------------------------------------------------- wiring
 
 namespace {
-
-int buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int buttonsOf(Qt::MouseButtons b)
-{
-    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-}
-
-int shiftOf(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 class CanvasEventFilter final : public QObject {
 public:

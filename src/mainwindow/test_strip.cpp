@@ -1,6 +1,7 @@
 #include "mainwindow/test_strip.h"
 
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/mouse_codes.h"
 #include "mainwindow/tool_state.h"
 
 #include "app/error_report.h"
@@ -31,22 +32,6 @@ namespace mainwindow {
 
 namespace {
 
-// Mouse buttons as the handlers number them: 1 left, 2 right, 4 middle.
-int buttonNumber(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-    }
-}
-
-int shiftState(Qt::KeyboardModifiers m)
-{
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
 std::int16_t clampedIndex(int value)
 {
     return static_cast<std::int16_t>(std::clamp(value, static_cast<int>(std::numeric_limits<std::int16_t>::min()),
@@ -74,8 +59,8 @@ protected:
     {
         if (event->type() != QEvent::MouseButtonPress) return false;
         const auto* e = static_cast<QMouseEvent*>(event);
-        const int button = buttonNumber(e->button());
-        const int shift = shiftState(e->modifiers());
+        const int button = buttonOf(e->button());
+        const int shift = shiftOf(e->modifiers());
         const auto* w = static_cast<QWidget*>(watched);
         const auto x = static_cast<float>(platform::pixelsToTwipsX(static_cast<int>(e->position().x())));
         const auto y = static_cast<float>(platform::pixelsToTwipsY(static_cast<int>(e->position().y())));

@@ -1,4 +1,5 @@
 #include "mainwindow/variant_strip.h"
+#include "mainwindow/mouse_codes.h"
 
 #include "app/error_report.h"
 #include "mainwindow/frm_vt.h"
@@ -68,7 +69,7 @@ public:
         if (event->type() == QEvent::MouseMove) {
             const auto* me = static_cast<QMouseEvent*>(event);
             const QPointF at = me->position();
-            const int button = (me->buttons() & Qt::LeftButton ? 1 : 0) | (me->buttons() & Qt::RightButton ? 2 : 0);
+            const int button = buttonsOf(me->buttons()) & 3;  // left and right only
             const auto index = static_cast<std::int16_t>(watched->property("index").toInt());
             cmdSym_MouseMove(form_, index, button, 0,
                              static_cast<float>(platform::pixelsToTwipsX(qRound(at.x()))),

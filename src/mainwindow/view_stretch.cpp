@@ -3,6 +3,7 @@
 
 #include "mainwindow/frm_vt.h"
 #include "usersymbols/user_buttons.h"
+#include "mainwindow/mouse_codes.h"
 #include "mainwindow/menu_items.h"
 #include "mainwindow/tool_state.h"
 #include "model/page_view.h"
@@ -56,15 +57,6 @@ public:
     }
 
 private:
-    static int buttonsOf(Qt::MouseButtons b)
-    {
-        return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-    }
-    static int shiftOf(Qt::KeyboardModifiers m)
-    {
-        return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-    }
-
     FrmVT& form_;
     QFrame* frame_;
 };
