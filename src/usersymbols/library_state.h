@@ -48,6 +48,11 @@ struct LibraryState {
     // The loaded symbols that found no user button have been told about.
     Flag OverflowTold = model::False;
 
+    // The palette index of the user button last right-clicked, which the
+    // Manage commands act on; below 92 until the first such click, and kept
+    // afterwards.
+    std::int16_t ManagedButton = -1;
+
     void clearSymbols();
     void appendSymbol(const QString& name, const QString& file, const QString& definition, const QImage& plain,
                       const QImage& selected);
