@@ -34,9 +34,6 @@ dat() {
   sleep 0.15
 }
 dclick() { dat "$1" "$2"; xdotool click 1; sleep 0.3; }
-# User button k: a row of six 29-pixel buttons right of the page frame.
-UX0=${UX0:-958}
-user_button() { xdotool mousemove $((UX0 + 14 + 29 * ($1 % 6))) $((64 + 29 * ($1 / 6))) click 1; sleep 0.3; }
 
 button 23                         # the drawing: a normally open contact
 clickat 1 1
