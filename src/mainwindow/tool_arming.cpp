@@ -36,7 +36,7 @@ std::int16_t orientationOf(std::int16_t index)
 constexpr float Pi = 3.1415927f;
 
 // The arc captions preset their angles and show them in degrees.
-void presetArcAngles(FrmVT& form, ToolState& t)
+void presetArcAngles(FrmVT& form, ToolState& t, const QString& tag)
 {
     model::EditState& edit = model::editState();
     struct Preset {
@@ -48,7 +48,7 @@ void presetArcAngles(FrmVT& form, ToolState& t)
                                      {"Arc Up", 2 * Pi, Pi},
                                      {"Arc Down", Pi, 2 * Pi}};
     for (const Preset& p : presets) {
-        if (edit.SelectedTag != QLatin1String(p.tag)) continue;
+        if (tag != QLatin1String(p.tag)) continue;
         edit.ToolArcStart = p.start;
         edit.ToolArcEnd = p.end;
         const QString start = platform::Format(double(p.start) * 57.29577951, QStringLiteral("###.0"));
@@ -62,10 +62,9 @@ void presetArcAngles(FrmVT& form, ToolState& t)
 // The circle, connection-point and arc captions preset the radius (the one
 // last typed for that tool, when there is one) and show the radius panel;
 // every other caption hides the option panels.
-void presetRadius(FrmVT& form, ToolState& t)
+void presetRadius(FrmVT& form, ToolState& t, const QString& tag)
 {
     model::EditState& edit = model::editState();
-    const QString& tag = edit.SelectedTag;
     float* field = nullptr;
     float* remembered = nullptr;
     float preset = 0.0f;
@@ -98,7 +97,7 @@ void presetRadius(FrmVT& form, ToolState& t)
 
 }  // namespace
 
-QString ArmedPrompt(const QString& tag)
+QString ArmedPrompt(const QString& name, const QString& tag)
 {
     static const QStringList lineTools = {QStringLiteral("Line"), QStringLiteral("Dashed Line"),
                                           QStringLiteral("Square"), QStringLiteral("Dashed Square")};
@@ -117,7 +116,7 @@ QString ArmedPrompt(const QString& tag)
         suffix = QStringLiteral(" - After editing the radius, click a location.");
     else
         suffix = QStringLiteral(" - After selecting location, type a name for the device if applicable.");
-    return tag + QStringLiteral(" Selected") + suffix;
+    return name + QStringLiteral(" Selected") + suffix;
 }
 
 void cmdSym_Click(FrmVT& form, std::int16_t Index)
@@ -167,11 +166,17 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
             edit.SelectedButton = Index;
             edit.SelectedTag = palette::Tag((*form.cmdSym)(Index));
         });
+        // A user button's caption is its symbol's name, which may be the
+        // caption of a built-in tool or device ("Lamp", "Large Circle"): only
+        // a built-in button's caption chooses the tool, the prompt and the
+        // option panels; a user button always arms its own symbol.
+        const bool userButton = !isBuiltIn(Index);
+        const QString toolTag = userButton ? QString() : edit.SelectedTag;
         t.TestSymbolArmed = False;
         // 11. The prompt.
         IgnoreErrors([&] {
             edit.ToolChosen = True;
-            setStatusLine(form, ArmedPrompt(edit.SelectedTag));
+            setStatusLine(form, ArmedPrompt(edit.SelectedTag, toolTag));
         });
         // 12. The pressed look of its chosen variant.
         IgnoreErrors([&] {
@@ -181,11 +186,14 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
                 palette::setPicture((*form.cmdSym)(Index), usersymbols::library().selectedPicture(userSymbolOf(Index)));
         });
         // 13.-15. The radius panel of the circle and arc tools.
-        IgnoreErrors([&] { model::ShowCircleOptions(edit.SelectedTag); });
-        IgnoreErrors([&] { presetArcAngles(form, t); });
-        IgnoreErrors([&] { presetRadius(form, t); });
+        IgnoreErrors([&] { model::ShowCircleOptions(toolTag); });
+        IgnoreErrors([&] { presetArcAngles(form, t, toolTag); });
+        IgnoreErrors([&] { presetRadius(form, t, toolTag); });
         // 16. The kind key the caption arms.
-        IgnoreErrors([&] { edit.CurrentInsertKey = symbols::ArmingKey(edit.SelectedTag, edit.CurrentInsertKey); });
+        IgnoreErrors([&] {
+            edit.CurrentInsertKey = userButton ? QStringLiteral("InsertUserSymbol")
+                                               : symbols::ArmingKey(edit.SelectedTag, edit.CurrentInsertKey);
+        });
         // 17., 18. Armed; the canvas takes the keys.
         IgnoreErrors([&] {
             edit.DeviceArmed = True;

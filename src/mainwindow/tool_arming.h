@@ -11,8 +11,9 @@ namespace mainwindow {
 
 class FrmVT;
 
-// The status-line prompt for a newly armed caption.
-QString ArmedPrompt(const QString& tag);
+// The status-line prompt for a newly armed button: its caption name, and
+// what to do next by the tool caption tag (empty for a user symbol).
+QString ArmedPrompt(const QString& name, const QString& tag);
 
 void cmdSym_Click(FrmVT& form, std::int16_t Index);
 

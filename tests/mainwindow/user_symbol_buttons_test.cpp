@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,22 @@ TEST_F(UserSymbolButtons, AClickPlacesTheSymbolAsOneUndoStep)
     // Another button gives the first its plain picture back.
     button(94)->click();
     EXPECT_EQ(palette::Picture(button(93)).pixelColor(5, 5), QColor(Qt::lightGray));
+}
+
+// A symbol named like a built-in tool or device still arms itself: the
+// name picks no tool, prompt or option panel.
+TEST_F(UserSymbolButtons, ASymbolNamedLikeAToolArmsItself)
+{
+    for (const char* name : {"Large Circle", "Arc Left", "Line"}) {
+        SCOPED_TRACE(name);
+        palette::setTag(button(93), QString::fromLatin1(name));
+        button(93)->click();
+        EXPECT_EQ(model::editState().CurrentInsertKey, QLatin1String("InsertUserSymbol"));
+        EXPECT_FALSE(form->txtRadius->isVisible());
+        EXPECT_EQ(form->lblMessage->text(), QString::fromLatin1(name) +
+                                                QStringLiteral(" Selected - After selecting location, type a name "
+                                                               "for the device if applicable."));
+    }
 }
 
 TEST_F(UserSymbolButtons, MoreSymbolsThanButtonsShowTheFirstAndTellOnce)
