@@ -13,7 +13,8 @@ void mnuLibElectrical_Click(FrmVT& form);
 void mnuLibElectronic_Click(FrmVT& form);
 void mnuLibIEC_Click(FrmVT& form);
 
-// Routes the three menu items to their handlers.
+// Routes the three library items, and the user-library items of
+// menu_manage.h, to their handlers.
 void ConnectLibraryMenu(FrmVT& form);
 
 }  // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/colour_palette.h"
 #include "mainwindow/library_menu.h"
+#include "mainwindow/menu_manage.h"
 #include "mainwindow/menu_layout.h"
 #include "mainwindow/menu_options.h"
 #include "mainwindow/menu_text_props.h"
@@ -181,6 +182,7 @@ void FrmVT::buildMenus()
 
     connectFileMenu();
     ConnectLibraryMenu(*this);
+    ConnectManageMenu(*this);
     ConnectLayoutMenu(*this);
     ConnectOptionsMenu(*this);
     ConnectColourPalette(*this);
