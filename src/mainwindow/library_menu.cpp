@@ -71,6 +71,9 @@ void ConnectLibraryMenu(FrmVT& form)
         {"mnuLibMergeSymbols", &mnuLibMergeSymbols_Click},
         {"mnuLibraryNext", &mnuLibraryNext_Click},
         {"mnuLibraryPrevious", &mnuLibraryPrevious_Click},
+        {"mnuManageDeleteButton", &mnuManageDeleteButton_Click},
+        {"mnuManageCopyButton", &mnuManageCopyButton_Click},
+        {"mnuManageTransferButton", &mnuManageTransferButton_Click},
     };
     for (const auto& [name, handler] : items)
         QObject::connect(form.mnu(QString::fromLatin1(name)), &QAction::triggered, f,

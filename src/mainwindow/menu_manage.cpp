@@ -13,10 +13,7 @@
 #include "usersymbols/library_state.h"
 #include "usersymbols/manage_symbols.h"
 
-#include <QAction>
-
 #include <algorithm>
-#include <utility>
 
 namespace mainwindow {
 
@@ -129,18 +126,5 @@ void mnuLibNewLibrary_Click(FrmVT&)
 void mnuLibraryNext_Click(FrmVT&) { stepLibrary(+1); }
 
 void mnuLibraryPrevious_Click(FrmVT&) { stepLibrary(-1); }
-
-void ConnectManageMenu(FrmVT& form)
-{
-    FrmVT* f = &form;
-    const std::pair<const char*, void (*)(FrmVT&)> items[] = {
-        {"mnuManageDeleteButton", &mnuManageDeleteButton_Click},
-        {"mnuManageCopyButton", &mnuManageCopyButton_Click},
-        {"mnuManageTransferButton", &mnuManageTransferButton_Click},
-    };
-    for (const auto& [name, handler] : items)
-        QObject::connect(form.mnu(QString::fromLatin1(name)), &QAction::triggered, f,
-                         [f, h = handler] { app::IgnoreErrors([&] { h(*f); }); });
-}
 
 }  // namespace mainwindow

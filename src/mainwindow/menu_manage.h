@@ -23,7 +23,4 @@ void mnuLibMergeSymbols_Click(FrmVT& form);
 void mnuLibraryNext_Click(FrmVT& form);
 void mnuLibraryPrevious_Click(FrmVT& form);
 
-// Routes the Manage items Delete, Copy and Transfer to their handlers.
-void ConnectManageMenu(FrmVT& form);
-
 }  // namespace mainwindow

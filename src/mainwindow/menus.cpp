@@ -4,7 +4,6 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/colour_palette.h"
 #include "mainwindow/library_menu.h"
-#include "mainwindow/menu_manage.h"
 #include "mainwindow/menu_layout.h"
 #include "mainwindow/menu_options.h"
 #include "mainwindow/menu_text_props.h"
@@ -182,7 +181,6 @@ void FrmVT::buildMenus()
 
     connectFileMenu();
     ConnectLibraryMenu(*this);
-    ConnectManageMenu(*this);
     ConnectLayoutMenu(*this);
     ConnectOptionsMenu(*this);
     ConnectColourPalette(*this);

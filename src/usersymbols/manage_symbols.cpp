@@ -142,6 +142,10 @@ void DeleteUserButton()
         return;
     deleteSymbolFiles(library().CurrentLibraryFolder, *name);
     dropManagedSymbol();
+    // An armed user symbol is placed by its position, which the symbols
+    // after the deleted one have just left: the tool ends rather than place
+    // another symbol. A built-in tool stays armed.
+    if (model::editState().SelectedButton > model::editState().LastBuiltInButton) selectNoButton();
 }
 
 TransferOutcome TransferUserButton()

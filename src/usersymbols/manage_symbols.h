@@ -51,7 +51,8 @@ enum class TransferOutcome {
 };
 
 // Asks, then deletes the managed symbol's files and its line in the current
-// list, and reloads the library. Nothing without a managed user button.
+// list, and reloads the library; an armed user symbol is disarmed, an armed
+// built-in tool stays. Nothing without a managed user button.
 void DeleteUserButton();
 // Copies the managed symbol into TransferSymbolFolder and lists it in the
 // target list; unless CopyInsteadOfMove is set its files and line in the

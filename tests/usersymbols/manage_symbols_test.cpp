@@ -136,8 +136,18 @@ TEST_F(ManageSymbols, DeleteAnsweredNoChangesNothingAndYesDropsTheThirdOfFive)
     EXPECT_FALSE(hasAny(here(), "C"));
     EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\nD\r\nE\r\n"));
     EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B", "D", "E"}));
-    EXPECT_EQ(library().ManagedButton, 94);               // kept
-    EXPECT_EQ(model::editState().SelectedButton, 95);     // a delete leaves the tool
+    EXPECT_EQ(library().ManagedButton, 94);  // kept
+    // The armed symbol D moved up a place: its tool ends rather than place E.
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(window().previousButton, -1);
+
+    // An armed built-in tool stays.
+    model::editState().SelectedButton = 5;
+    manage(0);
+    prompts().answerMsgBox(platform::vbYes);
+    DeleteUserButton();
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"B", "D", "E"}));
+    EXPECT_EQ(model::editState().SelectedButton, 5);
 }
 
 TEST_F(ManageSymbols, WithoutAManagedButtonNothingIsTouched)
