@@ -7,6 +7,8 @@
 // Split by aspect: frm_file_controls.cpp (the design), frm_file_load.cpp
 // (purposes, navigation, file choice and previews), frm_file_actions.cpp
 // (Open this File, Save As, new folder, picture insertion),
+// frm_file_library.cpp (the user library chosen: copy or transfer, merge,
+// open),
 // frm_file_favorites.cpp (the favourite-folder row), frm_file_preferences.cpp
 // (the backup and the restore of the preferences file).
 #include "platform/control_array.h"
@@ -178,6 +180,9 @@ private:
     // Applies the drawing preview's outcome: the open button and the caption.
     void applyDrawingPreview();
     void insertPicture();
+    // The user library chosen: the managed user button copied or moved into
+    // it, its symbols merged into the current library, or it opened.
+    void chooseLibrary();
     // The preferences file copied to the folder shown, and back from the
     // file chosen.
     void backUpPreferences();

@@ -48,6 +48,7 @@ void FrmFile::cmdOpenOK_Click()
         close();
         return;
     case 4:
+        chooseLibrary();
         return;
     case 5:
         insertPicture();

@@ -17,6 +17,7 @@
 #include "platform/surface_canvas.h"
 #include "render/file_previews.h"
 #include "render/page_layout.h"
+#include "usersymbols/manage_symbols.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -237,6 +238,9 @@ void FrmFile::Form_Unload()
     model::drawing().SaveAsPending = model::False;
     s.TransferMode = 0;
     s.MergeMode = 0;
+    // A Copy called off with the dialog must not make the next transfer a
+    // copy as well.
+    usersymbols::manageSymbols().CopyInsteadOfMove = model::False;
     s.FileDialogOpen = 0;
 }
 

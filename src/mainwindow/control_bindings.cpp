@@ -240,6 +240,7 @@ public:
     platform::ControlArray<QPushButton>* paletteButtons() override { return form_.cmdSym.get(); }
     const QWidget* canvasFrame() const override { return form_.picFrame; }
     const QWidget* toolBar() const override { return form_.picTop; }
+    void setPreviousButton(std::int16_t index) override { tool().PreviousButton = index; }
 
     void setEditText(const QString& text, int selStart, int selLength) override
     {

@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/menu_manage.h"
 #include "mainwindow/palette_buttons.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
@@ -65,6 +66,14 @@ void ConnectLibraryMenu(FrmVT& form)
         {"mnuLibElectrical", &mnuLibElectrical_Click},
         {"mnuLibElectronic", &mnuLibElectronic_Click},
         {"mnuLibIEC", &mnuLibIEC_Click},
+        {"mnuLibOpen", &mnuLibOpen_Click},
+        {"mnuLibNewLibrary", &mnuLibNewLibrary_Click},
+        {"mnuLibMergeSymbols", &mnuLibMergeSymbols_Click},
+        {"mnuLibraryNext", &mnuLibraryNext_Click},
+        {"mnuLibraryPrevious", &mnuLibraryPrevious_Click},
+        {"mnuManageDeleteButton", &mnuManageDeleteButton_Click},
+        {"mnuManageCopyButton", &mnuManageCopyButton_Click},
+        {"mnuManageTransferButton", &mnuManageTransferButton_Click},
     };
     for (const auto& [name, handler] : items)
         QObject::connect(form.mnu(QString::fromLatin1(name)), &QAction::triggered, f,

@@ -179,6 +179,10 @@ public:
     virtual platform::ControlArray<QPushButton>* paletteButtons() { return nullptr; }
     virtual const QWidget* canvasFrame() const { return nullptr; }
     virtual const QWidget* toolBar() const { return nullptr; }
+    // The palette button pressed before the current one (PreviousButton,
+    // the window's own); -1 for none, so that no button's picture is put
+    // back when the next one is pressed.
+    virtual void setPreviousButton(std::int16_t index) {}
 
     // ---- The file dialog frmFile.
     virtual bool fileDialogOpen() const { return false; }

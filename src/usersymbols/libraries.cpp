@@ -184,6 +184,13 @@ void WriteLibraryStructure()
     platform::replaceFile(platform::resolveCase(path), platform::encodeWindows1252(text));
 }
 
+void ReloadCurrentLibrary()
+{
+    app::IgnoreErrors([] { ReadLibraryStructure(); });
+    app::IgnoreErrors([] { LoadUserSymbols(); });
+    app::IgnoreErrors([] { ShowUserSymbolButtons(); });
+}
+
 std::int16_t CountFileLines(const QString& folder, const QString& name)
 {
     if (!app::FileExists(folder, name)) return 0;

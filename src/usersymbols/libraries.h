@@ -30,6 +30,9 @@ void LoadUserSymbols();
 // Rewrites the current list file from the loaded names (the empty ones left
 // out) through a temporary file; with no symbols loaded it does nothing.
 void WriteLibraryStructure();
+// Memory following the files: ReadLibraryStructure, LoadUserSymbols and
+// ShowUserSymbolButtons, each step's failure passed over so the next runs.
+void ReloadCurrentLibrary();
 // The number of CR LF pairs in folder + name; 0 when there is no such file.
 std::int16_t CountFileLines(const QString& folder, const QString& name);
 

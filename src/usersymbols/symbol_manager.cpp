@@ -13,7 +13,6 @@
 #include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
 #include "usersymbols/symbol_pictures.h"
-#include "usersymbols/user_buttons.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,13 +73,6 @@ void rollBack(const std::vector<PendingFile>& files)
             if (!f.kept.isEmpty()) platform::renameFile(f.kept, f.kept.chopped(QStringLiteral(".replaced").size()));
         });
     }
-}
-
-void reloadLibrary()
-{
-    app::IgnoreErrors([] { ReadLibraryStructure(); });
-    app::IgnoreErrors([] { LoadUserSymbols(); });
-    app::IgnoreErrors([] { ShowUserSymbolButtons(); });
 }
 
 int pixels(float twips, float twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
@@ -145,13 +137,13 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
         d.SaveAsPending = model::False;
         d.CaptionMode = 0;
         app::ReportError(QStringLiteral("Saving Symbol"), e);
-        reloadLibrary();
+        ReloadCurrentLibrary();
         return SaveOutcome::NotSaved;
     }
     for (const PendingFile& f : files)
         if (!f.kept.isEmpty()) app::IgnoreErrors([&] { platform::deleteFile(f.kept); });
     if (!text.isEmpty()) platform::MsgBox(QStringLiteral("Symbol Saved"), platform::vbOKOnly);
-    reloadLibrary();
+    ReloadCurrentLibrary();
     return SaveOutcome::Saved;
 }
 

@@ -167,6 +167,9 @@ public:
     int redrawCount() const { return redraws_; }
     int gridCount() const { return grids_; }
 
+    // ---- The palette button pressed before the current one.
+    void setPreviousButton(std::int16_t index) override { previousButton = index; }
+
     // ---- The file dialog: kept in memory, or the real frmFile when a test
     // sets useRealFileDialog.
     bool fileDialogOpen() const override;
@@ -194,6 +197,7 @@ public:
     // What the tests give and read directly.
     platform::Surface* canvasSurface = nullptr;
     bool useRealFileDialog = false;
+    std::int16_t previousButton = 0;
     std::function<void()> onProcessEvents;
     // How the canvas resolves a requested font size (exactly, unless a test says).
     std::function<float(float)> resolve = [](float size) { return size; };

@@ -10,6 +10,7 @@
 #include "render/redraw.h"
 #include "support/fake_window.h"
 #include "support/scripted_prompts.h"
+#include "usersymbols/manage_symbols.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -53,6 +54,7 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
         mainwindow::tool() = mainwindow::ToolState{};
         model::editState() = model::EditState{};
         model::drawing() = model::Drawing{};
+        usersymbols::manageSymbols() = usersymbols::ManageSymbolsState{};
         g_window.reset();
         model::installWindow(nullptr);
         g_window = std::make_unique<FakeWindow>(FakeWindow::Measure::Fonts);

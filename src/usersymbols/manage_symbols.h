@@ -1,0 +1,66 @@
+#pragma once
+// Deleting the symbol of a user button from the current library, copying or
+// moving it into another library (a transfer), and merging every symbol of
+// another library into the current one. A symbol travels as its three files
+// ("<name>.bmp", "<name>_Cyan.bmp", "<name>.uds") plus its line in a list
+// file. Delete and transfer act on the user button last right-clicked
+// (LibraryState::ManagedButton); the library dialog picks the other library
+// and fills in the state below before it calls a transfer or a merge.
+//
+// Nothing is lost on a failure: a symbol whose files cannot all be copied is
+// not listed in the other library, its copies made so far are taken away
+// again, a moved symbol's own files stay until it is safely in the other
+// library, and the user is told once. List files are rewritten through a
+// temporary file and a rename.
+#include "model/drawing.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace usersymbols {
+
+struct ManageSymbolsState {
+    // Set by Copy: the transfer keeps the source files. Cleared when the
+    // transfer returns and when the library dialog closes without one.
+    model::Flag CopyInsteadOfMove = model::False;
+
+    // The target of a copy or transfer: the list file's folder (ending
+    // with '/'), its name, and its symbol folder (ending with '/').
+    QString TransferLibraryFolder;
+    QString TransferLibraryFile;
+    QString TransferSymbolFolder;
+
+    // The source of a merge, and the number of its list file's lines.
+    QString MergeSourceFolder;
+    QString MergeSourceFile;
+    QString MergeSourceSymbolFolder;
+    std::int16_t MergeSourceLineCount = 0;
+    // The names read from the source list by the last merge.
+    QStringList MergeSourceNames;
+};
+ManageSymbolsState& manageSymbols();
+
+enum class TransferOutcome {
+    NoButton,  // no user button was right-clicked: no file touched
+    Refused,   // the target already holds one of the symbol's files
+    Failed,    // a copy or the target list failed: both libraries as they were
+    Copied,
+    Moved,
+};
+
+// Asks, then deletes the managed symbol's files and its line in the current
+// list, and reloads the library; an armed user symbol is disarmed, an armed
+// built-in tool stays. Nothing without a managed user button.
+void DeleteUserButton();
+// Copies the managed symbol into TransferSymbolFolder and lists it in the
+// target list; unless CopyInsteadOfMove is set its files and line in the
+// current library then go and the library is reloaded. Afterwards no
+// palette button is selected, except after a refusal.
+TransferOutcome TransferUserButton();
+// Copies every symbol of the source list that has its three files there and
+// none here into the current library, lists those copied, and reloads.
+void MergeSymbolLibrary();
+
+}  // namespace usersymbols

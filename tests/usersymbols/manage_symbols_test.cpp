@@ -1,0 +1,340 @@
+// Deleting, copying, moving and merging user symbols between two libraries
+// of the data folder: which files and list lines end up where, the
+// refusals, and failures that must lose nothing.
+#include "usersymbols/manage_symbols.h"
+
+#include "app/folders.h"
+#include "model/edit_state.h"
+#include "support/fake_window.h"
+#include "support/scripted_prompts.h"
+#include "usersymbols/libraries.h"
+#include "usersymbols/library_state.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace usersymbols;
+using testsupport::prompts;
+
+namespace {
+
+const QStringList Endings{".bmp", "_Cyan.bmp", ".uds"};
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+class ManageSymbols : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        library() = LibraryState{};
+        data = app::folders().DataFolder;
+        LibraryState& lib = library();
+        lib.CurrentLibraryName = "User Symbols";
+        lib.LibraryFolder = data;
+        lib.CurrentLibraryFolder = data + "User Symbols/";
+        lib.CurrentLibraryFile = "User Symbols.lib";
+        QDir().mkpath(here());
+        QDir().mkpath(there());
+    }
+    QString here() const { return data + "User Symbols/"; }
+    QString there() const { return data + "Other Symbols/"; }
+    QString hereList() const { return data + "User Symbols.lib"; }
+    QString thereList() const { return data + "Other Symbols.lib"; }
+
+    // A symbol's three files in folder, each holding its own name.
+    static void symbol(const QString& folder, const QString& name, const QStringList& endings = Endings)
+    {
+        for (const QString& e : endings) {
+            if (e.endsWith(".bmp")) {
+                QImage picture(20, 20, QImage::Format_RGB32);
+                picture.fill(e == ".bmp" ? Qt::lightGray : Qt::cyan);
+                ASSERT_TRUE(picture.save(folder + name + e, "BMP"));
+            } else {
+                writeBytes(folder + name + e, ("Line:0:0:" + name + "\r\n").toLatin1());
+            }
+        }
+    }
+    // The current library with these symbols, loaded.
+    void current(const QStringList& names)
+    {
+        QByteArray list;
+        for (const QString& n : names) {
+            symbol(here(), n);
+            list += n.toLatin1() + "\r\n";
+        }
+        writeBytes(hereList(), list);
+        ReloadCurrentLibrary();
+        ASSERT_EQ(library().UserSymbolCount, names.size());
+    }
+    static void manage(int k) { library().ManagedButton = static_cast<std::int16_t>(92 + k); }
+    void target()
+    {
+        ManageSymbolsState& m = manageSymbols();
+        m.TransferLibraryFolder = data;
+        m.TransferLibraryFile = "Other Symbols.lib";
+        m.TransferSymbolFolder = there();
+    }
+    void mergeFrom(int lines)
+    {
+        ManageSymbolsState& m = manageSymbols();
+        m.MergeSourceFolder = data;
+        m.MergeSourceFile = "Other Symbols.lib";
+        m.MergeSourceSymbolFolder = there();
+        m.MergeSourceLineCount = static_cast<std::int16_t>(lines);
+    }
+    static bool hasAll(const QString& folder, const QString& name)
+    {
+        for (const QString& e : Endings)
+            if (!QFile::exists(folder + name + e)) return false;
+        return true;
+    }
+    static bool hasAny(const QString& folder, const QString& name)
+    {
+        for (const QString& e : Endings)
+            if (QFile::exists(folder + name + e)) return true;
+        return false;
+    }
+    static QStringList files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    static testsupport::FakeWindow& window() { return testsupport::fakeWindow(); }
+
+    QString data;
+};
+
+TEST_F(ManageSymbols, DeleteAnsweredNoChangesNothingAndYesDropsTheThirdOfFive)
+{
+    current({"A", "B", "C", "D", "E"});
+    const QStringList before = files(here());
+    model::editState().SelectedButton = 95;
+    manage(2);
+    prompts().answerMsgBox(platform::vbNo);
+    DeleteUserButton();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Preparing to Delete User Button"));
+    EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("Are you sure you want to delete this button?"));
+    EXPECT_EQ(files(here()), before);
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\nC\r\nD\r\nE\r\n"));
+
+    // Read-only files are made writable and go as well.
+    for (const QString& e : Endings)
+        QFile(here() + "C" + e).setPermissions(QFileDevice::ReadOwner);
+    prompts().answerMsgBox(platform::vbYes);
+    DeleteUserButton();
+    EXPECT_FALSE(hasAny(here(), "C"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\nD\r\nE\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B", "D", "E"}));
+    EXPECT_EQ(library().ManagedButton, 94);  // kept
+    // The armed symbol D moved up a place: its tool ends rather than place E.
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(window().previousButton, -1);
+
+    // An armed built-in tool stays.
+    model::editState().SelectedButton = 5;
+    manage(0);
+    prompts().answerMsgBox(platform::vbYes);
+    DeleteUserButton();
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"B", "D", "E"}));
+    EXPECT_EQ(model::editState().SelectedButton, 5);
+}
+
+TEST_F(ManageSymbols, WithoutAManagedButtonNothingIsTouched)
+{
+    current({"A"});
+    target();
+    writeBytes(thereList(), "X\r\n");
+    library().ManagedButton = -1;
+    DeleteUserButton();
+    EXPECT_TRUE(prompts().shown().empty());
+    manageSymbols().CopyInsteadOfMove = model::True;
+    model::editState().SelectedButton = 4;
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::NoButton);
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\n"));
+    EXPECT_TRUE(files(there()).isEmpty());
+    EXPECT_EQ(manageSymbols().CopyInsteadOfMove, model::False);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(window().previousButton, -1);
+}
+
+TEST_F(ManageSymbols, ACopyPutsTheSymbolInBothLibrariesAndAMoveOnlyInTheOther)
+{
+    current({"A", "B", "C"});
+    target();
+    // A target list whose last line has no CR LF keeps that name apart.
+    writeBytes(thereList(), "X");
+    manage(1);
+    manageSymbols().CopyInsteadOfMove = model::True;
+    model::editState().SelectedButton = 93;
+    window().previousButton = 92;
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Copied);
+    EXPECT_TRUE(hasAll(here(), "B"));
+    EXPECT_TRUE(hasAll(there(), "B"));
+    EXPECT_EQ(readBytes(there() + "B.uds"), QByteArray("Line:0:0:B\r\n"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\nB\r\n"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\nC\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B", "C"}));
+    EXPECT_EQ(manageSymbols().CopyInsteadOfMove, model::False);
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(window().previousButton, -1);
+
+    // Without the copy flag, C moves: its files and its line leave here.
+    manage(2);
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    EXPECT_FALSE(hasAny(here(), "C"));
+    EXPECT_TRUE(hasAll(there(), "C"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\nB\r\nC\r\n"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+    EXPECT_TRUE(prompts().shown().empty());
+
+    // A target without a list file gets one.
+    QFile::remove(thereList());
+    manage(0);
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    EXPECT_EQ(readBytes(thereList()), QByteArray("A\r\n"));
+}
+
+TEST_F(ManageSymbols, ATargetHoldingAnyOfTheFilesRefusesAndChangesNothing)
+{
+    current({"A", "B"});
+    target();
+    writeBytes(thereList(), "X\r\n");
+    writeBytes(there() + "b.UDS", "theirs");  // letter case does not count
+    manage(1);
+    manageSymbols().CopyInsteadOfMove = model::True;
+    model::editState().SelectedButton = 93;
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Refused);
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList({"Symbol transfer failed. Symbol already exists in selected library."}));
+    EXPECT_EQ(files(there()), QStringList({"b.UDS"}));
+    EXPECT_EQ(readBytes(there() + "b.UDS"), QByteArray("theirs"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\n"));
+    EXPECT_TRUE(hasAll(here(), "B"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
+    EXPECT_EQ(manageSymbols().CopyInsteadOfMove, model::False);
+    EXPECT_EQ(model::editState().SelectedButton, 93);  // a refusal leaves the tool
+}
+
+TEST_F(ManageSymbols, AFailedTransferIsToldOnceAndLosesNothing)
+{
+    current({"A", "B"});
+    target();
+    writeBytes(thereList(), "X\r\n");
+    struct Case {
+        const char* what;
+        QString blocker;  // a folder where a file must be written
+    };
+    const Case cases[] = {
+        {"the definition cannot be copied", there() + "B.uds"},
+        {"the target list cannot be written", thereList()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts().clearShown();
+        const QByteArray listBefore = readBytes(thereList());
+        if (c.blocker == thereList()) QFile::remove(thereList());
+        QDir().mkpath(c.blocker);
+        manage(1);
+        EXPECT_EQ(TransferUserButton(), TransferOutcome::Failed);
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_TRUE(prompts().shown()[0].prompt.startsWith("Symbol transfer failed. B could not be copied"));
+        // No copy is left in the target, and the move kept the source.
+        EXPECT_FALSE(QFile::exists(there() + "B.bmp"));
+        EXPECT_FALSE(QFile::exists(there() + "B_Cyan.bmp"));
+        EXPECT_TRUE(hasAll(here(), "B"));
+        EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
+        EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+        if (c.blocker != thereList()) {
+            EXPECT_EQ(readBytes(thereList()), listBefore);
+        }
+        QDir(c.blocker).removeRecursively();
+        if (c.blocker == thereList()) writeBytes(thereList(), listBefore);
+    }
+}
+
+TEST_F(ManageSymbols, MergeCopiesOnlyCompleteSymbolsThatAreNotHereYet)
+{
+    current({"M"});
+    // B's picture is here already; C lacks its definition there; D is the
+    // unfinished last line; the bad name points out of the folder.
+    symbol(here(), "B", {".bmp"});
+    symbol(there(), "A");
+    symbol(there(), "B");
+    symbol(there(), "C", {".bmp", "_Cyan.bmp"});
+    symbol(there(), "D");
+    QDir().mkpath(data + "Outside");
+    symbol(data + "Outside/", "Evil");
+    writeBytes(thereList(), "A\r\nB\r\nC\r\n../Outside/Evil\r\nA\r\nD");
+    mergeFrom(5);
+    model::editState().SelectedButton = 92;
+    MergeSymbolLibrary();
+    EXPECT_EQ(manageSymbols().MergeSourceNames, QStringList({"A", "B", "C", "../Outside/Evil", "A"}));
+    EXPECT_TRUE(hasAll(here(), "A"));
+    EXPECT_EQ(readBytes(here() + "A.uds"), QByteArray("Line:0:0:A\r\n"));
+    EXPECT_FALSE(QFile::exists(here() + "B.uds"));
+    EXPECT_FALSE(hasAny(here(), "C"));
+    EXPECT_FALSE(hasAny(here(), "D"));
+    EXPECT_FALSE(hasAny(here(), "Evil"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nA\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"M", "A"}));
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+    EXPECT_EQ(window().previousButton, -1);
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_TRUE(hasAll(there(), "A"));  // the source keeps its symbols
+}
+
+TEST_F(ManageSymbols, MergingTheCurrentLibraryIntoItselfChangesNothing)
+{
+    current({"A", "B"});
+    ManageSymbolsState& m = manageSymbols();
+    m.MergeSourceFolder = data;
+    m.MergeSourceFile = "User Symbols.lib";
+    m.MergeSourceSymbolFolder = here();
+    m.MergeSourceLineCount = 2;
+    const QStringList before = files(here());
+    MergeSymbolLibrary();
+    EXPECT_EQ(files(here()), before);
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+}
+
+TEST_F(ManageSymbols, AMergeCopyThatFailsIsToldAndLeavesNoHalfSymbol)
+{
+    current({"M"});
+    symbol(there(), "A");
+    symbol(there(), "B");
+    writeBytes(thereList(), "A\r\nB\r\n");
+    QDir().mkpath(here() + "A_Cyan.bmp");  // no file can be written there
+    mergeFrom(2);
+    MergeSymbolLibrary();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Merging Symbols"));
+    EXPECT_TRUE(prompts().shown()[0].prompt.startsWith("These symbols could not be merged and were left out: A ("));
+    EXPECT_FALSE(QFile::exists(here() + "A.bmp"));
+    EXPECT_TRUE(hasAll(here(), "B"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nB\r\n"));
+
+    // A current list that cannot be written takes the copies back.
+    QDir(here() + "A_Cyan.bmp").removeRecursively();
+    QFile::remove(hereList());
+    QDir().mkpath(hereList());
+    prompts().clearShown();
+    MergeSymbolLibrary();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(": A ("));
+    EXPECT_FALSE(hasAny(here(), "A"));
+}
+
+}  // namespace
