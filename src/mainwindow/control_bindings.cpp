@@ -53,6 +53,8 @@ QFont labelFont(const model::LabelFontSpec& spec)
     return f;
 }
 
+}  // namespace
+
 // The main window as the layers below it see it: each call goes to the
 // control it names. The scroll bars keep what was set, so that a value read
 // back is the one given and not one the widget rounded or clamped.
@@ -465,6 +467,8 @@ private:
     model::ScrollBarState v_;
     QWidget* corner_ = nullptr;  // owned by the frame
 };
+
+namespace {
 
 // Every window alive, the newest installed; and the window that was
 // installed before the first of them.

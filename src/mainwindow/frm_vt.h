@@ -95,11 +95,14 @@ public:
     // Every menu item name in menu order.
     const QStringList& menuNames() const { return menuOrder_; }
 
-    // Values the start-up sets (all in twips where they are sizes).
+    // The screen's width in twips, as the start-up measured it.
     float ScreenWidth = 0.0f;
-    float ScreenHeight = 0.0f;
-    QString CurrentActivity;
-    std::int16_t FirstLayoutDone = 0;
+
+    // The controls that the handler files of this folder work on. Those
+    // that only the window's own members and its facade touch are private
+    // (below); nothing outside src/mainwindow/ may include this header at
+    // all (the include-layering test), so the lower layers reach the window
+    // only through model::Window.
 
     // Tool bar
     QFrame* picTop = nullptr;
@@ -113,14 +116,11 @@ public:
     std::unique_ptr<platform::ControlArray<QPushButton>> cmdDrawWidth;
     QFrame* picText = nullptr;
     QLineEdit* txtEdit = nullptr;
-    QFrame* picRadius = nullptr;
-    std::unique_ptr<platform::ControlArray<QLabel>> lblCircle;
     QLineEdit* txtRadius = nullptr;
     QLineEdit* txtCircleStart = nullptr;
     QLineEdit* txtCircleEnd = nullptr;
     QPushButton* cmdCircle = nullptr;
     QFrame* picScale = nullptr;
-    QLabel* lblScale = nullptr;
     QComboBox* cmbScale = nullptr;
     QPushButton* cmdScaleOK = nullptr;
     QLabel* lblCoords = nullptr;
@@ -130,7 +130,6 @@ public:
     // Page frame and canvas
     QFrame* picFrame = nullptr;
     QScrollBar* VScroll1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
     CanvasWidget* picVT = nullptr;
     QFrame* picGrip = nullptr;
     // The cross-hair through the snap point and the rubber-band rectangle
@@ -141,7 +140,6 @@ public:
     QFrame* shpSelectLight = nullptr;
     std::unique_ptr<platform::ControlArray<QLabel>> lbl;
     std::unique_ptr<platform::ControlArray<QLabel>> img;
-    std::unique_ptr<platform::ControlArray<QLabel>> lblSimColor;
 
     // Bottom bar
     QFrame* picBottom = nullptr;
@@ -152,22 +150,16 @@ public:
     // Palette, colours, simulation panel, test strip and hidden helpers
     std::unique_ptr<platform::ControlArray<QPushButton>> cmdSym;
     QFrame* picColors = nullptr;
-    QFrame* picSimulation = nullptr;
-    QLabel* lblSim = nullptr;
     QPushButton* cmdVoltage = nullptr;
     QPushButton* cmdCurrent = nullptr;
-    QLabel* lblTime = nullptr;
     QLineEdit* txtTimer = nullptr;
     QPushButton* cmdTimer = nullptr;
     QFrame* picMorv = nullptr;
     QLabel* picTestSymbol = nullptr;  // shows the last picture drawn on the button-picture surface
     QPushButton* cmdTestSymbol = nullptr;
     QPushButton* cmdTestIndex = nullptr;
-    QFrame* picDesign = nullptr;
     std::unique_ptr<platform::ControlArray<QFrame>> picButton;
-    QFrame* picDevices1 = nullptr;  // picDevices(1): never shown
     QPushButton* cmdGo10 = nullptr;
-    QFrame* picSample = nullptr;
     // Reordering the user buttons: the tool-bar button that ends it and the
     // picture of the pointer shown while a button is dragged.
     QPushButton* cmdSaveSymbolOrder = nullptr;
@@ -184,6 +176,34 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's facade for the layers below (control_bindings.cpp) and
+    // the window tests (tests/mainwindow/frm_vt_access.h) reach these too.
+    friend class FormWindow;
+    friend struct FrmVTTestAccess;
+
+    // Values the start-up sets (in twips where they are sizes).
+    float ScreenHeight = 0.0f;
+    QString CurrentActivity;
+    std::int16_t FirstLayoutDone = 0;
+
+    // Tool bar: the circle panel's frame and captions, the scale caption.
+    QFrame* picRadius = nullptr;
+    std::unique_ptr<platform::ControlArray<QLabel>> lblCircle;
+    QLabel* lblScale = nullptr;
+    // Page frame: the horizontal bar (the vertical one is public for the
+    // symbol design's scroll to the top).
+    QScrollBar* HScroll1 = nullptr;
+    // Simulation panel and its colour legend; the timer's caption.
+    QFrame* picSimulation = nullptr;
+    QLabel* lblSim = nullptr;
+    std::unique_ptr<platform::ControlArray<QLabel>> lblSimColor;
+    QLabel* lblTime = nullptr;
+    // Hidden helpers: the design surface, picDevices(1) (never shown) and
+    // the sample surface.
+    QFrame* picDesign = nullptr;
+    QFrame* picDevices1 = nullptr;
+    QFrame* picSample = nullptr;
+
     bool maximised() const;
     void buildControls();
     void buildMenus();

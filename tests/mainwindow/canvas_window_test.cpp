@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "model/selection_ops.h"
 #include "support/scripted_prompts.h"
+#include "mainwindow/frm_vt_access.h"
 
 #include <QAction>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using mainwindow::FrmVTTestAccess;
 
 using mainwindow::tool;
 
@@ -121,7 +124,7 @@ TEST_F(CanvasWindowTest, SquareCircleAndArcTakeTheRadiusPanelsValues)
     EXPECT_FLOAT_EQ(d().DeviceX2[0], 2.0f);
 
     arm(QStringLiteral("Large Circle"));
-    EXPECT_FALSE(form->picRadius->isHidden());
+    EXPECT_FALSE(FrmVTTestAccess::picRadius(*form)->isHidden());
     EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.125"));
     form->txtRadius->setText(QStringLiteral("0.2"));
     clickAt(4.0f, 4.0f);

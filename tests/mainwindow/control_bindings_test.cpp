@@ -4,11 +4,14 @@
 #include "model/window.h"
 #include "render/primitives.h"
 #include "model/tool_option_panels.h"
+#include "mainwindow/frm_vt_access.h"
 
 #include <QLabel>
 #include <QAction>
 #include <QLineEdit>
 #include <QScrollBar>
+
+using mainwindow::FrmVTTestAccess;
 
 using testsupport::FormTest;
 
@@ -42,7 +45,7 @@ TEST_F(FormTest, PanelsAndTheStartAngleFieldAreTheWindowsOwn)
     mainwindow::FrmVT& f = load();
     model::ShowToolOptions(QStringLiteral("InsertText"));
     EXPECT_FALSE(f.picText->isHidden());
-    EXPECT_TRUE(f.picRadius->isHidden());
+    EXPECT_TRUE(FrmVTTestAccess::picRadius(f)->isHidden());
     model::window().setFieldText(model::PanelField::txtCircleStart, QStringLiteral("90.000"));
     EXPECT_EQ(f.txtCircleStart->text(), QStringLiteral("90.000"));
     form.reset();

@@ -10,6 +10,7 @@
 #include "platform/timer.h"
 #include "platform/twips_geometry.h"
 #include "simulation/simulation.h"
+#include "mainwindow/frm_vt_access.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
+using mainwindow::FrmVTTestAccess;
 
 namespace {
 
@@ -59,7 +62,8 @@ TEST_F(FormTest, TheTraceShowsTheFoldersAndEachLoaderInOrder)
                        "Entering LoadElectricalButtonImages\r\n"
                        "Entering PositionControls\r\n");
     EXPECT_EQ(QString::fromLatin1(traceBytes()), expected);
-    EXPECT_EQ(form->CurrentActivity, QStringLiteral("Entering PositionControls"));  // the entry, not its line end
+    // the entry, not its line end
+    EXPECT_EQ(FrmVTTestAccess::CurrentActivity(*form), QStringLiteral("Entering PositionControls"));
 }
 
 TEST_F(FormTest, ATraceThatCannotBeWrittenDoesNotStopTheStart)
@@ -98,7 +102,7 @@ TEST_F(FormTest, ThePaletteIsSizedToTheScreen)
         FrmVT f;
         f.Form_Load();
         EXPECT_EQ(f.ScreenWidth, c.widthPixels * 15.0f);
-        EXPECT_EQ(f.ScreenHeight, c.heightPixels * 15.0f);
+        EXPECT_EQ(FrmVTTestAccess::ScreenHeight(f), c.heightPixels * 15.0f);
         EXPECT_EQ(model::editState().UserButtonColumns, c.columns);
         EXPECT_EQ(model::editState().TallScreen, c.tall);
         EXPECT_EQ(model::editState().UserButtonCapacity, c.capacity);
@@ -156,12 +160,12 @@ TEST_F(FormTest, StartValuesAfterLoading)
     EXPECT_TRUE(f.cmdDesignSymbol->isVisible());
     EXPECT_TRUE(f.cmdSaveSymbol->isVisible());
     EXPECT_FALSE(f.cmdSaveSymbol->isEnabled());
-    for (QWidget* hidden : {static_cast<QWidget*>(f.lblTime), static_cast<QWidget*>(f.txtTimer),
+    for (QWidget* hidden : {static_cast<QWidget*>(FrmVTTestAccess::lblTime(f)), static_cast<QWidget*>(f.txtTimer),
                             static_cast<QWidget*>(f.cmdTimer), static_cast<QWidget*>(f.cmdTestSymbol),
                             static_cast<QWidget*>(f.picColors)})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
-    EXPECT_EQ(platform::twips::userScale(f.picSample).Width, 1.0f);
-    EXPECT_EQ(platform::twips::userScale(f.picSample).Height, 1.0f);
+    EXPECT_EQ(platform::twips::userScale(FrmVTTestAccess::picSample(f)).Width, 1.0f);
+    EXPECT_EQ(platform::twips::userScale(FrmVTTestAccess::picSample(f)).Height, 1.0f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Voltrane - Current Library: User Symbols - File Name: Untitled"));
 }
 
@@ -320,7 +324,7 @@ TEST_F(FormTest, TheToolBarRowIsPlaced)
     EXPECT_EQ(Left(f.picTools), 1335);
     EXPECT_EQ(Width(f.picTools), 2955);
     EXPECT_EQ(Left(f.picText), 4320);
-    EXPECT_EQ(Left(f.picRadius), 4320);
+    EXPECT_EQ(Left(FrmVTTestAccess::picRadius(f)), 4320);
     EXPECT_EQ(Top(f.lblCoords), 90);
     EXPECT_EQ(Left(f.lblCoords), 7395);
     EXPECT_EQ(Left(f.picFrame), 1800);
@@ -328,7 +332,8 @@ TEST_F(FormTest, TheToolBarRowIsPlaced)
     EXPECT_EQ(Left(f.picBottom), 1800);
     EXPECT_EQ(Top(f.picText), 0);
     EXPECT_EQ(Top(f.picScale), 0);
-    for (QFrame* box : {f.picText, f.picRadius, f.picTools}) EXPECT_EQ(box->frameStyle(), QFrame::NoFrame);
+    for (QFrame* box : {f.picText, FrmVTTestAccess::picRadius(f), f.picTools})
+        EXPECT_EQ(box->frameStyle(), QFrame::NoFrame);
 }
 
 }  // namespace

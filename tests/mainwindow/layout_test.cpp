@@ -5,11 +5,14 @@
 #include "platform/twips_geometry.h"
 #include "platform/screen.h"
 #include "render/zoom.h"
+#include "mainwindow/frm_vt_access.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+
+using mainwindow::FrmVTTestAccess;
 
 namespace {
 
@@ -31,7 +34,7 @@ protected:
         EXPECT_EQ(Top(f.picFrame), 415);
         EXPECT_EQ(Width(f.picFrame), 12540);
         EXPECT_EQ(Height(f.picFrame), inner - 790);
-        EXPECT_TRUE(f.HScroll1->isHidden());
+        EXPECT_TRUE(FrmVTTestAccess::HScroll1(f)->isHidden());
         EXPECT_EQ(Left(f.picBottom), 1800);
         EXPECT_EQ(Top(f.picBottom), inner - 375);
         EXPECT_EQ(Width(f.picBottom), 12540);
@@ -49,7 +52,7 @@ protected:
         EXPECT_EQ(Left((*f.cmdZoomIn)(0)), 10600);
         EXPECT_EQ(Left((*f.cmdZoomOut)(0)), 10975);
         EXPECT_EQ(Left(f.picMorv), 1800);
-        EXPECT_EQ(userScale(f.picDesign).Width, 1.0f);
+        EXPECT_EQ(userScale(FrmVTTestAccess::picDesign(f)).Width, 1.0f);
     }
 };
 
@@ -81,14 +84,14 @@ TEST_F(LayoutTest, AWidePageGetsTheWideFrameAndTheHorizontalBar)
     model::pageView().PageHeight = 8.5f;
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 12540);
-    EXPECT_FALSE(f.HScroll1->isHidden());
+    EXPECT_FALSE(FrmVTTestAccess::HScroll1(f)->isHidden());
     EXPECT_EQ(Width(f.picVT), 11 * 1440);
     EXPECT_EQ(mainwindow::canvasScaleWidth(f.picVT), 11.0f);
 
     model::pageView().PageWidth = 7.5f;
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 7.5 * 1440 + 300);
-    EXPECT_TRUE(f.HScroll1->isHidden());
+    EXPECT_TRUE(FrmVTTestAccess::HScroll1(f)->isHidden());
 }
 
 // The range of a bar in page inches: what it scrolls and what the frame
@@ -100,8 +103,8 @@ struct BarReach {
 };
 BarReach reach(FrmVT& f, bool vertical)
 {
-    const QScrollBar* bar = vertical ? f.VScroll1 : f.HScroll1;
-    const QScrollBar* other = vertical ? f.HScroll1 : f.VScroll1;
+    const QScrollBar* bar = vertical ? f.VScroll1 : FrmVTTestAccess::HScroll1(f);
+    const QScrollBar* other = vertical ? FrmVTTestAccess::HScroll1(f) : f.VScroll1;
     const double frame = vertical ? ScaleHeight(f.picFrame) : ScaleWidth(f.picFrame);
     const double otherBar = other->isHidden() ? 0.0 : 300.0;
     return {!bar->isHidden(), bar->maximum() / 100.0, (frame - otherBar) / 1440.0 / model::pageView().ZoomFactor};
@@ -118,7 +121,7 @@ TEST_F(LayoutTest, TheBarsScrollExactlyToThePagesEndWhateverTheScreen)
     BarReach v = reach(f, true);
     ASSERT_TRUE(v.visible);
     EXPECT_NEAR(v.scrolls + v.shows, 11.0, 0.01);
-    EXPECT_TRUE(f.HScroll1->isHidden());
+    EXPECT_TRUE(FrmVTTestAccess::HScroll1(f)->isHidden());
 
     // 1920 x 1200: the whole page fits, no bar.
     f.resize(1916, 1196);
@@ -148,8 +151,9 @@ TEST_F(LayoutTest, NothingOfTheCanvasShowsWhereTheTwoBarsMeet)
     f.Form_Resize();
     settle();
     ASSERT_FALSE(f.VScroll1->isHidden());
-    ASSERT_FALSE(f.HScroll1->isHidden());
-    const QPoint meeting(f.VScroll1->x() + f.VScroll1->width() / 2, f.HScroll1->y() + f.HScroll1->height() / 2);
+    ASSERT_FALSE(FrmVTTestAccess::HScroll1(f)->isHidden());
+    const QScrollBar* horizontal = FrmVTTestAccess::HScroll1(f);
+    const QPoint meeting(f.VScroll1->x() + f.VScroll1->width() / 2, horizontal->y() + horizontal->height() / 2);
     const QWidget* top = f.picFrame->childAt(meeting);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(top->objectName(), QStringLiteral("ScrollCorner"));
@@ -183,7 +187,7 @@ TEST_F(LayoutTest, NoLayoutUnlessMaximisedOrInDesignMode)
 TEST_F(LayoutTest, TheGridIsDrawnByTheFirstMaximisedLayoutOnly)
 {
     FrmVT& f = load();
-    EXPECT_EQ(f.FirstLayoutDone, -1);
+    EXPECT_EQ(FrmVTTestAccess::FirstLayoutDone(f), -1);
     EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, 1);
     f.Form_Resize();
     EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, 1);
@@ -196,7 +200,7 @@ TEST_F(LayoutTest, NoGridWhenShowGridIsOffAtTheFirstLayout)
     model::editState().ShowGrid = mainwindow::False;
     form->show();
     settle();
-    EXPECT_EQ(form->FirstLayoutDone, -1);
+    EXPECT_EQ(FrmVTTestAccess::FirstLayoutDone(*form), -1);
     EXPECT_EQ(mainwindow::canvasCallCounts().GridDrawings, 0);
 }
 
@@ -205,19 +209,19 @@ TEST_F(LayoutTest, TheSimulationLegendIsCentredAndHidden)
     FrmVT& f = load();
     double widths = 0;
     for (int i = 0; i < 4; ++i) {
-        QLabel* l = (*f.lblSimColor)(i);
+        QLabel* l = FrmVTTestAccess::lblSimColor(f)(i);
         EXPECT_TRUE(l->isHidden());
         EXPECT_EQ(Top(l), 0.125 * 1440);
         widths += Width(l) / 1440;
         if (i > 0) {
-            QLabel* before = (*f.lblSimColor)(i - 1);
+            QLabel* before = FrmVTTestAccess::lblSimColor(f)(i - 1);
             EXPECT_NEAR(Left(l), Left(before) + Width(before) + 1440, 1e-6);
         }
     }
     const double total = widths + 3;
-    EXPECT_NEAR(Left((*f.lblSimColor)(0)) / 1440, 8.5 / 2 - total / 2, 1e-6);
-    EXPECT_EQ((*f.lblSimColor)(0)->text(), QStringLiteral("Red = 120 V"));
-    EXPECT_EQ((*f.lblSimColor)(3)->text(), QStringLiteral("Cyan = Current"));
+    EXPECT_NEAR(Left(FrmVTTestAccess::lblSimColor(f)(0)) / 1440, 8.5 / 2 - total / 2, 1e-6);
+    EXPECT_EQ(FrmVTTestAccess::lblSimColor(f)(0)->text(), QStringLiteral("Red = 120 V"));
+    EXPECT_EQ(FrmVTTestAccess::lblSimColor(f)(3)->text(), QStringLiteral("Cyan = Current"));
 }
 
 }  // namespace

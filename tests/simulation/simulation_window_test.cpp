@@ -12,6 +12,7 @@
 
 #include "app/folders.h"
 #include "platform/prompts.h"
+#include "mainwindow/frm_vt_access.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+using mainwindow::FrmVTTestAccess;
 
 namespace {
 
@@ -174,16 +177,16 @@ TEST_F(SimulationWindow, StartShowsThePanelInPlaceOfTheDrawingTools)
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuMode"))->isVisible());
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuHelp"))->isVisible());
     EXPECT_TRUE(form->picTop->isHidden());
-    ASSERT_FALSE(form->picSimulation->isHidden());
-    EXPECT_EQ(form->picSimulation->geometry().left(), form->picFrame->geometry().left());
-    EXPECT_EQ(form->picSimulation->geometry().top(), 0);
-    EXPECT_EQ(form->picSimulation->width(), form->picFrame->width());
+    ASSERT_FALSE(FrmVTTestAccess::picSimulation(*form)->isHidden());
+    EXPECT_EQ(FrmVTTestAccess::picSimulation(*form)->geometry().left(), form->picFrame->geometry().left());
+    EXPECT_EQ(FrmVTTestAccess::picSimulation(*form)->geometry().top(), 0);
+    EXPECT_EQ(FrmVTTestAccess::picSimulation(*form)->width(), form->picFrame->width());
     EXPECT_EQ(form->txtTimer->text(), QStringLiteral("5000"));
-    for (int i = 0; i < 4; ++i) EXPECT_FALSE((*form->lblSimColor)(i)->isHidden());
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(FrmVTTestAccess::lblSimColor(*form)(i)->isHidden());
     form->cmdSym->forEach([](int i, QPushButton* b) { EXPECT_TRUE(b->isHidden()) << i; });
     // The legend stays through a new layout.
     form->Form_Resize();
-    EXPECT_FALSE((*form->lblSimColor)(0)->isHidden());
+    EXPECT_FALSE(FrmVTTestAccess::lblSimColor(*form)(0)->isHidden());
 }
 
 TEST_F(SimulationWindow, PointerOverAButtonIsAHandAndPicksIt)
@@ -318,8 +321,8 @@ TEST_F(SimulationWindow, EndRestoresTheWindowAndLeavesAnUntitledDrawing)
     });
     EXPECT_EQ(buttonsAfter, buttonsBefore);
     EXPECT_FALSE(form->picTop->isHidden());
-    EXPECT_TRUE(form->picSimulation->isHidden());
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE((*form->lblSimColor)(i)->isHidden());
+    EXPECT_TRUE(FrmVTTestAccess::picSimulation(*form)->isHidden());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(FrmVTTestAccess::lblSimColor(*form)(i)->isHidden());
     EXPECT_EQ(model::editState().SimulationMode, model::False);
 
     // The last frame is on the canvas, as a drawing of no name.
