@@ -27,6 +27,7 @@
 //                        label controls on it, and the keys
 //   tool_arming.cpp, tool_panels.cpp  the palette tools and their option panels
 //   palette_buttons.cpp, variant_strip.cpp  the palette buttons and their variants
+//   user_button_order.cpp  the user buttons' Manage popup and their reordering
 //   placement.cpp, selection.cpp, text_box.cpp  placing, selecting, the label box
 //   canvas_host.cpp      the canvas widget; start.cpp the program's start
 #include "mainwindow/canvas_host.h"
@@ -159,6 +160,10 @@ public:
     QPushButton* cmdTestIndex = nullptr;
     std::unique_ptr<platform::ControlArray<QFrame>> picButton;
     QPushButton* cmdGo10 = nullptr;
+    // Reordering the user buttons: the tool-bar button that ends it and the
+    // picture of the pointer shown while a button is dragged.
+    QPushButton* cmdSaveSymbolOrder = nullptr;
+    QLabel* imgDrag = nullptr;
     std::unique_ptr<platform::Timer> Timer1;  // the simulation's timing relay
 
     // The client area below the menu bar: the form's inner size.

@@ -6,6 +6,7 @@
 
 #include "mainwindow/control_bindings.h"
 #include "mainwindow/test_strip.h"
+#include "mainwindow/user_button_order.h"
 #include "mainwindow/menu_user_mode.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
@@ -118,6 +119,7 @@ FrmVT::FrmVT()
     ConnectCanvasEvents(*this);
     ConnectTestStrip(*this);
     ConnectUserModeEvents(*this);
+    ConnectUserButtonOrder(*this);
     resize(platform::twipsToPixelsX(13845), platform::twipsToPixelsY(5610));
     bindFormControls(*this);
 }
@@ -332,6 +334,20 @@ void FrmVT::buildControls()
     picSample = pictureBox(form, "picSample", 0, 0, 1440, 1440);
     picSample->setFrameStyle(QFrame::NoFrame);
     picSample->hide();
+
+    // Reordering the user buttons: "Save User Symbol Order" on cyan in the
+    // tool bar, and the drag pointer's picture; both hidden.
+    cmdSaveSymbolOrder = button(picTop, "cmdSaveSymbolOrder", QStringLiteral("Save User Symbol Order"), 11400, 15,
+                                2295, 375);
+    setBackColor(cmdSaveSymbolOrder, 0xFFFF00);
+    {
+        QPalette pal = cmdSaveSymbolOrder->palette();
+        pal.setColor(QPalette::Button, colorOf(0xFFFF00));
+        cmdSaveSymbolOrder->setPalette(pal);
+    }
+    cmdSaveSymbolOrder->hide();
+    imgDrag = control<QLabel>(form, "imgDrag", QString(), 0, 0, 480, 480);
+    imgDrag->hide();
 
     Timer1 = platform::makeTimer();
 }

@@ -4,6 +4,7 @@
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
+#include "mainwindow/user_button_order.h"
 #include "mainwindow/variant_strip.h"
 #include "palette/button_layout.h"
 #include "palette/nema_electrical.h"
@@ -18,11 +19,13 @@ namespace mainwindow {
 namespace {
 
 // The palette's events go to the main window's handlers: button clicks arm
-// the tool, pointer moves open the variant strip.
+// the tool, pointer moves open the variant strip or drag a user button, the
+// other mouse buttons give the user buttons their commands.
 void connectPaletteEvents(FrmVT& form)
 {
     RoutePaletteClicks(form);
     RoutePaletteMouseMoves(form);
+    RoutePaletteMouseButtons(form);
 }
 
 }  // namespace

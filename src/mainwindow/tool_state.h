@@ -13,6 +13,7 @@
 #include "model/edit_state.h"
 #include "model/page_view.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -77,6 +78,15 @@ struct ToolState {
     Flag PointerOnSnapPoint = False;
     std::array<std::int16_t, 97> ShowVariantStrip{};
     Flag ChangingButtonOrder = False;
+
+    // Reordering the user buttons by dragging: the drag under way, the
+    // dragged button's picture and tag, and the palette indexes it went
+    // from and to (-1 for none).
+    Flag DragInProgress = False;
+    QImage DragPicture;
+    std::int16_t DragSourceIndex = -1;
+    std::int16_t DropTargetIndex = -1;
+    QString DragSourceTag;
 };
 
 ToolState& tool();

@@ -4,6 +4,7 @@
 #include "app/error_report.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
+#include "mainwindow/user_button_order.h"
 #include "platform/twips_geometry.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -113,9 +114,13 @@ void cmdSym_MouseMove(FrmVT& form, std::int16_t Index, int Button, int Shift, fl
         if (X == s.LastPaletteMoveX && Y == s.LastPaletteMoveY) return;
         s.LastPaletteMoveX = X;
         s.LastPaletteMoveY = Y;
-        // 3-5. Hidden, and stays so over user buttons and buttons without variants.
+        // 3-5. Hidden, and stays so over user buttons (where a move may start a
+        // reorder drag) and buttons without variants.
         s.picMoreSym->hide();
-        if (Index > edit.LastBuiltInButton) return;
+        if (Index > edit.LastBuiltInButton) {
+            BeginUserButtonDrag(form, Index, Button);
+            return;
+        }
         if (!p.ButtonHasVariants.at(static_cast<std::size_t>(Index))) return;
         // 6. Anywhere on a button clicked since its last variant choice, else
         // only in its middle.
