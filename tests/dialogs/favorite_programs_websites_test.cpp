@@ -2,6 +2,7 @@
 // favourite websites, driven on the real windows offscreen.
 #include "dialogs/favorite_folders.h"
 #include "dialogs/frm_favorites.h"
+#include "dialogs/favorites_fixture.h"
 #include "dialogs/frm_file_fixture.h"
 #include "platform/desktop.h"
 #include "support/scripted_prompts.h"
@@ -19,12 +20,8 @@ using dialogs::favorites;
 using testsupport::prompts;
 using testsupport::settle;
 
-QStringList entries(const QListWidget* list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
+using testsupport::enabledButtons;
+using testsupport::listEntries;
 
 class FavoriteProgramsWebsites : public ts::FileDialogTest {
 protected:
@@ -60,20 +57,7 @@ protected:
     }
     static QListWidget* shown(dialogs::FrmFavorites& m) { return (*m.lstFavorites)(0); }
     static QListWidget* targets(dialogs::FrmFavorites& m) { return (*m.lstFavorites)(1); }
-    static void select(dialogs::FrmFavorites& m, int row)
-    {
-        QListWidget* list = shown(m);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        settle();
-    }
-    static QStringList enabledButtons(const dialogs::FrmFavorites& m)
-    {
-        QStringList out;
-        for (const QPushButton* b : m.findChildren<QPushButton*>())
-            if (b->isEnabled()) out << b->text();
-        out.sort();
-        return out;
-    }
+    static void select(dialogs::FrmFavorites& m, int row) { ts::selectFavorite(m, row); }
 };
 
 TEST_F(FavoriteProgramsWebsites, EachKindLoadsEmptyAndFillsBothListsOnRequest)
@@ -98,8 +82,8 @@ TEST_F(FavoriteProgramsWebsites, EachKindLoadsEmptyAndFillsBothListsOnRequest)
 
         if (c.kind == 1) m.LoadFavoriteApplications();
         else m.LoadFavoriteURLs();
-        EXPECT_EQ(entries(shown(m)), c.names);
-        EXPECT_EQ(entries(targets(m)), c.targets);
+        EXPECT_EQ(listEntries(shown(m)), c.names);
+        EXPECT_EQ(listEntries(targets(m)), c.targets);
         EXPECT_TRUE(m.txtName->isEnabled());
         EXPECT_EQ(m.cmdBrowse->text(), c.browse);
         QStringList all{c.browse, "Exit No Save", "Move Selected Higher", "Move Selected Lower", "Remove Selected",
@@ -119,20 +103,20 @@ TEST_F(FavoriteProgramsWebsites, MovesAndRemovalActOnBothListsAndSavingSavesNoth
     select(m, 0);
     EXPECT_EQ(m.txtName->text(), QStringLiteral("Editor"));
     click(m.cmdMoveDown);
-    EXPECT_EQ(entries(shown(m)), (QStringList{"Calculator", "Editor", "Terminal"}));
-    EXPECT_EQ(entries(targets(m)), (QStringList{"/bin/calc", "/bin/editor", "/bin/term"}));
+    EXPECT_EQ(listEntries(shown(m)), (QStringList{"Calculator", "Editor", "Terminal"}));
+    EXPECT_EQ(listEntries(targets(m)), (QStringList{"/bin/calc", "/bin/editor", "/bin/term"}));
     EXPECT_EQ(favorites().FavoriteIndex, 1);
     EXPECT_EQ(m.txtName->text(), QStringLiteral("Editor"));
     click(m.cmdMoveUp);
     click(m.cmdMoveUp);  // already first
-    EXPECT_EQ(entries(targets(m)), (QStringList{"/bin/editor", "/bin/calc", "/bin/term"}));
+    EXPECT_EQ(listEntries(targets(m)), (QStringList{"/bin/editor", "/bin/calc", "/bin/term"}));
     EXPECT_EQ(favorites().FavoritesModified, -1);
 
     select(m, 1);
     EXPECT_EQ(m.txtName->text(), QStringLiteral("Calculator"));
     click(m.cmdRemove);
-    EXPECT_EQ(entries(shown(m)), (QStringList{"Editor", "Terminal"}));
-    EXPECT_EQ(entries(targets(m)), (QStringList{"/bin/editor", "/bin/term"}));
+    EXPECT_EQ(listEntries(shown(m)), (QStringList{"Editor", "Terminal"}));
+    EXPECT_EQ(listEntries(targets(m)), (QStringList{"/bin/editor", "/bin/term"}));
     EXPECT_EQ(favorites().FavoriteIndex, -1);
     EXPECT_EQ(m.txtName->text(), QString());
 
@@ -140,8 +124,8 @@ TEST_F(FavoriteProgramsWebsites, MovesAndRemovalActOnBothListsAndSavingSavesNoth
     select(m, 1);
     m.txtName->setText(QStringLiteral("Shell"));
     click((*m.cmdSave)(1));
-    EXPECT_EQ(entries(shown(m)), (QStringList{"Editor", "Shell"}));
-    EXPECT_EQ(entries(targets(m)), (QStringList{"/bin/editor", "/bin/term"}));
+    EXPECT_EQ(listEntries(shown(m)), (QStringList{"Editor", "Shell"}));
+    EXPECT_EQ(listEntries(targets(m)), (QStringList{"/bin/editor", "/bin/term"}));
     EXPECT_EQ(favorites().FavoriteApplicationNames[2], QStringLiteral("Terminal"));
     EXPECT_EQ(favorites().FavoriteApplicationCount, 3);
 
@@ -173,8 +157,8 @@ TEST_F(FavoriteProgramsWebsites, AWebsiteTypedIsAppendedAndSelected)
     EXPECT_EQ(prompts().shown()[1].defaultText, QStringLiteral("https://"));
 
     const QString address = QStringLiteral("https://a.example/; rm -rf ~");
-    EXPECT_EQ(entries(shown(m)), QStringList{address});
-    EXPECT_EQ(entries(targets(m)), QStringList{address});
+    EXPECT_EQ(listEntries(shown(m)), QStringList{address});
+    EXPECT_EQ(listEntries(targets(m)), QStringList{address});
     EXPECT_EQ(favorites().FavoriteIndex, 0);
     EXPECT_EQ(shown(m)->currentRow(), 0);
     EXPECT_EQ(m.txtName->text(), address);
@@ -202,7 +186,7 @@ TEST_F(FavoriteProgramsWebsites, BrowseForNewHandsBackTheProgramChosenInTheFileD
     EXPECT_EQ(dialogs::fileDialog().FileDialogMode, 3);
     dialogs::FrmFile* f = dialogs::frmFile();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(entries(f->FileList1), QStringList{"tool.exe"});
+    EXPECT_EQ(listEntries(f->FileList1), QStringList{"tool.exe"});
     QPushButton* add = (*f->cmdAddToFavorites)(1);
     EXPECT_FALSE(add->isEnabled());
     // Pressed with no file chosen, it says so and the dialog stays.
