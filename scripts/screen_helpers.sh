@@ -8,3 +8,7 @@ py() { echo $((Y0 + $(printf '%.0f' "$(echo "$1 * 96" | bc)"))); }
 button() { xdotool mousemove $((16 + 29 * ($1 % 4))) $((64 + 29 * ($1 / 4))) click 1; sleep 0.3; }
 at() { xdotool mousemove "$(px "$1")" "$(py "$2")"; sleep 0.15; }
 clickat() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
+# User button k (in the library's order): rows of six 29-pixel buttons right
+# of the page frame.
+UX0=${UX0:-958}
+user_button() { xdotool mousemove $((UX0 + 14 + 29 * ($1 % 6))) $((64 + 29 * ($1 / 6))) click 1; sleep 0.3; }

@@ -19,10 +19,6 @@ trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 sleep ${START_WAIT:-4}
 
 source "$(dirname "$0")/screen_helpers.sh"
-# User button k (the shipped library's order): a row of six 29-pixel
-# buttons right of the page frame.
-user_button() { xdotool mousemove $((UX0 + 14 + 29 * ($1 % 6))) $((64 + 29 * ($1 / 6))) click 1; sleep 0.3; }
-UX0=${UX0:-958}
 
 user_button 1                     # Motor
 clickat 1 1

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -158,6 +159,9 @@ FrmUS::FrmUS()
 {
     setObjectName(QStringLiteral("frmUS"));
     setWindowTitle(QStringLiteral("Symbol Manager"));
+    // The fixed places below are measured for this 8-point face; the
+    // desktop's larger default would cut the captions off.
+    setFont(QFont(QStringLiteral("Arial"), 8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const platform::ScreenMetrics screen = platform::screenMetrics();
     const float tx = screen.TwipsPerPixelX, ty = screen.TwipsPerPixelY;

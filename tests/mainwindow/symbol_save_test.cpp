@@ -14,7 +14,9 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,15 @@ TEST_F(SymbolSaveTest, TheWholeRoadFromDesignToANewButtonAndBack)
     ASSERT_EQ(d().DeviceCount, 1);
     EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertContactNO"));
     EXPECT_EQ(d().UndoTop, undoTop);
+}
+
+// The dialog is laid out in fixed places: its captions must fit them.
+TEST_F(SymbolSaveTest, TheManagerCaptionsFitTheirLabels)
+{
+    usersymbols::FrmUS& manager = usersymbols::LoadSymbolManager();
+    for (const QLabel* label : {manager.lblUserSymbol, manager.lblSymbolName})
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
 }
 
 TEST_F(SymbolSaveTest, AnExistingNameAsksAndNoChangesNothing)
