@@ -77,8 +77,8 @@ void FrmFavorites::buildControls()
         list->setMouseTracking(true);
         list->viewport()->setMouseTracking(true);
         list->viewport()->installEventFilter(this);
-        // The parallel list of the other kinds of favourites lies under the
-        // working list and stays empty.
+        // The parallel list of programs' paths and websites' addresses lies
+        // hidden under the working list; for folders it stays empty.
         if (index > 0) list->hide();
         return list;
     });
@@ -133,17 +133,45 @@ void FrmFavorites::Form_Load()
 void FrmFavorites::LoadFavoriteFolders()
 {
     const FavoritesState& f = favorites();
+    fillLists(f.FavoriteFolders, nullptr, f.FavoriteFolderCount, QStringLiteral("Browse for New"));
+}
+
+void FrmFavorites::LoadFavoriteApplications()
+{
+    const FavoritesState& f = favorites();
+    fillLists(f.FavoriteApplicationNames, &f.FavoriteApplicationPaths, f.FavoriteApplicationCount,
+              QStringLiteral("Browse for New"));
+}
+
+void FrmFavorites::LoadFavoriteURLs()
+{
+    const FavoritesState& f = favorites();
+    fillLists(f.FavoriteURLNames, &f.FavoriteURLs, f.FavoriteURLCount, QStringLiteral("Add New"));
+}
+
+void FrmFavorites::fillLists(const std::vector<QString>& shown, const std::vector<QString>* targets, int count,
+                             const QString& browseCaption)
+{
     QListWidget* list = (*lstFavorites)(0);
+    QListWidget* parallel = (*lstFavorites)(1);
     list->hide();
     list->clear();
-    cmdBrowse->setText(QStringLiteral("Browse for New"));
+    parallel->clear();
+    cmdBrowse->setText(browseCaption);
     cmdBrowse->setEnabled(true);
-    txtName->setEnabled(false);
-    if (f.FavoriteFolderCount > 0) {
+    // Only programs and websites have a name to edit.
+    txtName->setEnabled(targets != nullptr);
+    txtName->clear();
+    if (count > 0) {
         for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, (*cmdSave)(0), (*cmdSave)(1)}) b->setEnabled(true);
-        for (int i = 0; i < f.FavoriteFolderCount && i < static_cast<int>(f.FavoriteFolders.size()); ++i)
-            list->addItem(f.FavoriteFolders[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < count && i < static_cast<int>(shown.size()); ++i) {
+            if (targets && i >= static_cast<int>(targets->size())) break;
+            list->addItem(shown[static_cast<std::size_t>(i)]);
+            if (targets) parallel->addItem((*targets)[static_cast<std::size_t>(i)]);
+        }
     }
+    // A selection of an earlier filling names no entry of this one.
+    favorites().FavoriteIndex = -1;
     list->show();
 }
 
@@ -161,7 +189,17 @@ void FrmFavorites::lstFavorites_Click(int Index)
     // focus makes its first entry current without selecting it.
     const QListWidget* list = (*lstFavorites)(Index);
     const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (Index == 0 && !selected.isEmpty()) favorites().FavoriteIndex = platform::toInt16(list->row(selected.first()));
+    if (Index != 0 || selected.isEmpty()) return;
+    favorites().FavoriteIndex = platform::toInt16(list->row(selected.first()));
+    showSelectedName();
+}
+
+void FrmFavorites::showSelectedName()
+{
+    if (favorites().FavoritesKind == 0) return;
+    const QListWidget* list = (*lstFavorites)(0);
+    const int row = favorites().FavoriteIndex;
+    txtName->setText(row >= 0 && row < list->count() ? list->item(row)->text() : QString());
 }
 
 bool FrmFavorites::eventFilter(QObject* watched, QEvent* event)
@@ -192,24 +230,32 @@ void FrmFavorites::moveSelected(int step)
     const int row = f.FavoriteIndex;
     const int to = row + step;
     if (row < 0 || row >= list->count() || to < 0 || to >= list->count()) return;
-    const QString text = list->item(row)->text();
-    delete list->takeItem(row);
-    list->insertItem(to, text);
+    // The parallel list of programs and websites moves alike; for folders it
+    // is empty.
+    for (int i = 0; i < 2; ++i) {
+        QListWidget* l = (*lstFavorites)(i);
+        if (row >= l->count() || to >= l->count()) continue;
+        const QString text = l->item(row)->text();
+        delete l->takeItem(row);
+        l->insertItem(to, text);
+    }
     f.FavoriteIndex = platform::toInt16(to);
     showSelection();
+    showSelectedName();
     f.FavoritesModified = -1;
 }
 
 void FrmFavorites::cmdRemove_Click()
 {
     FavoritesState& f = favorites();
-    QListWidget* list = (*lstFavorites)(0);
     const int row = f.FavoriteIndex;
-    if (row < 0 || row >= list->count()) return;
-    delete list->takeItem(row);
+    if (row < 0 || row >= (*lstFavorites)(0)->count()) return;
+    for (int i = 0; i < 2; ++i)
+        if (row < (*lstFavorites)(i)->count()) delete (*lstFavorites)(i)->takeItem(row);
     f.FavoritesModified = -1;
     f.FavoriteIndex = -1;
     showSelection();
+    showSelectedName();
 }
 
 void FrmFavorites::saveWorkingList()
@@ -248,6 +294,15 @@ void FrmFavorites::saveWorkingList()
 
 void FrmFavorites::cmdSave_Click(int Index)
 {
+    if (favorites().FavoritesKind != 0) {
+        // No file holds programs or websites: the edited name goes into the
+        // working list, and nothing is saved.
+        QListWidget* list = (*lstFavorites)(0);
+        const int row = favorites().FavoriteIndex;
+        if (row >= 0 && row < list->count()) list->item(row)->setText(txtName->text());
+        if (Index == 0) close();
+        return;
+    }
     const bool entries = (*lstFavorites)(0)->count() > 0;
     saveWorkingList();
     if (entries && Index == 1) return;
@@ -262,6 +317,17 @@ void FrmFavorites::cmdExit_Click()
 
 void FrmFavorites::cmdBrowse_Click()
 {
+    switch (favorites().FavoritesKind) {
+    case 1:
+        // The file dialog hands the chosen program back through its "Add
+        // Selected to Favorite Programs".
+        fileDialog().FileDialogMode = 3;
+        if (fileDialog().FileDialogOpen) UnloadFileDialog();
+        ShowFileDialog();
+        return;
+    case 2: addWebsite(); return;
+    default: break;
+    }
     if (fileDialog().FileDialogOpen) UnloadFileDialog();
     FrmFile& dialog = ShowFileDialog();
     dialog.setWindowTitle(QStringLiteral("Adding a Favorite Folder"));
@@ -275,9 +341,42 @@ bool FrmFavorites::Form_QueryUnload()
     if (!f.FavoritesModified) return true;
     switch (platform::MsgBox(QStringLiteral("Favorites have been changed. Do you want to save the changes?"),
                              platform::vbYesNoCancel, QStringLiteral("Favorites Modified"))) {
-    case platform::vbYes: saveWorkingList(); return true;
+    case platform::vbYes:
+        if (f.FavoritesKind == 0) saveWorkingList();
+        return true;
     case platform::vbNo: f.FavoritesModified = 0; return true;
     default: return false;
+    }
+}
+
+void FrmFavorites::appendEntry(const QString& text)
+{
+    for (int i = 0; i < 2; ++i) (*lstFavorites)(i)->addItem(text);
+    favorites().FavoriteIndex = platform::toInt16((*lstFavorites)(0)->count() - 1);
+    showSelection();
+    txtName->setText(text);
+    txtName->selectAll();
+    txtName->setFocus();
+}
+
+void FrmFavorites::addFavoriteProgram(const QString& path)
+{
+    appendEntry(path);
+    for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, cmdExit, (*cmdSave)(0), (*cmdSave)(1)}) b->setEnabled(true);
+}
+
+// The address is only kept in the list: nothing opens or runs it.
+void FrmFavorites::addWebsite()
+{
+    const QString address = platform::InputBox(QStringLiteral("Please enter the Website Address in the box provided."),
+                                               QStringLiteral("Adding new Favorite Website"), QStringLiteral("https://"));
+    if (address.isEmpty()) return;
+    appendEntry(address);
+    (*cmdSave)(0)->setEnabled(true);
+    (*cmdSave)(1)->setEnabled(true);
+    if ((*lstFavorites)(0)->count() > 1) {
+        cmdMoveUp->setEnabled(true);
+        cmdMoveDown->setEnabled(true);
     }
 }
 

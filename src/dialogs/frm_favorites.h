@@ -3,11 +3,16 @@
 // working list that the user reorders and prunes, saved on request into the
 // favourite-folder list and its file; "Browse for New" opens the file
 // dialog as a folder browser, where a folder is added to the list.
+// Two further kinds of favourites, programs and websites, keep a name to
+// display in the working list and the program's path or the website's
+// address at the same place in a parallel list under it; their lists are
+// filled on request and never saved.
 #include "platform/control_array.h"
 
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -27,6 +32,8 @@ public:
     // Handlers, named as the program's.
     void Form_Load();
     void LoadFavoriteFolders();
+    void LoadFavoriteApplications();
+    void LoadFavoriteURLs();
     void lstFavorites_Click(int Index);
     void lstFavorites_MouseMove(int Index, float Y);
     void ShowListItemTip(QListWidget& list, float Y);
@@ -38,6 +45,9 @@ public:
     void cmdBrowse_Click();
     // False (Cancel) keeps the window open.
     bool Form_QueryUnload();
+    // The program chosen in the file dialog, appended to both lists and
+    // selected. The path is only kept; nothing runs it.
+    void addFavoriteProgram(const QString& path);
 
     QGroupBox* framFavorites = nullptr;
     QLabel* lblName = nullptr;
@@ -58,6 +68,16 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    // The working list from shown and, for programs and websites, the
+    // parallel list from targets; the first count entries of each.
+    void fillLists(const std::vector<QString>& shown, const std::vector<QString>* targets, int count,
+                   const QString& browseCaption);
+    // Appends text to both lists, selects it and offers it for renaming.
+    void appendEntry(const QString& text);
+    // Asks for a website's address; a non-empty one is appended.
+    void addWebsite();
+    // The selected entry's name in the name box (programs and websites).
+    void showSelectedName();
     // The working list into the favourite-folder list and its file.
     void saveWorkingList();
     // Moves the selected entry step places up (-1) or down (1), keeping it

@@ -1,6 +1,7 @@
 // frmFile's favourite-folder row: the box filled from the favourite-folder
 // list, Go to the favourite in the box, adding the shown folder to the list
-// and opening the favourite-folder manager.
+// (or a chosen program to the manager's) and opening the favourite-folder
+// manager.
 #include "dialogs/frm_file.h"
 
 #include "dialogs/favorite_folders.h"
@@ -65,11 +66,28 @@ void FrmFile::cmdGoFavorite_Click()
     }
 }
 
-// Index 1 adds a favourite program, a kind of favourite that the manager
-// never manages: its button stays disabled, and a click does nothing.
+// Index 0 adds the folder shown to the favourite folders; index 1, enabled
+// by a click on a file while the dialog browses for a favourite program,
+// hands the chosen program's path to the manager's list (where it is only
+// kept) and closes the dialog.
 void FrmFile::cmdAddToFavorites_Click(int Index)
 {
-    if (Index != 0) return;
+    if (Index == 1) {
+        FileDialogState& s = fileDialog();
+        if (FileList1->fileName().isEmpty()) {
+            platform::MsgBox(QStringLiteral("Nothing Selected."));
+            return;
+        }
+        // Only a manager of favourite programs takes it (a folder manager
+        // would save it as a folder); one closed meanwhile is opened again.
+        if (favorites().FavoritesKind == 1) {
+            if (!frmFavorites()) ShowManageFavorites();
+            if (FrmFavorites* manager = frmFavorites()) manager->addFavoriteProgram(s.DialogFolder + s.DialogFile);
+        }
+        s.FileDialogMode = 0;
+        close();
+        return;
+    }
     FavoritesState& f = favorites();
     const QString folder = fileDialog().DialogFolder;
     for (int i = 0; i < f.FavoriteFolderCount && i < static_cast<int>(f.FavoriteFolders.size()); ++i) {

@@ -1,5 +1,6 @@
 #include "dialogs/favorite_folders.h"
 #include "dialogs/frm_favorites.h"
+#include "dialogs/favorites_fixture.h"
 #include "dialogs/frm_file_fixture.h"
 #include "platform/screen.h"
 #include "support/scripted_prompts.h"
@@ -27,13 +28,7 @@ void setFavorites(const QStringList& folders)
     favorites().FavoriteFolderCount = static_cast<std::int16_t>(folders.size());
 }
 
-QStringList shownList(const dialogs::FrmFavorites& m)
-{
-    QStringList out;
-    const QListWidget* list = (*m.lstFavorites)(0);
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-}
+QStringList shownList(const dialogs::FrmFavorites& m) { return ts::listEntries((*m.lstFavorites)(0)); }
 
 // The favourite-folder row of the file dialog.
 class FavoritesRow : public ts::FileDialogTest {
@@ -128,20 +123,7 @@ protected:
         EXPECT_NE(m, nullptr);
         return *m;
     }
-    static void select(dialogs::FrmFavorites& m, int row)
-    {
-        QListWidget* list = (*m.lstFavorites)(0);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        settle();
-    }
-    static QStringList enabledButtons(const dialogs::FrmFavorites& m)
-    {
-        QStringList out;
-        for (const QPushButton* b : m.findChildren<QPushButton*>())
-            if (b->isEnabled()) out << b->text();
-        out.sort();
-        return out;
-    }
+    static void select(dialogs::FrmFavorites& m, int row) { ts::selectFavorite(m, row); }
 };
 
 TEST_F(FavoritesManager, AnEmptyListOffersOnlyBrowseAndExit)
@@ -149,7 +131,7 @@ TEST_F(FavoritesManager, AnEmptyListOffersOnlyBrowseAndExit)
     dialogs::FrmFavorites& m = openManager({});
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Managing Favorite Folders"));
     EXPECT_EQ(m.framFavorites->title(), QStringLiteral("Favorite Folders"));
-    EXPECT_EQ(enabledButtons(m), (QStringList{QStringLiteral("Browse for New"), QStringLiteral("Exit No Save")}));
+    EXPECT_EQ(ts::enabledButtons(m), (QStringList{QStringLiteral("Browse for New"), QStringLiteral("Exit No Save")}));
     EXPECT_EQ((*m.lstFavorites)(0)->count(), 0);
     EXPECT_FALSE(m.txtName->isEnabled());
 }
@@ -157,7 +139,7 @@ TEST_F(FavoritesManager, AnEmptyListOffersOnlyBrowseAndExit)
 TEST_F(FavoritesManager, MovesAndRemovalActOnTheSelectedEntryOnly)
 {
     dialogs::FrmFavorites& m = openManager({"/a/", "/b/", "/c/"});
-    EXPECT_EQ(enabledButtons(m).size(), 7);
+    EXPECT_EQ(ts::enabledButtons(m).size(), 7);
     EXPECT_EQ(favorites().FavoriteIndex, -1);
     // Nothing selected: nothing changes, nothing is marked.
     for (QPushButton* b : {m.cmdRemove, m.cmdMoveUp, m.cmdMoveDown}) click(b);
