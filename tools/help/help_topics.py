@@ -324,10 +324,17 @@ Admin > View Error Log File shows the error log (see Errors and the Error Log).
 
 Admin > Export Existing Drawings into My Documents and Export Existing User Symbols into My Documents copy the drawings, bitmaps, symbol definitions and button pictures of an older installation into your data folder. Files already there are skipped, and you are told how many were copied."""),
 
-("Not There Yet", """\
-Voltrane is being built up step by step. This version draws, places, copies, moves, colours, undoes, saves, opens and prints drawings, places user symbols and runs the circuit simulation.
+("Making a User Symbol", """\
+Press "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap; opening, saving, printing and zooming are off meanwhile.
 
-Creating new user symbols is not there yet."""),
+Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, and an existing name asks before it is replaced. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
+
+Press "Exit Design" to get your drawing and its undo history back. Closing the program in design mode does the same first, so the save question is about your drawing."""),
+
+("Managing User Symbols and Libraries", """\
+Right-click a user button for the Manage menu. Delete Selected User Button asks, then deletes the symbol from the library. Change User Button Order lets you drag buttons to new places; press "Save User Symbol Order" when through. Copy Button to Another Library and Transfer Button to Another Library let you choose another library's list file in the file dialog and copy or move the symbol there. A full library, or one that already holds a symbol of that name, is refused.
+
+Libraries > Open User Library (Ctrl+L) opens another library, Create New User Library (Ctrl+Y) makes an empty one, and Index to Next User Library (F9) and Index to Previous User Library (F8) step through the libraries of the data folder. Merge Symbols from Another Library copies the symbols of the chosen library that the current one does not hold yet, when both together fit on the screen's user buttons."""),
 ]
 
 
