@@ -18,7 +18,10 @@
 //   menu_help.cpp        the Help and Admin menus; test_strip.cpp the developer
 //                        test strip and the administrator login
 //   menu_user_mode.cpp   the User Mode menu and the simulation panel
-//   library_menu.cpp     the symbol library choice
+//   library_menu.cpp     the symbol library choice and the wiring of the
+//                        Libraries and Manage menus; menu_manage.cpp the user
+//                        libraries and the Manage items on user symbols
+//   symbol_design.cpp    symbol design mode and saving a designed symbol
 //   colour_palette.cpp   the colour button and its palette
 //   view_options.cpp     the display settings and the caption; view_stretch.cpp
 //                        the drawing-window stretch
@@ -29,7 +32,8 @@
 //   palette_buttons.cpp, variant_strip.cpp  the palette buttons and their variants
 //   user_button_order.cpp  the user buttons' Manage popup and their reordering
 //   placement.cpp, selection.cpp, text_box.cpp  placing, selecting, the label box
-//   canvas_host.cpp      the canvas widget; start.cpp the program's start
+//   canvas_host.cpp      the canvas widget; start.cpp the program's start;
+//   tool_state.cpp       the window's own tool and view state
 #include "mainwindow/canvas_host.h"
 #include "platform/control_array.h"
 
