@@ -4,8 +4,9 @@
 # and a circle in the design area, presses "Save Symbol", clicks the
 # insertion point, types the name "Pilot Light" into the Symbol Manager and saves,
 # presses "Exit Design" (the contact comes back) and places the new user
-# button's symbol twice. Takes the screenshots docs/symbol-design.png,
-# docs/symbol-manager.png and docs/symbol-placed.png.
+# button's symbol twice, then opens the new button's Manage menu with a right
+# click. Takes the screenshots docs/symbol-design.png,
+# docs/symbol-manager.png, docs/symbol-placed.png and docs/symbol-manage-menu.png.
 #   xvfb-run -a -s "-screen 0 1920x1200x24" scripts/symbol_design_session.sh [program] [out-folder]
 # Needs xdotool, bc and imagemagick.
 set -euo pipefail
@@ -68,3 +69,8 @@ clickat 2 2
 clickat 2 3
 at 4 2; at 4.05 2
 import -window root -crop 1180x400+0+0 +repage "$out/symbol-placed.png"
+
+xdotool key Escape; sleep 0.4     # RESET: the symbol no longer follows the pointer
+xdotool mousemove $((UX0 + 14 + 29 * 1)) $((64 + 29 * 1)) click 3; sleep 0.8
+import -window root -crop 700x260+700+0 +repage "$out/symbol-manage-menu.png"
+xdotool key Escape; sleep 0.3
