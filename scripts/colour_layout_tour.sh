@@ -8,17 +8,9 @@
 set -euo pipefail
 program=${1:-build/voltrane}
 out=${2:-docs}
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 8
-
 source "$(dirname "$0")/screen_helpers.sh"
+start_program "$program" 8
+
 # The colour button, and swatch i of the palette that opens under it.
 palette() { xdotool mousemove 65 32 click 1; sleep 0.3; }
 swatch() { xdotool mousemove $((65 + 20 * ($1 % 9))) $((57 + 20 * ($1 / 9))) click 1; sleep 0.3; }

@@ -12,3 +12,16 @@ clickat() { at "$1" "$2"; xdotool click 1; sleep 0.3; }
 # of the page frame.
 UX0=${UX0:-958}
 user_button() { xdotool mousemove $((UX0 + 14 + 29 * ($1 % 6))) $((64 + 29 * ($1 / 6))) click 1; sleep 0.3; }
+# Starts the program $1 with home and runtime folders of its own, which go
+# with the program when the script ends, and gives its window $2 seconds
+# (START_WAIT, when set, instead: a build with sanitizers starts slower).
+start_program() {
+  work=$(mktemp -d)
+  export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  "$1" &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+  sleep "${START_WAIT:-$2}"
+}

@@ -9,17 +9,9 @@
 set -euo pipefail
 program=${1:-build/voltrane}
 out=${2:-docs}
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep 3
-
 source "$(dirname "$0")/screen_helpers.sh"
+start_program "$program" 3
+
 # The simulation panel and the top of the page.
 shot() { import -window root -crop 860x600+0+0 +repage "$1"; }
 # User Mode > Circuit Simulation > the n-th circuit (0, 1 or 2). The menu

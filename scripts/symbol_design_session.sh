@@ -12,17 +12,9 @@
 set -euo pipefail
 program=${1:-build/voltrane}
 out=${2:-docs}
-work=$(mktemp -d)
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-"$program" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-sleep ${START_WAIT:-4}
-
 source "$(dirname "$0")/screen_helpers.sh"
+start_program "$program" 4
+
 # The bottom bar's "Design Symbol" (later "Exit Design") and "Save Symbol".
 design_symbol() { xdotool mousemove 794 1187 click 1; sleep 0.8; }
 save_symbol() { xdotool mousemove 898 1187 click 1; sleep 0.6; }
