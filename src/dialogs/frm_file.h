@@ -211,5 +211,9 @@ FrmFile& ShowFileDialogToOpen();
 // Closes the dialog (its Form_Unload runs); the window goes at the next turn
 // of the event loop.
 void UnloadFileDialog();
+// The dialog opened afresh for one purpose: an open one closes first (its
+// closing clears the purpose flags), then FileDialogMode is set and
+// setPurpose sets this opening's other flags, and the dialog is shown.
+FrmFile& ShowFileDialogFor(std::int16_t mode, void (*setPurpose)() = nullptr);
 
 }  // namespace dialogs

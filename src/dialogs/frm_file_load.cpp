@@ -57,6 +57,15 @@ FileDialogState& fileDialog()
 
 FrmFile* frmFile() { return current(); }
 
+FrmFile& ShowFileDialogFor(std::int16_t mode, void (*setPurpose)())
+{
+    FileDialogState& s = fileDialog();
+    if (s.FileDialogOpen) UnloadFileDialog();
+    s.FileDialogMode = mode;
+    if (setPurpose) setPurpose();
+    return ShowFileDialog();
+}
+
 FrmFile& ShowFileDialog()
 {
     FrmFile* form = current();

@@ -4,6 +4,7 @@
 // click, and opens "Text Attributes" on a right press.
 #include "app/error_report.h"
 #include "app/folders.h"
+#include "dialogs/frm_file.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/canvas_mode.h"
@@ -47,6 +48,10 @@ void lowestSelectedBecomesCurrent(model::Drawing& d)
 }  // namespace
 
 // ---------------------------------------------------------------- pictures
+
+// An open file dialog closes first, so that it is set up for pictures
+// rather than going on with its earlier purpose.
+void mnuInsertPicture_Click(FrmVT&) { dialogs::ShowFileDialogFor(5); }
 
 void img_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float Y)
 {

@@ -66,6 +66,9 @@ bool CopyMovePoint(FrmVT& form);
 
 // The controls over the canvas: an inserted picture's img(Index) and a
 // label's lbl(Index); X, Y in twips from the control's corner.
+// Insert > Picture File: the file dialog in its picture mode, which places
+// the chosen picture.
+void mnuInsertPicture_Click(FrmVT& form);
 void img_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
 void img_MouseMove(FrmVT& form, int Index, int Button, int Shift, float X, float Y);
 void img_MouseUp(FrmVT& form, int Index, int Button, int Shift, float X, float Y);

@@ -59,14 +59,7 @@ void stepLibrary(int step)
 
 }  // namespace
 
-void ShowLibraryDialog(void (*setPurpose)())
-{
-    dialogs::FileDialogState& s = dialogs::fileDialog();
-    if (s.FileDialogOpen) dialogs::UnloadFileDialog();
-    s.FileDialogMode = 4;
-    if (setPurpose) setPurpose();
-    dialogs::ShowFileDialog();
-}
+void ShowLibraryDialog(void (*setPurpose)()) { dialogs::ShowFileDialogFor(4, setPurpose); }
 
 void mnuManageDeleteButton_Click(FrmVT&) { usersymbols::DeleteUserButton(); }
 

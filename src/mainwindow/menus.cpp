@@ -9,6 +9,8 @@
 #include "mainwindow/menu_text_props.h"
 #include "mainwindow/view_stretch.h"
 #include "mainwindow/menu_help.h"
+#include "mainwindow/canvas_events.h"
+#include "mainwindow/menu_items.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -186,6 +188,7 @@ void FrmVT::buildMenus()
     ConnectColourPalette(*this);
     ConnectTextPropsMenu(*this);
     ConnectStretch(*this);
+    connectMenuItem(*this, "mnuInsertPicture", &mnuInsertPicture_Click);
     connect(mnu(QStringLiteral("mnuFilePrintCircuit1")), &QAction::triggered, this,
             [this] { mnuFilePrintCircuit1_Click(); });
     connect(mnu(QStringLiteral("mnuOptPrinter")), &QAction::triggered, this, [this] { mnuOptPrinter_Click(); });

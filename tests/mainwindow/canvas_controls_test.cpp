@@ -3,6 +3,8 @@
 // clicked, dragged and opened for editing.
 #include "mainwindow/canvas_fixture.h"
 #include "app/folders.h"
+#include "dialogs/file_lists.h"
+#include "dialogs/frm_file.h"
 #include "model/window.h"
 #include "platform/screen.h"
 #include "support/scripted_prompts.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +87,35 @@ TEST_F(CanvasControlsTest, APictureIsSelectedByAPressAndDraggedWithItsFile)
     EXPECT_EQ(d().CurrentPicture, -1);
     EXPECT_TRUE(QFile::exists(file));
     EXPECT_NEAR(d().Pictures[0].X, 1.5f, 1e-4);
+}
+
+// Insert > Picture File (shown once a simulation has ended) opens the file
+// dialog afresh in its picture mode, even over a dialog opened to open a
+// drawing, and the chosen picture lands on the canvas.
+TEST_F(CanvasControlsTest, InsertPictureFileOpensTheDialogForPicturesAndPlacesTheChoice)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(app::folders().DrawingsFolder + QStringLiteral("Logo.bmp")));
+    dialogs::FileDialogState& s = dialogs::fileDialog();
+    s.FileDialogMode = 0;
+    dialogs::ShowFileDialog();
+    form->mnu(QStringLiteral("mnuInsertPicture"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    dialogs::FrmFile* f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(s.FileDialogMode, 5);
+    EXPECT_EQ(s.DialogPattern, QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.gif"));
+    const QList<QListWidgetItem*> items = f->FileList1->findItems(QStringLiteral("Logo.bmp"), Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    const QPoint at = f->FileList1->visualItemRect(items.first()).center();
+    QTest::mouseClick(f->FileList1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(f->cmdOpenOK, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(d().PictureCount, 1);
+    EXPECT_EQ(d().Pictures[0].FileName, QStringLiteral("Logo.bmp"));
+    EXPECT_FALSE((*form->img)(0)->isHidden());
+    delete dialogs::frmFile();
 }
 
 TEST_F(CanvasControlsTest, ZoomedInTheGrabbedPointStaysUnderThePointer)
