@@ -3,6 +3,7 @@
 #include "dialogs/frm_text_props.h"
 #include "mainwindow/menu_items.h"
 #include "mainwindow/tool_state.h"
+#include "model/edit_state.h"
 #include "model/selection_ops.h"
 #include "platform/control_array.h"
 #include "platform/numbers.h"
@@ -40,6 +41,20 @@ void mnuEditTextProps_Click(FrmVT& form)
     });
 }
 
-void ConnectTextPropsMenu(FrmVT& form) { connectMenuItem(form, "mnuEditTextProps", &mnuEditTextProps_Click); }
+void mnuOptionSmallerFont_Click(FrmVT& form)
+{
+    model::editState().DefaultFontSize = 7;
+    form.lbl->forEach([](int, QLabel* l) {
+        QFont f = l->font();
+        f.setPointSizeF(7.0);
+        l->setFont(f);
+    });
+}
+
+void ConnectTextPropsMenu(FrmVT& form)
+{
+    connectMenuItem(form, "mnuEditTextProps", &mnuEditTextProps_Click);
+    connectMenuItem(form, "mnuOptionSmallerFont", &mnuOptionSmallerFont_Click);
+}
 
 }  // namespace mainwindow

@@ -192,6 +192,20 @@ TEST_F(TextProps, MakeDefaultSetsTheFontOfLabelsToCome)
     EXPECT_EQ(d().LabelBold.at(1), -1);
 }
 
+TEST_F(TextProps, ApplySmallFontShowsEveryLabelInSevenPointsAndKeepsTheLists)
+{
+    addLabel("A", 1.0f);
+    addLabel("B", 4.0f);
+    form->mnu(QStringLiteral("mnuOptionSmallerFont"))->trigger();
+    EXPECT_EQ(model::editState().DefaultFontSize, 7);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ((*form->lbl)(i)->font().pointSizeF(), 7.0);
+        EXPECT_EQ(d().LabelFontSize.at(static_cast<std::size_t>(i)), 8.0f);
+    }
+    addLabel("C", 6.0f);
+    EXPECT_EQ(d().LabelFontSize.at(2), 7.0f);
+}
+
 TEST_F(TextProps, TheFontListHoldsEveryFamilyInAlphabeticalOrder)
 {
     QComboBox box;
