@@ -293,6 +293,8 @@ A tool armed before the switch stays armed if its button keeps its caption, as t
 þInserted Pictureså
 åA drawing can hold pictures beside its symbols and lines. They are kept in a folder named after the drawing, beside it; a picture that cannot be found is reported when the drawing opens.
 
+Insert > Picture File (Ctrl+I) opens the file dialog on the pictures of a folder (bitmaps, icons, metafiles, JPEG and GIF images); the one you choose is placed at the top left of the part of the page in view. The Insert menu appears once a simulation has ended.
+
 With no tool armed, click a picture to select it and click it again to deselect it. Drag it to move it. When you release it, the picture is also saved as "TempImage(n)" in your "Drawings" folder; if that fails you are told, and the picture keeps its new place.
 
 Selected pictures are copied, moved and deleted with the rest of the selection.
