@@ -3,9 +3,8 @@
 // placing click (the temporary drawing written, the device and its label
 // recorded with their snapshot), on the real main window holding 10 000
 // devices. Both must stay well under a frame (16 ms) so the pointer never lags.
-#include "bench_drawing.h"
+#include "bench_main_window.h"
 
-#include "app/folders.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/tool_state.h"
@@ -15,31 +14,16 @@
 #include "platform/control_array.h"
 
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-
 
 namespace {
 
 // The main window with a page-sized canvas, 10 000 devices and the
 // "Normally Open Contact" tool armed on button 0.
-struct Setup {
-    QTemporaryDir dir;
-    std::unique_ptr<mainwindow::FrmVT> form;
-
+struct Setup : BenchMainWindow {
     Setup()
     {
-        app::folders().AppFolder = dir.path() + QLatin1Char('/');
-        app::folders().TempDrawingFolder = app::folders().AppFolder;
-        model::drawing() = model::Drawing();
-        for (int i = 0; i < 10000; ++i) addBenchDevice(i, QStringLiteral("InsertContactNO"));
-        form = std::make_unique<mainwindow::FrmVT>();
-        form->picVT->resize(816, 1056);
-        form->picVT->Scale(0, 0, 8.5f, 11.0f);
-        form->show();
         palette::setTag((*form->cmdSym)(0), QStringLiteral("Normally Open Contact"));
         model::EditState& t = model::editState();
         t.SelectedButton = 0;

@@ -3,37 +3,21 @@
 // pasted at a further point: the devices appended, the whole drawing redrawn
 // with its record lines, and one undo snapshot. Each paste must stay under
 // 100 ms.
-#include "bench_drawing.h"
+#include "bench_main_window.h"
 
-#include "app/folders.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/frm_vt.h"
 #include "model/copy_buffer.h"
 #include "model/drawing.h"
 #include "model/edit_state.h"
 
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
-struct Setup {
-    QTemporaryDir dir;
-    std::unique_ptr<mainwindow::FrmVT> form;
-
+struct Setup : BenchMainWindow {
     Setup()
     {
-        app::folders().AppFolder = dir.path() + QLatin1Char('/');
-        app::folders().TempDrawingFolder = app::folders().AppFolder;
-        model::drawing() = model::Drawing();
-        for (int i = 0; i < 10000; ++i) addBenchDevice(i, QStringLiteral("InsertContactNO"));
-        form = std::make_unique<mainwindow::FrmVT>();
-        form->picVT->resize(816, 1056);
-        form->picVT->Scale(0, 0, 8.5f, 11.0f);
-        form->show();
         // The band: the first 1 000 devices.
         model::Drawing& d = model::drawing();
         for (int i = 0; i < 1000; ++i) d.DeviceSelected[static_cast<std::size_t>(i)] = model::True;
