@@ -95,14 +95,7 @@ bool EnterSymbolDesignMode(FrmVT& form)
     d.UndoStates.fill(model::UndoSnapshot());
 
     edit.SelectedButton = -1;
-    usersymbols::StagingState& staged = usersymbols::staging();
-    staged.SymbolMinX = 8.5f;
-    staged.SymbolMaxX = 0.0f;
-    staged.SymbolMinY = 11.0f;
-    staged.SymbolMaxY = 0.0f;
-    staged.SymbolElementCount = 0;
-    staged.SymbolWidth = 0.0f;
-    staged.SymbolHeight = 0.0f;
+    usersymbols::staging().clear();
 
     IgnoreErrors([&] { setFileItemsEnabled(form, false); });
     IgnoreErrors([&] { setSnap(form, DesignSnap); });
