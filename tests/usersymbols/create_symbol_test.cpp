@@ -1,6 +1,7 @@
 #include "usersymbols/create_symbol.h"
 
 #include "model/drawing.h"
+#include "usersymbols/stage_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,11 @@ using namespace usersymbols;
 
 namespace {
 
-StagingState one(const char* kind, float x, float y, float r = 0, std::int16_t direction = 0, float x1 = 0,
-                 float y1 = 0, float x2 = 0, float y2 = 0, float start = 0, float end = 0)
+// A staging of the one element.
+template <class... Args>
+StagingState one(Args... args)
 {
-    model::Drawing d;
-    d.resizeDeviceLists(1);
-    d.DeviceKind[0] = QLatin1String(kind);
-    d.DeviceX[0] = x, d.DeviceY[0] = y, d.DeviceRadius[0] = r, d.DeviceDirection[0] = direction;
-    d.DeviceX1[0] = x1, d.DeviceY1[0] = y1, d.DeviceX2[0] = x2, d.DeviceY2[0] = y2;
-    d.DeviceStartAngle[0] = start, d.DeviceEndAngle[0] = end;
-    StagingState s;
-    s.stageElement(d, 0);
-    return s;
+    return Stage().element(args...).s;
 }
 
 TEST(SymbolDrawingStatements, EachKindGivesItsStatementRelativeToTheInsertionPoint)
