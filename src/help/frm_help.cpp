@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +44,44 @@ T* place(QWidget* parent, const char* name, double left, double top, double widt
     return control;
 }
 
+// The topic list. A click on an entry runs the selection handling while the
+// list is still taking the click; when that handling stays on the edited
+// topic (Cancel on the save question) the list would go on to highlight the
+// clicked entry under the other one's text, so after each mouse or key event
+// the highlight goes back to the current entry.
+class TopicList final : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        const bool handled = QListWidget::viewportEvent(event);
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
+            type == QEvent::MouseButtonDblClick)
+            highlightCurrent();
+        return handled;
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QListWidget::keyPressEvent(event);
+        highlightCurrent();
+    }
+
+private:
+    void highlightCurrent()
+    {
+        const QModelIndex current = currentIndex();
+        const QModelIndexList selected = selectionModel()->selectedIndexes();
+        if (selected.size() == 1 && selected.front() == current) return;
+        if (current.isValid())
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
+        else
+            selectionModel()->clearSelection();
+    }
+};
+
 // Inner size of the window as designed, in twips.
 constexpr double DesignWidth = 6645;
 constexpr double DesignHeight = 7305;
@@ -75,7 +114,7 @@ FrmHelp::FrmHelp() : QMainWindow(nullptr)
     setCentralWidget(client);
 
     framTopics = place<QGroupBox>(client, "framTopics", 120, 180, 6375, 2175, QStringLiteral("Help Topics"));
-    lstHelp = place<QListWidget>(framTopics, "lstHelp", 180, 360, 6015, 1620);
+    lstHelp = place<TopicList>(framTopics, "lstHelp", 180, 360, 6015, 1620);
     framSearch = place<QGroupBox>(client, "framSearch", 120, 2520, 6375, 795, QStringLiteral("Search"));
     lblSearch = place<QLabel>(framSearch, "lblSearch", 120, 360, 1000, 195, QStringLiteral("Search for..."));
     lblSearch->adjustSize();
@@ -152,6 +191,8 @@ void FrmHelp::Form_Load()
     mnuEditFindAgain->setEnabled(false);
     ReadHelpFile();
     LoadHelpTopics(*this);
+    // The caption keeps "Topic Description" until a topic is chosen.
+    showCurrentTopic(false);
 }
 
 void FrmHelp::Form_Resize()
@@ -285,18 +326,19 @@ void FrmHelp::lstHelp_Click()
         const int answer = askSaveQuestion();
         if (answer == platform::vbCancel) return stayOnEditedTopic(noted);
         if (answer == platform::vbYes) {
-            if (SaveHelpFile(*this) == SaveResult::Refused) return stayOnEditedTopic(noted);
-            reloadTopics();
-        } else {
-            s.NewTopicPending = False;
-            const int chosen = s.CurrentHelpTopic;
-            dropPendingEntry();
-            // Choosing the dropped entry itself shows the topic current before.
-            if (chosen >= s.HelpTopicCount) {
-                s.CurrentHelpTopic = std::int16_t(noted < s.HelpTopicCount ? noted : 0);
-                const QSignalBlocker quiet(lstHelp);
-                lstHelp->setCurrentRow(s.HelpTopicCount > 0 ? s.CurrentHelpTopic : -1);
-            }
+            // The chosen entry is shown in its place after the new topic
+            // has joined the sorted list.
+            if (!saveAndReload(s.CurrentHelpTopic)) stayOnEditedTopic(noted);
+            return;
+        }
+        s.NewTopicPending = False;
+        const int chosen = s.CurrentHelpTopic;
+        dropPendingEntry();
+        // Choosing the dropped entry itself shows the topic current before.
+        if (chosen >= s.HelpTopicCount) {
+            s.CurrentHelpTopic = std::int16_t(noted < s.HelpTopicCount ? noted : 0);
+            const QSignalBlocker quiet(lstHelp);
+            lstHelp->setCurrentRow(s.HelpTopicCount > 0 ? s.CurrentHelpTopic : -1);
         }
     } else if (s.HelpModified) {
         const int answer = askSaveQuestion();
@@ -305,14 +347,14 @@ void FrmHelp::lstHelp_Click()
             const bool shownExists = s.ShownHelpTopic >= 0 && s.ShownHelpTopic < s.HelpTopicCount;
             const int chosen = s.CurrentHelpTopic;
             s.CurrentHelpTopic = std::int16_t(shownExists ? s.ShownHelpTopic : noted);
-            if (SaveHelpFile(*this) == SaveResult::Refused) {
+            // The topic just saved stays shown; the chosen one is not.
+            if (!saveAndReload(s.CurrentHelpTopic)) {
                 s.CurrentHelpTopic = std::int16_t(chosen);
-                return stayOnEditedTopic(noted);
+                stayOnEditedTopic(noted);
             }
-            reloadTopics();
-        } else {
-            s.HelpModified = False;
+            return;
         }
+        s.HelpModified = False;
     }
     s.ShownHelpTopic = std::int16_t(lstHelp->currentRow());
     s.EditedTopicTitle = s.ShownHelpTopic >= 0 ? lstHelp->item(s.ShownHelpTopic)->text() : QString();
@@ -341,10 +383,45 @@ void FrmHelp::stayOnEditedTopic(int previousTopic)
     txtHelp->setFocus();
 }
 
-void FrmHelp::reloadTopics()
+int FrmHelp::topicOnScreen() const
+{
+    const HelpStore& s = helpStore();
+    return s.NewTopicPending ? s.HelpTopicCount : s.CurrentHelpTopic;
+}
+
+bool FrmHelp::saveAndReload(int follow)
+{
+    const SaveResult saved = SaveHelpFile(*this);
+    if (saved == SaveResult::Refused) return false;
+    const HelpStore& s = helpStore();
+    reloadTopics(saved == SaveResult::Written && follow >= 0 ? s.HelpTopicBlocks.value(follow, -1) : -1);
+    return true;
+}
+
+void FrmHelp::reloadTopics(int block)
 {
     ReadHelpFile();
     LoadHelpTopics(*this);
+    HelpStore& s = helpStore();
+    const qsizetype at = block < 0 ? -1 : s.HelpTopicBlocks.indexOf(block);
+    if (at >= 0) s.CurrentHelpTopic = std::int16_t(at);
+    showCurrentTopic(true);
+}
+
+void FrmHelp::showCurrentTopic(bool named)
+{
+    HelpStore& s = helpStore();
+    const int current = s.CurrentHelpTopic;
+    const int row = current >= 0 && current < s.HelpTopicCount && current < lstHelp->count() ? current : -1;
+    selectQuietly(row);
+    s.ShownHelpTopic = std::int16_t(row);
+    s.EditedTopicTitle = row >= 0 ? lstHelp->item(row)->text() : QString();
+    s.ShowingHelpTopic = True;
+    setHelpText(s.HelpBodies.value(row));
+    s.ShowingHelpTopic = False;
+    // A new topic's title leaves the topics' frame once it is saved or dropped.
+    framTopics->setTitle(QStringLiteral("Help Topics"));
+    if (named) framDesc->setTitle(row >= 0 ? s.HelpTitles.value(row) : QStringLiteral("Topic Description"));
 }
 
 }  // namespace help

@@ -103,7 +103,22 @@ private:
     // The question asked before unsaved changes are left, on switching
     // topics and on closing.
     static int askSaveQuestion();
-    void reloadTopics();
+    // The list position of the topic on screen: a pending new topic stands
+    // after the stored ones.
+    int topicOnScreen() const;
+    // SaveHelpFile, then the file read and loaded again with the topic that
+    // stood at list position follow shown again, wherever the sort puts it
+    // (-1: whichever topic now stands at the current position). False when
+    // the save was refused and nothing was reloaded.
+    bool saveAndReload(int follow);
+    // Reads and loads the file; shows the topic the file holds as block
+    // (0 for the first), or the one at the current position when it is -1
+    // or gone.
+    void reloadTopics(int block = -1);
+    // After a load: the list's selection, the text box, ShownHelpTopic and
+    // EditedTopicTitle, and with named the description's caption, all come
+    // to the topic at CurrentHelpTopic.
+    void showCurrentTopic(bool named);
     // Puts the hit in topic i at character p (from 1) on screen; false when
     // the user kept the edited topic.
     bool showHit(int i, qsizetype p, qsizetype length);

@@ -58,24 +58,20 @@ void FrmHelp::dropPendingEntry()
     // A new topic's entry stands after the stored topics' entries.
     const QSignalBlocker quiet(lstHelp);
     while (lstHelp->count() > helpStore().HelpTopicCount) delete lstHelp->takeItem(lstHelp->count() - 1);
+    framTopics->setTitle(QStringLiteral("Help Topics"));
 }
 
-void FrmHelp::mnuFileSave_Click()
-{
-    if (SaveHelpFile(*this) == SaveResult::Refused) return;
-    reloadTopics();
-}
+void FrmHelp::mnuFileSave_Click() { saveAndReload(topicOnScreen()); }
 
 void FrmHelp::mnuEditRename_Click()
 {
-    const HelpStore& s = helpStore();
     if (!hasCurrentTopic() || lstHelp->currentRow() < 0) return;
+    // The entry renamed is the one shown: a pending new topic's, if any.
     const QString answer = platform::InputBox(QStringLiteral("Enter Help Topic Below"),
-                                              QStringLiteral("Renaming Help Topic"), s.HelpTitles[s.CurrentHelpTopic]);
+                                              QStringLiteral("Renaming Help Topic"), lstHelp->currentItem()->text());
     if (answer.isEmpty() || !AcceptableTopicTitle(answer)) return;
     lstHelp->currentItem()->setText(answer);
-    if (SaveHelpFile(*this) == SaveResult::Refused) return;
-    reloadTopics();
+    saveAndReload(topicOnScreen());
 }
 
 void FrmHelp::mnuEditDeleteTopic_Click()
@@ -87,11 +83,8 @@ void FrmHelp::mnuEditDeleteTopic_Click()
                                         platform::vbYesNo, QStringLiteral("Preparing to Delete Help Topic"));
     if (answer != platform::vbYes) return;
     s.DeleteTopicPending = True;
-    if (SaveHelpFile(*this) == SaveResult::Refused) {
-        s.DeleteTopicPending = False;
-        return;
-    }
-    reloadTopics();
+    // The topic that moves up into the deleted one's place is shown.
+    if (!saveAndReload(-1)) s.DeleteTopicPending = False;
 }
 
 void FrmHelp::txtHelp_Change()

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 
 #include <algorithm>
+#include <functional>
 
 namespace help {
 namespace {
@@ -21,11 +22,77 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QChar keyOf(int k) { return QChar(char16_t(FirstTopicKey + k)); }
 
-bool holdsKeyCharacter(const QString& title)
+// One topic's block as the file holds it, separator first.
+QString topicBlock(const QString& title, int k, const QString& body)
 {
-    return std::any_of(title.begin(), title.end(), [](QChar c) {
-        return c.unicode() >= FirstTopicKey && c.unicode() <= TopicSeparator;
-    });
+    const QChar key = keyOf(k);
+    return QChar(TopicSeparator) + title + key + CrLf + key + body + CrLf + CrLf;
+}
+
+QString separatorInTitle()
+{
+    return QStringLiteral("Action Cancelled. A topic title cannot include the character \u00FE, which the help file "
+                          "uses to separate its topics.");
+}
+
+QString separatorInText()
+{
+    return QStringLiteral("Action Cancelled. A topic text cannot include the character \u00FE, which the help file "
+                          "uses to separate its topics.");
+}
+
+QString tooManyTopics()
+{
+    return QStringLiteral("No more than %1 topics can be saved to help. Please consolidate some topics.")
+        .arg(MaxHelpTopics);
+}
+
+// Places the topics with a title in blocks so that no title holds the key of
+// its own block. Each topic stays in its place where its title allows;
+// one that cannot stay takes the nearest place it can, moving the topics
+// there along to places they can take (a search for augmenting paths).
+// Returns the problem, or an empty text with order filled.
+QString placeTopics(const QStringList& titles, const QStringList& bodies, QList<int>& order)
+{
+    QList<int> topics;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        if (titles[i].isEmpty()) continue;
+        if (titles[i].contains(QChar(TopicSeparator))) return separatorInTitle();
+        if (bodies.value(i).contains(QChar(TopicSeparator))) return separatorInText();
+        topics << int(i);
+    }
+    const int n = int(topics.size());
+    if (n > MaxHelpTopics) return tooManyTopics();
+    auto fits = [&](int t, int k) { return !titles[topics[t]].contains(keyOf(k)); };
+    QList<int> topicAt(n, -1);
+    for (int t = 0; t < n; ++t)
+        if (fits(t, t)) topicAt[t] = t;
+    QList<bool> tried;
+    std::function<bool(int)> place = [&](int t) {
+        for (int d = 0; d < n; ++d) {
+            for (const int k : {t - d, t + d}) {
+                if (k < 0 || k >= n || tried[k] || !fits(t, k)) continue;
+                tried[k] = true;
+                if (topicAt[k] < 0 || place(topicAt[k])) {
+                    topicAt[k] = t;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (int t = 0; t < n; ++t) {
+        if (topicAt.contains(t)) continue;
+        tried = QList<bool>(n, false);
+        if (!place(t))
+            return QStringLiteral("Action Cancelled. The topic \"%1\" cannot be saved: the help file marks each topic "
+                                  "with one of the characters from \u00BF to \u00FE, and its title holds every mark "
+                                  "still free.")
+                .arg(titles[topics[t]]);
+    }
+    order.clear();
+    for (const int t : topicAt) order << topics[t];
+    return QString();
 }
 
 // The hidden sorted list box's order: without regard to case, by the user's
@@ -51,39 +118,54 @@ HelpStore& helpStore()
 
 bool AcceptableTopicTitle(const QString& title)
 {
-    if (!holdsKeyCharacter(title)) return true;
-    platform::MsgBox(QStringLiteral("Action Cancelled. A topic title cannot include the characters from \u00BF to "
-                                    "\u00FE, which the help file uses to mark its topics."));
+    if (!title.contains(QChar(TopicSeparator))) return true;
+    platform::MsgBox(separatorInTitle());
     return false;
 }
 
 bool AcceptableTopicText(const QString& text)
 {
     if (!text.contains(QChar(TopicSeparator))) return true;
-    platform::MsgBox(QStringLiteral("Action Cancelled. A topic text cannot include the character \u00FE, which the "
-                                    "help file uses to separate its topics."));
+    platform::MsgBox(separatorInText());
     return false;
+}
+
+namespace {
+
+// The file's text for the topics, and per topic the block it becomes (-1
+// for one left out).
+QString fileText(const QStringList& titles, const QStringList& bodies, QList<int>& blocks)
+{
+    QString text;
+    const QList<int> order = HelpFileOrder(titles, bodies);
+    blocks = QList<int>(titles.size(), -1);
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        text += topicBlock(titles[order[k]], int(k), bodies.value(order[k]));
+        blocks[order[k]] = int(k);
+    }
+    return text;
+}
+
+}  // namespace
+
+QString HelpFileProblem(const QStringList& titles, const QStringList& bodies)
+{
+    QList<int> order;
+    return placeTopics(titles, bodies, order);
+}
+
+QList<int> HelpFileOrder(const QStringList& titles, const QStringList& bodies)
+{
+    QList<int> order;
+    const QString problem = placeTopics(titles, bodies, order);
+    if (!problem.isEmpty()) platform::raiseError(platform::err::InvalidPropertyValue, problem);
+    return order;
 }
 
 QString HelpFileText(const QStringList& titles, const QStringList& bodies)
 {
-    QString text;
-    int k = 0;
-    for (qsizetype i = 0; i < titles.size(); ++i) {
-        const QString& title = titles[i];
-        if (title.isEmpty()) continue;
-        if (k == MaxHelpTopics)
-            platform::raiseError(platform::err::InvalidPropertyValue,
-                                 QStringLiteral("No more than %1 topics can be saved to help.").arg(MaxHelpTopics));
-        const QString body = bodies.value(i);
-        if (holdsKeyCharacter(title) || body.contains(QChar(TopicSeparator)))
-            platform::raiseError(platform::err::InvalidPropertyValue,
-                                 QStringLiteral("The topic \"%1\" holds a character the help file cannot carry.").arg(title));
-        const QChar key = keyOf(k);
-        text += QChar(TopicSeparator) + title + key + CrLf + key + body + CrLf + CrLf;
-        ++k;
-    }
-    return text;
+    QList<int> blocks;
+    return fileText(titles, bodies, blocks);
 }
 
 void ReadHelpFile()
@@ -109,16 +191,31 @@ void ReadHelpFile()
         s.KeyedHelpBodies.clear();
         s.HelpTitles.clear();
         s.HelpBodies.clear();
+        s.HelpTopicBlocks.clear();
         const QString whole = platform::decodeWindows1252(platform::readWholeFile(path));
         // What stands before the first separator is not part of any topic.
         qsizetype at = whole.indexOf(QChar(TopicSeparator));
+        if (at < 0 && !whole.isEmpty())
+            platform::raiseError(platform::err::InvalidCall,
+                                 QStringLiteral("No help topic was found in \"%1\": it holds no topic separator "
+                                                "\u00FE.").arg(name));
         while (at >= 0) {
-            const qsizetype next = whole.indexOf(QChar(TopicSeparator), at + 1);
-            const QString block = whole.mid(at + 1, next < 0 ? -1 : next - at - 1);
             const int k = s.HelpTopicCount;
-            if (FirstTopicKey + k > 255) platform::raiseError(platform::err::SubscriptOutOfRange);
+            // The last topic there is room for has the separator as its key,
+            // so its block runs to the end of the file.
+            const qsizetype next = k == MaxHelpTopics - 1 ? -1 : whole.indexOf(QChar(TopicSeparator), at + 1);
+            const QString block = whole.mid(at + 1, next < 0 ? -1 : next - at - 1);
             const qsizetype p = block.indexOf(keyOf(k)) + 1;
             if (block.size() < p + 6) platform::raiseError(platform::err::InvalidCall);
+            // A block that does not come back the same when written again is
+            // not one this program wrote (a title cut at a key of its own,
+            // line breaks changed, something after the last topic): saving
+            // what was read from it would change the file.
+            const QString title = p > 0 ? block.left(p - 1) : QString();
+            if (p == 0 || topicBlock(title, k, block.mid(p + 3, block.size() - p - 7)) != QChar(TopicSeparator) + block)
+                platform::raiseError(platform::err::InvalidCall,
+                                     QStringLiteral("Topic %1 of \"%2\" (\"%3\") is not stored as the help file "
+                                                    "stores its topics.").arg(k + 1).arg(name, title));
             s.HelpFileParts.append(block);
             s.KeyedHelpTitles.append(block.left(p));
             s.KeyedHelpBodies.append(block.mid(p + 2, block.size() - p - 6));
@@ -141,6 +238,7 @@ void LoadHelpTopics(FrmHelp& form)
         const int count = s.HelpTopicCount;
         s.HelpTitles = QStringList(count, QString());
         s.HelpBodies = QStringList(count, QString());
+        s.HelpTopicBlocks = QList<int>(count, -1);
         const QStringList sorted = sortedWithoutCase(s.KeyedHelpTitles.mid(0, count));
         for (int i = 0; i < count; ++i) {
             // A block without its own key has no title to list.
@@ -150,6 +248,7 @@ void LoadHelpTopics(FrmHelp& form)
         }
         for (int i = 0; i < count; ++i) {
             const QChar key = sorted[i].back();
+            s.HelpTopicBlocks[i] = key.unicode() - FirstTopicKey;
             for (const QString& body : s.KeyedHelpBodies) {
                 if (!body.isEmpty() && body.front() == key) {
                     s.HelpBodies[i] = body.mid(1);
@@ -177,25 +276,32 @@ SaveResult SaveHelpFile(FrmHelp& form)
                                         "the topics that were not read."));
         return SaveResult::Refused;
     }
+    // The change is applied to a copy first, so that a store the file
+    // cannot carry is refused with nothing changed.
+    int count = s.HelpTopicCount;
+    QStringList titles = s.HelpTitles;
+    QStringList bodies = s.HelpBodies;
     const int current = s.CurrentHelpTopic;
-    const bool currentExists = current >= 0 && current < s.HelpTitles.size() && current < form.lstHelp->count();
+    const bool currentExists = current >= 0 && current < titles.size() && current < form.lstHelp->count();
     if (s.NewTopicPending) {
-        const QString title = form.lstHelp->count() ? form.lstHelp->item(form.lstHelp->count() - 1)->text() : QString();
-        const QString text = form.helpText();
-        if (!AcceptableTopicTitle(title) || !AcceptableTopicText(text)) return SaveResult::Refused;
-        s.NewTopicPending = False;
-        s.HelpTopicCount = std::int16_t(s.HelpTopicCount + 1);
-        s.HelpTitles.append(title);
-        s.HelpBodies.append(text);
+        ++count;
+        titles.append(form.lstHelp->count() ? form.lstHelp->item(form.lstHelp->count() - 1)->text() : QString());
+        bodies.append(form.helpText());
     } else if (s.DeleteTopicPending) {
-        if (currentExists) s.HelpTitles[current] = QString();
+        if (currentExists) titles[current] = QString();
     } else if (currentExists) {
-        const QString title = form.lstHelp->item(current)->text();
-        const QString text = form.helpText();
-        if (!AcceptableTopicTitle(title) || !AcceptableTopicText(text)) return SaveResult::Refused;
-        s.HelpTitles[current] = title;
-        s.HelpBodies[current] = text;
+        titles[current] = form.lstHelp->item(current)->text();
+        bodies[current] = form.helpText();
     }
+    const QString problem = HelpFileProblem(titles.mid(0, count), bodies.mid(0, count));
+    if (!problem.isEmpty()) {
+        platform::MsgBox(problem);
+        return SaveResult::Refused;
+    }
+    s.NewTopicPending = False;
+    s.HelpTopicCount = std::int16_t(count);
+    s.HelpTitles = titles;
+    s.HelpBodies = bodies;
     return WriteHelpFile();
 }
 
@@ -206,8 +312,10 @@ SaveResult WriteHelpFile()
     // once it is whole, so a failed write leaves the old file as it was.
     const bool written = app::ReportAndStop(QStringLiteral("An error occurred saving the Help File"), [&] {
         const int count = std::max<int>(0, s.HelpTopicCount);
-        const QString text = HelpFileText(s.HelpTitles.mid(0, count), s.HelpBodies.mid(0, count));
+        QList<int> blocks;
+        const QString text = fileText(s.HelpTitles.mid(0, count), s.HelpBodies.mid(0, count), blocks);
         platform::replaceFile(app::folders().AppFolder + helpFileName(), platform::encodeWindows1252(text));
+        s.HelpTopicBlocks = blocks;
         s.HelpModified = False;
     });
     s.DeleteTopicPending = False;

@@ -6,6 +6,7 @@
 // The store lives as long as the program; the window fills it and writes it
 // back through these routines.
 #include <QString>
+#include <QList>
 #include <QStringList>
 
 #include <cstdint>
@@ -20,9 +21,9 @@ inline constexpr Flag False = 0;
 
 inline constexpr char16_t TopicSeparator = 254;
 inline constexpr char16_t FirstTopicKey = 191;
-// The key of the 64th topic would be the separator itself, so the file holds
-// at most 63 topics.
-inline constexpr int MaxHelpTopics = 63;
+// The key of the 64th topic is the separator itself, so its block runs to
+// the end of the file; no further topic fits.
+inline constexpr int MaxHelpTopics = 64;
 
 QString helpFileName();          // "Help_Topics.vht"
 QString originalHelpFileName();  // "Original_Help_Topics.vhf"
@@ -45,24 +46,38 @@ struct HelpStore {
     QString EditedTopicText;
     Flag ShowingHelpTopic = False;
     Flag SearchingHelp = False;
-    // Set when the last read or load stopped before the end of the file. The
-    // store then holds only part of the topics, and saving it would throw
-    // the rest away, so no save is made until a read and load succeed.
+    // Set when the last read or load did not take in the whole file: it
+    // stopped part way, found no topic in a file that is not empty, or found
+    // a topic not stored as this program writes it. Saving would then throw
+    // away what was not read, so no save is made until a read and load
+    // succeed.
     Flag HelpFileIncomplete = False;
+    // Parallel to HelpTitles: the block of the file (0 for the first) that
+    // each topic was last read from or written as, -1 for one left out. A
+    // reload finds a topic again by it.
+    QList<int> HelpTopicBlocks;
 };
 
 HelpStore& helpStore();
 
-// The topic's title or text as a character the file cannot carry: a title
-// may hold neither the separator nor any character that can become a key
-// (191 to 253, since keys move as topics come and go); a text may not hold
-// the separator. Both tell the user and return false.
+// A title or text holding the separator, which the file cannot carry:
+// tells the user and returns false.
 bool AcceptableTopicTitle(const QString& title);
 bool AcceptableTopicText(const QString& text);
 
-// The file's text for topics in this order, empty titles left out. Raises
-// 380 when more than MaxHelpTopics remain or a title or text holds a
-// character the file cannot carry, so nothing unreadable is ever written.
+// Why the file cannot carry these topics (empty titles are left out), or an
+// empty text when it can: more than MaxHelpTopics of them, a title or text
+// holding the separator, or titles that between them hold every key a topic
+// could still be given.
+QString HelpFileProblem(const QStringList& titles, const QStringList& bodies);
+// The positions of the topics with a title, in the order their blocks are
+// written: the order given, except that a topic whose title holds the key
+// of its place (it would be cut there when read back) trades places with
+// topics whose titles can take its key. Raises 380 with HelpFileProblem's
+// text when the file cannot carry the topics.
+QList<int> HelpFileOrder(const QStringList& titles, const QStringList& bodies);
+// The file's text for these topics, written in HelpFileOrder; raises as it
+// does, so nothing unreadable is ever written.
 QString HelpFileText(const QStringList& titles, const QStringList& bodies);
 
 // Reads the topics file into HelpTopicCount, KeyedHelpTitles and

@@ -4,6 +4,8 @@
 
 #include "help/help_fixture.h"
 #include "mainwindow/form_fixture.h"
+#include "platform/printer.h"
+#include "platform/printer_fake.h"
 #include "platform/prompts.h"
 #include "platform/screen.h"
 
@@ -13,7 +15,10 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace testsupport;
 
@@ -30,11 +35,32 @@ const Topics kTopics = {
 
 using HelpWindow = HelpWindowTest;
 
+// Topics titled prefix00, prefix01 ... in this order, each with the text "x".
+Topics numberedTopics(const QString& prefix, int count)
+{
+    Topics topics;
+    for (int i = 0; i < count; ++i)
+        topics.emplace_back(prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("x"));
+    return topics;
+}
+
+// File > Create a New Help Topic with this title, and its text typed in.
+void typeNewTopic(help::FrmHelp& frm, const QString& title, const QString& text)
+{
+    prompts().answerInputBox(title);
+    frm.mnuFileNewTopic->trigger();
+    QTest::keyClicks(frm.txtHelp, text);
+}
+
 TEST_F(HelpWindow, OpensWithTheTopicsSortedWithoutRegardToCase)
 {
     help::FrmHelp& frm = open(kTopics);
     EXPECT_TRUE(frm.isVisible());
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Help Contents"));
+    // Centred on the screen.
+    const QRect screen = frm.screen()->geometry();
+    EXPECT_NEAR(frm.frameGeometry().center().x(), screen.center().x(), 5);
+    EXPECT_NEAR(frm.frameGeometry().center().y(), screen.center().y(), 5);
     EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("gamma")}));
     EXPECT_EQ(frm.lstHelp->currentRow(), 0);
     EXPECT_EQ(frm.helpText(), QStringLiteral("The quick brown fox.\r\nRed wire, aaa."));
@@ -187,14 +213,15 @@ TEST_F(HelpWindow, TheSaveQuestionGuardsAnEditedTopic)
     EXPECT_TRUE(prompts().shownTexts().contains(QStringLiteral("Help File Saved.")));
 }
 
-TEST_F(HelpWindow, ANewTopicIsWrittenAndReadBackInItsSortedPlace)
+TEST_F(HelpWindow, ANewTopicStaysShownInItsSortedPlaceAndIsWhatTheCommandsActOn)
 {
     help::FrmHelp& frm = open(kTopics);
-    frm.lstHelp->setCurrentRow(2);
+    frm.lstHelp->setCurrentRow(0);
     prompts().answerInputBox(QStringLiteral("Delta"));
     frm.mnuFileNewTopic->trigger();
     EXPECT_EQ(listed(frm).last(), QStringLiteral("Delta"));
     EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Delta"));
+    EXPECT_EQ(frm.framTopics->title(), QStringLiteral("Delta"));
     QTest::keyClicks(frm.txtHelp, QStringLiteral("First line"));
     QTest::keyClick(frm.txtHelp, Qt::Key_Return);
     QTest::keyClicks(frm.txtHelp, QStringLiteral("second line"));
@@ -205,18 +232,125 @@ TEST_F(HelpWindow, ANewTopicIsWrittenAndReadBackInItsSortedPlace)
     EXPECT_EQ(store().NewTopicPending, help::False);
     EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Delta"),
                                         QStringLiteral("gamma")}));
-    // The window stays at the position of before.
-    EXPECT_EQ(frm.lstHelp->currentRow(), 2);
-    EXPECT_EQ(frm.helpText(), QStringLiteral("First line\r\nsecond line"));
     EXPECT_EQ(topicsOnFile().back(), (std::pair{QStringLiteral("Delta"), QStringLiteral("First line\r\nsecond line")}));
+    // The new topic, in its sorted place, is selected, shown and named.
+    EXPECT_EQ(frm.lstHelp->currentRow(), 2);
+    EXPECT_EQ(frm.lstHelp->selectedItems(), QList<QListWidgetItem*>{frm.lstHelp->item(2)});
+    EXPECT_EQ(frm.helpText(), QStringLiteral("First line\r\nsecond line"));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Delta"));
+    EXPECT_EQ(frm.framTopics->title(), QStringLiteral("Help Topics"));
 
-    // A title the file cannot carry is refused at once.
+    // The next edit and save go into it, and Copy and Print take it.
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("More. "));
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(frm.lstHelp->currentRow(), 2);
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Delta"));
+    Topics expected = kTopics;
+    std::reverse(expected.begin(), expected.end());
+    expected.insert(expected.begin() + 2, {QStringLiteral("Delta"), QStringLiteral("More. First line\r\nsecond line")});
+    EXPECT_EQ(topicsOnFile(), expected);
+    frm.mnuFileCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Delta:\r\n\r\nMore. First line\r\nsecond line"));
+    platform::installPrinter(std::make_unique<platform::FakePrinter>(QStringLiteral("Fake"), 600.0, 600.0));
+    frm.mnuFilePrint->trigger();
+    const std::vector<platform::SurfaceCall> printed =
+        static_cast<platform::FakePrinter&>(platform::Printer()).of(QStringLiteral("Print"));
+    platform::installPrinter(nullptr);
+    ASSERT_GE(printed.size(), 4u);
+    EXPECT_EQ(printed[0].text, QStringLiteral("Delta"));
+    EXPECT_EQ(printed[3].text, QStringLiteral("More. First line"));
+
+    // A title holding the separator is refused at once.
     prompts().clearShown();
-    prompts().answerInputBox(QStringLiteral("Caf\u00E9"));
+    prompts().answerInputBox(QStringLiteral("One\u00FETwo"));
     frm.mnuFileNewTopic->trigger();
     EXPECT_EQ(store().NewTopicPending, help::False);
     EXPECT_EQ(listed(frm).size(), 4);
     EXPECT_TRUE(prompts().shownTexts().last().startsWith(QStringLiteral("Action Cancelled.")));
+}
+
+TEST_F(HelpWindow, YesForAPendingNewTopicShowsTheChosenTopicWhereverItNowStands)
+{
+    help::FrmHelp& frm = open(kTopics);
+    typeNewTopic(frm, QStringLiteral("Aardvark"), QStringLiteral("Sorts first."));
+    prompts().answerMsgBox(platform::vbYes);
+    frm.lstHelp->setCurrentRow(1);  // Beta
+    EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("Aardvark"), QStringLiteral("alpha"), QStringLiteral("Beta"),
+                                        QStringLiteral("gamma")}));
+    EXPECT_EQ(frm.lstHelp->currentRow(), 2);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("A red lamp and a red coil."));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Beta"));
+    EXPECT_EQ(store().CurrentHelpTopic, 2);
+    EXPECT_EQ(store().ShownHelpTopic, 2);
+}
+
+TEST_F(HelpWindow, CancelKeepsTheEditedTopicSelectedUnderAClickOrAKey)
+{
+    help::FrmHelp& frm = open(kTopics);
+    auto click = [&](int row) {
+        const QRect r = frm.lstHelp->visualItemRect(frm.lstHelp->item(row));
+        QTest::mouseClick(frm.lstHelp->viewport(), Qt::LeftButton, {}, r.center());
+    };
+    click(1);
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Beta"));
+    QTest::keyClicks(frm.txtHelp, QStringLiteral("Edited "));
+    const QString edited = frm.helpText();
+
+    prompts().answerMsgBox(platform::vbCancel);
+    click(2);
+    prompts().answerMsgBox(platform::vbCancel);
+    QTest::keyClick(frm.lstHelp, Qt::Key_Down);
+    EXPECT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(frm.lstHelp->currentRow(), 1);
+    EXPECT_EQ(frm.lstHelp->selectedItems(), QList<QListWidgetItem*>{frm.lstHelp->item(1)});
+    EXPECT_EQ(frm.helpText(), edited);
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Beta"));
+
+    // Save and Copy act on the topic shown.
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(topicsOnFile(), (Topics{kTopics[2], {QStringLiteral("Beta"), edited}, kTopics[0]}));
+    EXPECT_EQ(frm.lstHelp->currentRow(), 1);
+    frm.mnuFileCopy->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Beta:\r\n\r\n") + edited);
+}
+
+TEST_F(HelpWindow, AccentedTitlesSaveBackByteForByte)
+{
+    // A file in display order, as the program writes it.
+    const QByteArray file("\xFE" "Abschaltung\xBF\r\n\xBF" "Sch\xFC" "tze \xE0 \xBF\xFF.\r\n\r\n"
+                          "\xFE" "Gr\xF6\xDF" "e und Ma\xDF" "e\xC0\r\n\xC0" "Ma\xDF" "e\r\n\r\n"
+                          "\xFE\xDC" "berlast\xC1\r\n\xC1\r\n\r\n");
+    platform::replaceFile(helpFilePath(), file);
+    help::FrmHelp& frm = open();
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("Abschaltung"), QStringLiteral("Gr\u00F6\u00DFe und Ma\u00DFe"),
+                                        QStringLiteral("\u00DCberlast")}));
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Help File Saved.")});
+    EXPECT_EQ(helpFileBytes(), file);
+}
+
+TEST_F(HelpWindow, ATitleHoldingTheKeyOfItsPlaceIsSavedElsewhereAndReadBack)
+{
+    // "Überlast" sorts after 29 plain titles, into the place whose key is Ü.
+    help::FrmHelp& frm = open(numberedTopics(QStringLiteral("A"), 29));
+    typeNewTopic(frm, QStringLiteral("\u00DCberlast"), QStringLiteral("Too much current."));
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(store().HelpFileIncomplete, help::False);
+    ASSERT_EQ(frm.lstHelp->count(), 30);
+    EXPECT_EQ(frm.lstHelp->currentRow(), 29);
+    EXPECT_EQ(frm.lstHelp->item(29)->text(), QStringLiteral("\u00DCberlast"));
+    EXPECT_EQ(frm.helpText(), QStringLiteral("Too much current."));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("\u00DCberlast"));
+    const Topics onFile = topicsOnFile();
+    ASSERT_EQ(onFile.size(), 30u);
+    EXPECT_NE(onFile.back().first, QStringLiteral("\u00DCberlast"));
+    // Saved again as it was read, it comes out the same.
+    const QByteArray once = helpFileBytes();
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(helpFileBytes(), once);
+    EXPECT_EQ(prompts().shownTexts().count(QStringLiteral("Help File Saved.")), 2);
+    EXPECT_EQ(prompts().shownTexts().size(), 3);  // and the title's input box
 }
 
 TEST_F(HelpWindow, ATextTheFileCannotCarryIsNotSavedAndStaysOnScreen)
@@ -230,16 +364,34 @@ TEST_F(HelpWindow, ATextTheFileCannotCarryIsNotSavedAndStaysOnScreen)
     EXPECT_EQ(store().HelpModified, help::True);
 }
 
-TEST_F(HelpWindow, NoSixtyFourthTopicIsStarted)
+TEST_F(HelpWindow, ASixtyFourthTopicIsSavedAndReadBackAndNoSixtyFifthIsStarted)
 {
-    Topics many;
-    for (int i = 0; i < help::MaxHelpTopics; ++i) many.emplace_back(QStringLiteral("T%1").arg(i), QStringLiteral("x"));
-    help::FrmHelp& frm = open(many);
-    frm.mnuFileNewTopic->trigger();
+    help::FrmHelp& frm = open(numberedTopics(QStringLiteral("T"), 63));
+    typeNewTopic(frm, QStringLiteral("T63"), QStringLiteral("The last one."));
+    prompts().clearShown();
+    frm.mnuFileSave->trigger();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Help File Saved.")});
+    ASSERT_EQ(frm.lstHelp->count(), 64);
+    EXPECT_EQ(frm.lstHelp->currentRow(), 63);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("The last one."));
+
+    // Opened again, all 64 are there.
+    frm.close();
+    settle();
+    help::FrmHelp& again = open();
+    EXPECT_EQ(store().HelpFileIncomplete, help::False);
+    ASSERT_EQ(again.lstHelp->count(), 64);
+    again.lstHelp->setCurrentRow(63);
+    EXPECT_EQ(again.helpText(), QStringLiteral("The last one."));
+    again.lstHelp->setCurrentRow(62);
+    EXPECT_EQ(again.helpText(), QStringLiteral("x"));
+
+    prompts().clearShown();
+    again.mnuFileNewTopic->trigger();
     EXPECT_EQ(prompts().shownTexts(),
-              QStringList{QStringLiteral("No more than 63 topics can be saved to help. Please consolidate some topics.")});
+              QStringList{QStringLiteral("No more than 64 topics can be saved to help. Please consolidate some topics.")});
     EXPECT_EQ(store().NewTopicPending, help::False);
-    EXPECT_EQ(frm.lstHelp->count(), 63);
+    EXPECT_EQ(again.lstHelp->count(), 64);
 }
 
 TEST_F(HelpWindow, RenameAndDeleteRewriteTheFile)
@@ -249,12 +401,12 @@ TEST_F(HelpWindow, RenameAndDeleteRewriteTheFile)
     frm.mnuEditRename->trigger();
     EXPECT_EQ(prompts().shown()[0].defaultText, QStringLiteral("alpha"));
     EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("Beta"), QStringLiteral("gamma"), QStringLiteral("zulu")}));
-    // The position is kept, not the topic.
-    EXPECT_EQ(frm.lstHelp->currentRow(), 0);
-    EXPECT_EQ(frm.helpText(), QStringLiteral("A red lamp and a red coil."));
+    // The renamed topic stays shown, under its new name, in its new place.
+    EXPECT_EQ(frm.lstHelp->currentRow(), 2);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("The quick brown fox.\r\nRed wire, aaa."));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("zulu"));
 
     // No to the question changes nothing; Yes deletes and the keys close up.
-    frm.lstHelp->setCurrentRow(2);
     prompts().answerMsgBox(platform::vbNo);
     frm.mnuEditDeleteTopic->trigger();
     EXPECT_EQ(frm.lstHelp->count(), 3);
@@ -263,8 +415,10 @@ TEST_F(HelpWindow, RenameAndDeleteRewriteTheFile)
     frm.mnuEditDeleteTopic->trigger();
     EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("Are you sure you want to delete this Help Topic: (zulu)?"));
     EXPECT_EQ(listed(frm), (QStringList{QStringLiteral("Beta"), QStringLiteral("gamma")}));
-    // The last topic of the order went: the first is shown.
+    // The last topic of the order went: the first is shown, and named.
     EXPECT_EQ(frm.lstHelp->currentRow(), 0);
+    EXPECT_EQ(frm.helpText(), QStringLiteral("A red lamp and a red coil."));
+    EXPECT_EQ(frm.framDesc->title(), QStringLiteral("Beta"));
     EXPECT_EQ(helpFileBytes(), QByteArray("\xFE" "Beta\xBF\r\n\xBF" "A red lamp and a red coil.\r\n\r\n"
                                           "\xFE" "gamma\xC0\r\n\xC0" "Nothing here but the third.\r\n\r\n"));
 }
@@ -371,3 +525,4 @@ TEST_F(HelpFromMainWindow, ContentsAndF1OpenTheHelpWindow)
 }
 
 }  // namespace
+
