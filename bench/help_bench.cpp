@@ -1,4 +1,4 @@
-// The help window with a full topics file: 63 topics of 20 KB each. Opening
+// The help window with a full topics file: 64 topics of 20 KB each. Opening
 // the window (reading the file, sorting the topics, filling the list and
 // showing the first topic) and a search that walks through every text to
 // a phrase at the end of the last one must each stay under 50 ms.

@@ -283,7 +283,7 @@ File > Save Current Help File (Ctrl+S) saves the changes.
 Edit > Rename Current Topic (Ctrl+R) gives the topic a new title.
 Edit > Delete Current Help Topic (Ctrl+D) deletes it, after a question.
 
-If you choose another topic or close the window with changes unsaved, you are asked whether to save them. The help file holds at most 63 topics. Titles may not contain the characters from an inverted question mark to a small thorn, and texts may not contain a small thorn, because the help file uses them to mark its topics."""),
+If you choose another topic or close the window with changes unsaved, you are asked whether to save them. The help file holds at most 64 topics. Titles and texts may hold accented letters but not a small thorn, which the help file uses to separate its topics."""),
 
 ("Errors and the Error Log", """\
 When something goes wrong the program shows a "Program Error" box with the date and time, where the error happened, and the error's number and description, and it adds the same entry to "Error Log.txt" in "Data Files". The same error is shown only once in a row, but every occurrence is logged.
