@@ -2,6 +2,7 @@
 // showing topics, the search, editing and saving, copying and the layout.
 #include "help/frm_help.h"
 
+#include "app/error_report.h"
 #include "help/help_fixture.h"
 #include "mainwindow/form_fixture.h"
 #include "platform/printer.h"
@@ -462,15 +463,38 @@ TEST_F(HelpWindow, AnEmptyFileShowsAnEmptyListAndTakesAFirstTopic)
     EXPECT_EQ(listed(frm), QStringList{QStringLiteral("First")});
 }
 
-TEST_F(HelpWindow, AFileReadOnlyInPartIsShownButNotSaved)
+TEST_F(HelpWindow, AFileNotReadWholeIsShownButNeverSavedOver)
 {
-    platform::replaceFile(helpFilePath(), QByteArray("\xFE" "Good\xBF\r\n\xBF" "text\r\n\r\n\xFE" "ab"));
-    const QByteArray bytes = helpFileBytes();
-    help::FrmHelp& frm = open();
-    EXPECT_EQ(listed(frm), QStringList{QStringLiteral("Good")});
-    frm.mnuFileSave->trigger();
-    EXPECT_EQ(helpFileBytes(), bytes);
-    EXPECT_TRUE(prompts().shownTexts().last().startsWith(QStringLiteral("The help file could not be read whole")));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QStringList listed;
+    };
+    const Case cases[] = {
+        {"stops part way", QByteArray("\xFE" "Good\xBF\r\n\xBF" "text\r\n\r\n\xFE" "ab"), {QStringLiteral("Good")}},
+        {"no separator", QByteArray("Notes written by hand,\r\nno topics here.\r\n"), {}},
+    };
+    for (const Case& c : cases) {
+        app::errorReporter() = app::ErrorReporterState{};
+        prompts().clearShown();
+        platform::replaceFile(helpFilePath(), c.bytes);
+        help::FrmHelp& frm = open();
+        EXPECT_EQ(listed(frm), c.listed) << c.what;
+        ASSERT_FALSE(prompts().shown().empty()) << c.what;
+        EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Program Error")) << c.what;
+        // Neither a save nor a new topic writes over the file.
+        frm.mnuFileSave->trigger();
+        EXPECT_TRUE(prompts().shownTexts().last().startsWith(QStringLiteral("The help file could not be read whole")))
+            << c.what;
+        typeNewTopic(frm, QStringLiteral("New"), QStringLiteral("text"));
+        frm.mnuFileSave->trigger();
+        EXPECT_EQ(helpFileBytes(), c.bytes) << c.what;
+        EXPECT_TRUE(prompts().shownTexts().last().startsWith(QStringLiteral("The help file could not be read whole")))
+            << c.what;
+        store().NewTopicPending = help::False;
+        delete help::frmHelp();
+        settle();
+    }
 }
 
 TEST_F(HelpWindow, CopyPutsTheTitleAndTheWholeTextOnTheClipboard)
