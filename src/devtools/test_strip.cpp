@@ -1,6 +1,7 @@
 #include "devtools/test_strip.h"
 
 #include "app/settings.h"
+#include "devtools/pass_phrase_hash.h"
 #include "icons/icon_registry.h"
 #include "model/edit_state.h"
 #include "palette/palette_library.h"
@@ -178,13 +179,18 @@ void ShowTestIndexImage(platform::ImageSurface& picTestSymbol)
         icons::DrawButtonIcon(QString::fromLatin1(extraIcons[i]), picTestSymbol);
 }
 
-bool IsAdministratorPassPhrase(const QString& answer)
+AdministratorLogin AdministratorLoginSetting()
 {
-    const QString phrase = app::setting(PassPhraseKey);
-    return !phrase.isEmpty() && answer == phrase;
+    const QString line = app::setting(PassPhraseKey);
+    if (line.isEmpty()) return AdministratorLogin::NoPassPhrase;
+    return ReadPassPhraseHash(line) ? AdministratorLogin::On : AdministratorLogin::NotAHash;
 }
 
-bool AdministratorLoginEnabled() { return !app::setting(PassPhraseKey).isEmpty(); }
+bool IsAdministratorPassPhrase(const QString& answer)
+{
+    const std::optional<PassPhraseHash> stored = ReadPassPhraseHash(app::setting(PassPhraseKey));
+    return stored && MatchesPassPhraseHash(answer, *stored);
+}
 
 bool DeveloperMode() { return app::settingIsOn(DeveloperModeKey); }
 

@@ -47,10 +47,13 @@ void StepTestIconIndex(float X, float halfWidth);
 // other number leaves the cleared face.
 void ShowTestIndexImage(platform::ImageSurface& picTestSymbol);
 
-// True only when a pass phrase is set and the answer is that text exactly
-// (whole and letter case counting).
+// What the settings hold for the administrator login: no pass phrase, a
+// line that is not a pass phrase hash (devtools/pass_phrase_hash.h), or one.
+enum class AdministratorLogin { NoPassPhrase, NotAHash, On };
+AdministratorLogin AdministratorLoginSetting();
+// True only when the settings hold a pass phrase hash and the answer is the
+// phrase it was made from (whole and letter case counting).
 bool IsAdministratorPassPhrase(const QString& answer);
-bool AdministratorLoginEnabled();
 bool DeveloperMode();
 
 }  // namespace devtools

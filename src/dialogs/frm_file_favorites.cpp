@@ -4,6 +4,7 @@
 // manager.
 #include "dialogs/frm_file.h"
 
+#include "app/error_report.h"
 #include "dialogs/favorite_folders.h"
 #include "dialogs/file_lists.h"
 #include "dialogs/frm_favorites.h"
@@ -42,10 +43,13 @@ void FrmFile::cmbFavorites_Click() { cmdGoFavorite_Click(); }
 // The lists' own change handlers would go to the folder a second time, so
 // the first change that Go causes is skipped. The folder is always kept
 // with its closing '/', typed or not, so that a file saved in it lands in
-// it and not beside it.
+// it and not beside it. A Go that fails leaves the dialog in the folder it
+// showed, drive list included, so that a new folder or a file saved next
+// lands there.
 void FrmFile::cmdGoFavorite_Click()
 {
     FileDialogState& s = fileDialog();
+    const QString shown = s.DialogFolder;
     try {
         clearPreview();
         cmdOpenOK->setEnabled(false);
@@ -62,6 +66,10 @@ void FrmFile::cmdGoFavorite_Click()
     } catch (const std::bad_alloc&) {
         throw;
     } catch (...) {
+        s.DialogFolder = shown;
+        state().SkipFolderChange = -1;
+        app::IgnoreErrors([&] { Drive1->setDrive(shown); });
+        state().SkipFolderChange = 0;
         platform::MsgBox(QStringLiteral("Couldn't navigate to selected folder."));
     }
 }
@@ -90,6 +98,12 @@ void FrmFile::cmdAddToFavorites_Click(int Index)
     }
     FavoritesState& f = favorites();
     const QString folder = fileDialog().DialogFolder;
+    // The list keeps one folder a line: a line break inside a name would
+    // read back as two folders, neither of them this one.
+    if (folder.contains(QLatin1Char('\r')) || folder.contains(QLatin1Char('\n'))) {
+        platform::MsgBox(QStringLiteral("A folder whose name holds a line break cannot be kept as a favorite folder."));
+        return;
+    }
     for (int i = 0; i < f.FavoriteFolderCount && i < static_cast<int>(f.FavoriteFolders.size()); ++i) {
         if (f.FavoriteFolders[static_cast<std::size_t>(i)].toUpper() == folder.toUpper()) {
             platform::MsgBox(QStringLiteral("A folder with that name has already been saved."));

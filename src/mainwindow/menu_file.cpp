@@ -207,7 +207,15 @@ void FrmVT::mnuFileSaveBitmap_Click()
         platform::replaceFile(path, bytes);
     });
     restoreCanvas();
-    if (saved) app::IgnoreErrors([&] { platform::openWithDefaultProgram(path); });
+    if (!saved) return;
+    // The bitmap is kept whether or not it can be shown; where the desktop
+    // has no program for it, the user learns where it is.
+    bool shown = false;
+    app::IgnoreErrors([&] { shown = platform::openWithDefaultProgram(path); });
+    if (!shown)
+        platform::MsgBox(QStringLiteral("The bitmap was saved as \"") + path +
+                             QStringLiteral("\".\r\nNo program to show it was found."),
+                         platform::vbInformation, QStringLiteral("Saving Bitmap"));
 }
 
 }  // namespace mainwindow

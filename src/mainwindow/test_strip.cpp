@@ -81,11 +81,22 @@ private:
 
 void mnuHelpAdmin_Click(FrmVT& form)
 {
-    if (!devtools::AdministratorLoginEnabled()) {
+    switch (devtools::AdministratorLoginSetting()) {
+    case devtools::AdministratorLogin::NoPassPhrase:
         platform::MsgBox(QStringLiteral("The administrator login is off: no pass phrase is set in \"") +
                              app::settingsFile() + QStringLiteral("\"."),
                          platform::vbInformation, QStringLiteral("Author Login"));
         return;
+    case devtools::AdministratorLogin::NotAHash:
+        // A phrase kept as typed is never taken: it would be readable by
+        // anyone who can read the program's folder.
+        platform::MsgBox(QStringLiteral("The administrator login is off: the pass phrase in \"") +
+                             app::settingsFile() +
+                             QStringLiteral("\" is not kept as a hash. Make its PassPhrase line with the command "
+                                            "that the README gives."),
+                         platform::vbInformation, QStringLiteral("Author Login"));
+        return;
+    case devtools::AdministratorLogin::On: break;
     }
     const QString answer = platform::PassPhraseBox(QStringLiteral("Pass phrase:"), QStringLiteral("Author Login"));
     if (devtools::IsAdministratorPassPhrase(answer)) form.picMorv->show();

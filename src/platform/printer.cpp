@@ -4,6 +4,7 @@
 #include "platform/runtime_error.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
@@ -23,10 +24,10 @@ PrinterSource& source()
     return s;
 }
 
-QString& pdfFile()
+QString& pdfFolder()
 {
-    static QString path;
-    return path;
+    static QString folder;
+    return folder;
 }
 
 QPageSize inches(double w, double h, const QString& name)
@@ -100,17 +101,27 @@ QSizeF PrinterSurface::printableInches() const
 
 QString pdfPrinterName() { return QStringLiteral("PDF File"); }
 
-QString pdfOutputFile()
+QString pdfOutputFolder()
 {
-    if (pdfFile().isEmpty()) {
-        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (documents.isEmpty()) documents = QDir::homePath();
-        return documents + QStringLiteral("/Voltrane Printout.pdf");
-    }
-    return pdfFile();
+    if (!pdfFolder().isEmpty()) return pdfFolder();
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) documents = QDir::homePath();
+    return documents.endsWith(QLatin1Char('/')) ? documents : documents + QLatin1Char('/');
 }
 
-void setPdfOutputFile(const QString& path) { pdfFile() = path; }
+void setPdfOutputFolder(const QString& folder)
+{
+    pdfFolder() = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+QString freePdfFile(const QString& folder, const QString& name)
+{
+    const QString base = folder + (name.isEmpty() ? QStringLiteral("Voltrane Printout") : name);
+    QString file = base + QStringLiteral(".pdf");
+    for (int n = 2; QFileInfo::exists(file); ++n)
+        file = base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf");
+    return file;
+}
 
 QStringList printerNames()
 {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -59,6 +60,14 @@ public:
     // scale, and what lies beyond it is cut off rather than squeezed in.
     QSizeF printableInches() const;
 
+    // The name of the next document this printer begins, where it writes a
+    // file (the PDF printer): the file's name without ".pdf". The document
+    // begun takes it; the one after it has the default name again.
+    void setDocumentName(const QString& name) { documentName_ = name; }
+    // The file the last document begun was written into; empty for a
+    // printer that prints on paper.
+    virtual QString OutputFile() const { return {}; }
+
     // Opens the document before anything is drawn, so that a printer that
     // cannot start (a PDF file that cannot be written) is known at once:
     // raises 482 with the cause. Printers that need no opening do nothing.
@@ -71,19 +80,27 @@ protected:
     // Puts the paper and orientation on the device; false when refused.
     virtual bool applyPage(std::int16_t paperSize, std::int16_t orientation) = 0;
     virtual bool applyExactSheet(float widthInches, float heightInches) { return false; }
+    // The name set for the document now beginning, cleared for the next one.
+    QString takeDocumentName() { return std::exchange(documentName_, QString()); }
 
 private:
     QString deviceName_;
+    QString documentName_;
     std::int16_t paperSize_ = paper::Letter;
     std::int16_t orientation_ = OrientPortrait;
 };
 
 // The name of the PDF file printer in the printer list.
 QString pdfPrinterName();
-// The file the PDF printer writes (by default "Voltrane Printout.pdf" in the
-// documents folder).
-QString pdfOutputFile();
-void setPdfOutputFile(const QString& path);
+// The folder the PDF printer writes into: the documents folder unless one
+// is set (an empty folder goes back to it).
+QString pdfOutputFolder();
+void setPdfOutputFolder(const QString& folder);
+// The file a printout named name (without ".pdf"; an empty name is
+// "Voltrane Printout") takes in folder: "name.pdf", or where that is taken
+// the first free "name (2).pdf", "name (3).pdf" ..., so that an earlier
+// printout is never replaced.
+QString freePdfFile(const QString& folder, const QString& name);
 
 // The installed printers' device names, then the PDF file printer.
 QStringList printerNames();

@@ -64,7 +64,8 @@ QPainter* QtPrinter::painter()
     if (!painter_) painter_ = std::make_unique<QPainter>();
     if (!painter_->isActive()) {
         const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
-        if (toFile) printer_->setOutputFileName(pdfOutputFile());
+        const QString name = takeDocumentName();
+        if (toFile) printer_->setOutputFileName(freePdfFile(pdfOutputFolder(), name));
         if (!painter_->begin(printer_.get())) {
             if (toFile)
                 raiseError(err::PrinterError, QStringLiteral("The printout could not be written to the file \"") +
@@ -81,6 +82,11 @@ void QtPrinter::NewPage()
 {
     painter();  // a new page of an empty document follows a blank first page
     if (!printer_->newPage()) raiseError(err::PrinterError);
+}
+
+QString QtPrinter::OutputFile() const
+{
+    return printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : QString();
 }
 
 void QtPrinter::EndDoc()

@@ -1,7 +1,8 @@
 #pragma once
 // The Printer object over QPrinter: an installed printer, or the PDF file
-// printer that writes pdfOutputFile(). The document starts with the first
-// drawing call and ends with EndDoc.
+// printer that writes each document into a file of its own in
+// pdfOutputFolder(). The document starts with the first drawing call and
+// ends with EndDoc.
 #include "platform/printer.h"
 
 #include <QPrinter>
@@ -20,6 +21,7 @@ public:
     void beginDocument() override;
     void NewPage() override;
     void EndDoc() override;
+    QString OutputFile() const override;
 
     QSizeF deviceSize() const override;
     double dpiX() const override;

@@ -14,6 +14,7 @@
 #include "render/primitives.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <limits>
@@ -291,7 +292,12 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     // 13-18.
     step([&] { printer.EndDoc(); });
     step([&] {
-        setStatus(markers(s, 5) + QStringLiteral(": ") + view.PageLayout + QStringLiteral(": ") + scaleText(printer));
+        QString status = markers(s, 5) + QStringLiteral(": ") + view.PageLayout + QStringLiteral(": ") + scaleText(printer);
+        // A printout that went into a file says which.
+        const QString file = printer.OutputFile();
+        if (!file.isEmpty() && QFileInfo::exists(file))
+            status += QStringLiteral("   Printout written to \"") + file + QStringLiteral("\".");
+        setStatus(status);
     });
     step([&] { printer.setPaperSize(saved.paperSize); });
     step([&] { printer.setOrientation(saved.orientation); });
@@ -338,6 +344,9 @@ void PrintDrawing()
     }
     // A document that cannot be opened is told as it is, once, rather than
     // as a failure of every symbol drawn into it.
+    // A printout into a file is named after the drawing; an untitled
+    // drawing's keeps the printer's own name.
+    printer.setDocumentName(QFileInfo(model::drawing().CurrentFile).completeBaseName());
     try {
         printer.beginDocument();
     } catch (...) {

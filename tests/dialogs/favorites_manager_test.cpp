@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -109,6 +111,51 @@ TEST_F(FavoritesRow, AddSelectedAppendsTheFolderOnceWhateverItsLetterCase)
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("A folder with that name has already been saved.")});
     EXPECT_EQ(listBytes(), expected);
     EXPECT_TRUE(dialogOpen());
+}
+
+TEST_F(FavoritesRow, AFailedGoLeavesTheDialogInTheFolderItShowed)
+{
+    dialogs::FrmFile& f = openForDrawing();
+    f.cmbFavorites->setEditText(drawings() + "Gone/");
+    click(f.cmdGoFavorite);
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Couldn't navigate to selected folder.")});
+    EXPECT_EQ(dialogs::fileDialog().DialogFolder, drawings());
+    EXPECT_EQ(dialogs::FrmFile::state().SkipFolderChange, 0);
+
+    // A new folder made next is made where the dialog is, and entered.
+    prompts().clearShown();
+    click(f.cmdNewFolder);
+    QTest::keyClicks(f.txtNewFolder, QStringLiteral("Motors"));
+    click(f.cmdSaveNewFolder);
+    EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(QFileInfo(drawings() + "Motors").isDir());
+    EXPECT_FALSE(QFileInfo::exists(drawings() + "Gone"));
+    EXPECT_EQ(dialogs::fileDialog().DialogFolder, drawings() + "Motors/");
+    EXPECT_EQ(f.Dir1->path(), drawings() + "Motors");
+}
+
+TEST_F(FavoritesRow, AFolderWhoseNameHoldsALineBreakIsRefused)
+{
+    // One line a folder: such a name would read back as two entries.
+    for (const char* name : {"Line\rBreak", "Line\nBreak", "Ends\r\n"}) {
+        SCOPED_TRACE(QString::fromLatin1(name).toUtf8().toPercentEncoding().toStdString());
+        setFavorites({QStringLiteral("/first/")});
+        ts::writeFile(dialogs::favoriteFoldersFile(), "/first/\r\n");
+        const QString folder = drawings() + QString::fromLatin1(name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        dialogs::FrmFile& f = openForDrawing();
+        f.Dir1->setPath(folder);
+        ASSERT_EQ(dialogs::fileDialog().DialogFolder, folder + "/");
+        prompts().clearShown();
+        click((*f.cmdAddToFavorites)(0));
+        EXPECT_EQ(prompts().shownTexts(),
+                  QStringList{QStringLiteral("A folder whose name holds a line break cannot be kept as a favorite folder.")});
+        EXPECT_EQ(listBytes(), QByteArray("/first/\r\n"));
+        EXPECT_EQ(favorites().FavoriteFolderCount, 1);
+        EXPECT_EQ(f.cmbFavorites->count(), 1);
+        dialogs::UnloadFileDialog();
+        settle();
+    }
 }
 
 // The manager window.

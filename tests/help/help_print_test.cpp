@@ -22,7 +22,7 @@ protected:
     {
         HelpWindowTest::TearDown();
         platform::installPrinter(nullptr);
-        platform::setPdfOutputFile(QString());
+        platform::setPdfOutputFolder(QString());
     }
     platform::FakePrinter& fakePrinter()
     {
@@ -103,8 +103,8 @@ TEST_F(HelpPrinting, ATopicPrintedToPdfCarriesItsText)
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (Debian package poppler-utils) is needed";
     help::FrmHelp& frm = open({{QStringLiteral("Printing a Topic"),
                                 QStringLiteral("The first line of the topic.\r\n\r\nA second paragraph, after a gap.")}});
-    const QString pdf = testRoot() + QStringLiteral("topic.pdf");
-    platform::setPdfOutputFile(pdf);
+    const QString pdf = testRoot() + QStringLiteral("Voltrane Printout.pdf");
+    platform::setPdfOutputFolder(testRoot());
     platform::setCurrentPrinter(platform::pdfPrinterName());
     frm.mnuFilePrint->trigger();
     EXPECT_TRUE(prompts().shown().empty());

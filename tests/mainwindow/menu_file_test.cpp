@@ -316,6 +316,26 @@ TEST_F(MenuFileTest, AnExistingBitmapIsOverwrittenOnlyWhenTheUserAgrees)
     EXPECT_EQ(opened, std::vector<QString>{path});
 }
 
+TEST_F(MenuFileTest, ABitmapNoProgramCanShowIsSavedAndSaysWhere)
+{
+    model::editState().ShowGrid = model::False;
+    platform::setDesktopOpener([this](const QString& path) {
+        opened.push_back(path);
+        return false;
+    });
+    const QString path = app::folders().BitmapsFolder + "Panel.bmp";
+    prompts().answerInputBox(QStringLiteral("Panel"));
+    trigger("mnuFileSaveBitmap");
+    EXPECT_EQ(opened, std::vector<QString>{path});
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(prompts().shown()[1].prompt, QStringLiteral("The bitmap was saved as \"") + path +
+                                               QStringLiteral("\".\r\nNo program to show it was found."));
+    EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Saving Bitmap"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith("BM"));
+}
+
 TEST_F(MenuFileTest, AFailedBitmapSaveIsReportedAndNothingIsOpened)
 {
     model::editState().ShowGrid = model::False;

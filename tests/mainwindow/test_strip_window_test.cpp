@@ -53,7 +53,15 @@ protected:
     bool stripShown() const { return form->picMorv->isVisibleTo(form.get()); }
 };
 
-TEST_F(TestStripWindowTest, TheLoginShowsTheStripOnlyForThePassPhraseAsSet)
+// Writes "Voltrane.ini" as an administrator would, line by line.
+void writeSettingsText(const QByteArray& text)
+{
+    QFile f(app::settingsFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+TEST_F(TestStripWindowTest, TheLoginShowsTheStripOnlyForThePhraseWhoseHashIsSet)
 {
     // No pass phrase set: the login is off and says so; nothing is asked.
     form->mnu(QStringLiteral("mnuHelpAdmin"))->trigger();
@@ -62,8 +70,12 @@ TEST_F(TestStripWindowTest, TheLoginShowsTheStripOnlyForThePassPhraseAsSet)
     EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("no pass phrase is set")));
     EXPECT_FALSE(stripShown());
 
-    writeSettings({{"Admin/PassPhrase", "Open Sesame"}});
-    for (const char* wrong : {"", "open sesame", "Open Sesame ", "Open"}) {
+    // The hash of "Open Sesame" as the README's command makes it (1000
+    // iterations, to keep the test quick).
+    writeSettingsText("[Admin]\r\nPassPhrase=pbkdf2-sha256$1000$MDEyMzQ1Njc4OWFiY2RlZg==$"
+                      "SUbdkI0fWfXUic2rJw6o6T2mjf2zJCRuz9ei7TIp8es=\r\n");
+    for (const char* wrong : {"", "open sesame", "OPEN SESAME", "Open Sesame ", "Open",
+                              "pbkdf2-sha256$1000$MDEyMzQ1Njc4OWFiY2RlZg==$SUbdkI0fWfXUic2rJw6o6T2mjf2zJCRuz9ei7TIp8es="}) {
         prompts().clearShown();
         prompts().answerInputBox(QString::fromUtf8(wrong));
         form->mnu(QStringLiteral("mnuHelpAdmin"))->trigger();
@@ -76,6 +88,17 @@ TEST_F(TestStripWindowTest, TheLoginShowsTheStripOnlyForThePassPhraseAsSet)
     form->mnu(QStringLiteral("mnuHelpAdmin"))->trigger();
     EXPECT_TRUE(stripShown());
     EXPECT_TRUE(form->cmdTestSymbol->isHidden()) << "the login does not turn developer mode on";
+}
+
+TEST_F(TestStripWindowTest, APassPhraseKeptAsTypedIsNeverTaken)
+{
+    writeSettingsText("[Admin]\nPassPhrase=Open Sesame\n");
+    form->mnu(QStringLiteral("mnuHelpAdmin"))->trigger();
+    ASSERT_EQ(prompts().shown().size(), 1u) << "nothing is asked";
+    EXPECT_FALSE(prompts().shown()[0].isInput);
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("is not kept as a hash")));
+    EXPECT_FALSE(stripShown());
+    EXPECT_FALSE(devtools::IsAdministratorPassPhrase(QStringLiteral("Open Sesame")));
 }
 
 TEST_F(TestStripWindowTest, InNormalUseTheLoginCommandAndTheTestButtonAreHidden)

@@ -21,7 +21,7 @@ protected:
     void TearDown() override
     {
         platform::installPrinter(nullptr);
-        platform::setPdfOutputFile(QString());
+        platform::setPdfOutputFolder(QString());
     }
 };
 
@@ -107,8 +107,8 @@ TEST_F(PrinterTest, ThePdfPrinterIsAlwaysListed)
 
 TEST_F(PrinterTest, PrintsADrawingToAPdfFileOnLetterPaper)
 {
-    const QString file = testsupport::testRoot() + QStringLiteral("printout.pdf");
-    platform::setPdfOutputFile(file);
+    const QString file = testsupport::testRoot() + QStringLiteral("Voltrane Printout.pdf");
+    platform::setPdfOutputFolder(testsupport::testRoot());
     platform::setCurrentPrinter(platform::pdfPrinterName());
     auto& printer = Printer();
     EXPECT_EQ(printer.DeviceName(), platform::pdfPrinterName());

@@ -12,10 +12,12 @@
 #include "model/page_view.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "support/fake_window.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "support/test_environment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -93,9 +95,9 @@ std::vector<int> inkedAlongRow(const QImage& image, int y)
     return xs;
 }
 
-// Prints the open drawing one copy on the PDF file printer into pdf, at
-// 8.5 x 11 inches unless the drawing's own layout is kept.
-void printToPdf(const QString& pdf, bool ownLayout = false)
+// Prints the open drawing one copy on the PDF file printer into folder, at
+// 8.5 x 11 inches unless the drawing's own layout is kept; the file written.
+QString printToPdf(const QString& folder, bool ownLayout = false)
 {
     if (!ownLayout) {
         model::PageView& page = model::pageView();
@@ -103,12 +105,14 @@ void printToPdf(const QString& pdf, bool ownLayout = false)
         page.PageWidth = 8.5f;
         page.PageHeight = 11.0f;
     }
-    platform::setPdfOutputFile(pdf);
+    platform::setPdfOutputFolder(folder);
     platform::setCurrentPrinter(platform::pdfPrinterName());
     render::printState().PrintCopies = 1;
     render::PrintDrawing();
+    const QString file = platform::Printer().OutputFile();
     platform::installPrinter(nullptr);
-    platform::setPdfOutputFile(QString());
+    platform::setPdfOutputFolder(QString());
+    return file;
 }
 
 // Prints the open drawing to a PDF file at 8.5 x 11 inches and renders its
@@ -120,8 +124,7 @@ QImage printAndRender(bool ownLayout = false)
         ADD_FAILURE() << "pdftoppm (Debian package poppler-utils) is needed; scripts/setup.sh installs it";
         return {};
     }
-    const QString pdf = testRoot() + QStringLiteral("printout.pdf");
-    printToPdf(pdf, ownLayout);
+    const QString pdf = printToPdf(testRoot(), ownLayout);
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(render::printState().Markers[4], 0);
 
@@ -333,12 +336,53 @@ TEST(PrintingPdf, APdfFileThatCannotBeWrittenIsNamedAndNoSymbolIsBlamed)
     drawControlCircuit();
     // The folder of the file is not there (a documents folder never made).
     const QString pdf = testRoot() + QStringLiteral("missing/Voltrane Printout.pdf");
-    printToPdf(pdf);
+    printToPdf(testRoot() + QStringLiteral("missing/"));
     EXPECT_EQ(prompts().shownTexts(),
               QStringList{QStringLiteral("The printout could not be written to the file \"") + pdf +
                           QStringLiteral("\".")});
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(model::editState().RedrawInProgress, mainwindow::False);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(PrintingPdf, APrintoutIsNamedAfterTheDrawingAndNeverReplacesAnEarlierOne)
+{
+    drawControlCircuit();
+    const QString folder = testRoot() + QStringLiteral("out/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString written = QStringLiteral("   Printout written to \"%1\".");
+    struct Case {
+        const char* currentFile;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"", "Voltrane Printout.pdf"},      // untitled: the printer's own name
+        {"Plant 4.vtd", "Plant 4.pdf"},
+        {"Plant 4.vtd", "Plant 4 (2).pdf"},  // the first printout stays
+        {"Plant 4.vtd", "Plant 4 (3).pdf"},
+        {"Base.tpl", "Base.pdf"},
+        {"", "Voltrane Printout (2).pdf"},
+    };
+    QByteArray first;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        model::drawing().CurrentFile = QLatin1String(c.currentFile);
+        const QString file = printToPdf(folder);
+        EXPECT_EQ(file, folder + QLatin1String(c.expected));
+        EXPECT_TRUE(bytesOf(file).startsWith("%PDF-"));
+        // The status line keeps the printer status and says where the file is.
+        const QString status = fakeWindow().status();
+        EXPECT_TRUE(status.startsWith(QStringLiteral("Printer Status: 0: 0: 0: 0: 0: 8.5x11Portrait: "))) << status.toStdString();
+        EXPECT_TRUE(status.endsWith(written.arg(file))) << status.toStdString();
+        if (first.isEmpty() && QLatin1String(c.expected) == QLatin1String("Plant 4.pdf")) first = bytesOf(file);
+    }
+    EXPECT_EQ(bytesOf(folder + QStringLiteral("Plant 4.pdf")), first);
+    EXPECT_TRUE(prompts().shown().empty());
 }
 
 }  // namespace
