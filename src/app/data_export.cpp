@@ -16,7 +16,8 @@ namespace app {
 namespace {
 
 const QString OldDataName = QStringLiteral("Voltrane");
-const QString DefaultLibrary = QStringLiteral("Default User Symbols.lib");
+// The default library's list as start-up installs it in the data folder.
+const QString DefaultLibrary = QStringLiteral("User Symbols.lib");
 
 // The source folder of each kind of file, empty when there is none; nothing
 // when there is no old data folder at all (the user has been told).

@@ -11,7 +11,8 @@ namespace app {
 void ExportDrawings();
 // Symbol definitions (".uds") and button pictures (".bmp") into
 // "Voltrane/User Symbols" under the documents folder; the names of the
-// definitions copied are appended to "Default User Symbols.lib".
+// definitions copied are appended to the default library's list, the
+// "User Symbols.lib" that start-up installs in the data folder.
 void ExportUserSymbols();
 
 }  // namespace app

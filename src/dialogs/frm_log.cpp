@@ -103,11 +103,18 @@ void FrmLog::mnuFileOpen_Click()
 
 // Each copy is on its own: one that fails is skipped and the message comes
 // all the same. No target is deleted before its copy is there, and a drawing
-// that already lies in the data folder is left where it is.
+// that already lies in the data folder is left where it is. With no log
+// there is nothing to send: the user is told so, and an older exported copy
+// is not passed off as this one.
 void FrmLog::mnuFileExport_Click()
 {
     const app::AppFolders& f = app::folders();
     const model::Drawing& d = model::drawing();
+    if (!QFileInfo(platform::resolveCase(f.DataFilesFolder + LogName)).isFile()) {
+        platform::MsgBox(QStringLiteral("There is no error log to export: \"Data Files\" holds no \"Error Log.txt\"."),
+                         platform::vbOKOnly, QStringLiteral("Exporting Error Log"));
+        return;
+    }
     app::IgnoreErrors([&] { copyOver(f.DataFilesFolder + LogName, f.DataFolder + LogName); });
     if (!d.CurrentFile.isEmpty() && !sameFile(d.CurrentFolder + d.CurrentFile, f.DataFolder + d.CurrentFile))
         app::IgnoreErrors([&] { copyOver(d.CurrentFolder + d.CurrentFile, f.DataFolder + d.CurrentFile); });

@@ -5,6 +5,7 @@
 #include "app/preferences.h"
 #include "app/startup.h"
 #include "dialogs/favorite_folders.h"
+#include "help/help_store.h"
 #include "mainwindow/frm_vt.h"
 #include "platform/files.h"
 #include "platform/screen.h"
@@ -13,6 +14,23 @@
 #include <QApplication>
 
 namespace mainwindow {
+
+namespace {
+
+// The temporary files that crashed replacements of the program's own files
+// left beside them: removed, or put back where they hold the only copy. The
+// user libraries' lists and symbols are seen to when they are listed and
+// loaded.
+void RecoverInterruptedWrites()
+{
+    const app::AppFolders& f = app::folders();
+    const QString preferences = app::preferences().PreferencesFile;
+    for (const QString& path : {f.DataFilesFolder + preferences, f.AppFolder + preferences,
+                                dialogs::favoriteFoldersFile(), f.AppFolder + help::helpFileName()})
+        platform::recoverReplacement(platform::resolveCase(path));
+}
+
+}  // namespace
 
 std::unique_ptr<FrmVT> StartMainWindow()
 {
@@ -54,6 +72,7 @@ int Main()
     f.ComputerName = platform::computerName();
     app::SetDocumentFolders();
     app::PrepareDataFolder();
+    RecoverInterruptedWrites();
     // 5-10; without a main window the program ends here.
     const std::unique_ptr<FrmVT> window = StartMainWindow();
     if (!window) return 0;

@@ -11,9 +11,21 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace platform {
 namespace {
+
+FileChangeHook& fileChangeHook()
+{
+    static FileChangeHook hook;
+    return hook;
+}
+
+void aboutToChange(const QString& path)
+{
+    if (fileChangeHook()) fileChangeHook()(path);
+}
 
 bool matchFrom(const QString& p, qsizetype pi, const QString& n, qsizetype ni)
 {
@@ -126,6 +138,7 @@ QByteArray readWholeFile(const QString& path)
 
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
+    aboutToChange(path);
     QSaveFile f(resolveCase(path));
     // Unbuffered, so that a short write (a full disk) shows in write()'s
     // count: a buffered one is lost in the flush, and the cut file would be
@@ -138,6 +151,7 @@ void replaceFile(const QString& path, const QByteArray& bytes)
 
 void appendToFile(const QString& path, const QByteArray& bytes)
 {
+    aboutToChange(path);
     QFile f(resolveCase(path));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         raiseError(QFileInfo(path).dir().exists() ? err::PathFileAccess : err::PathNotFound);
@@ -155,6 +169,7 @@ void deleteFile(const QString& path)
 {
     const QString real = resolveCase(path);
     if (!QFileInfo(real).isFile()) raiseError(err::FileNotFound);
+    aboutToChange(real);
     if (!QFile::remove(real)) raiseError(err::PathFileAccess);
 }
 
@@ -164,7 +179,18 @@ void renameFile(const QString& from, const QString& to)
     if (!QFileInfo(source).isFile()) raiseError(err::FileNotFound);
     const QString target = resolveCase(to);
     if (QFileInfo::exists(target)) raiseError(err::FileAlreadyExists);
+    aboutToChange(source);
     if (!QFile::rename(source, target)) raiseError(err::PathFileAccess);
+}
+
+void renameOver(const QString& from, const QString& to)
+{
+    const QString source = resolveCase(from);
+    if (!QFileInfo(source).isFile()) raiseError(err::FileNotFound);
+    aboutToChange(source);
+    // rename(2) replaces the target in one step; QFile::rename would refuse it.
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(to).constData()) != 0)
+        raiseError(err::PathFileAccess);
 }
 
 void makeFolder(const QString& path)
@@ -180,6 +206,42 @@ void clearAttributes(const QString& path)
     if (!f.exists()) raiseError(err::FileNotFound);
     f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
 }
+
+bool isReplacementLeftover(const QString& file, const QString& name)
+{
+    // Six letters, as the temporary files of a whole-file replacement are
+    // named; drawn at random they are nearly never of one case or a
+    // capitalised word, while a user's own suffix nearly always is.
+    constexpr int SuffixLength = 6;
+    if (name.size() != file.size() + 1 + SuffixLength || !name.startsWith(file) ||
+        name[file.size()] != QLatin1Char('.'))
+        return false;
+    const QStringView suffix = QStringView(name).right(SuffixLength);
+    int upper = 0;
+    for (QChar c : suffix) {
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z') ++upper;
+        else if (c.unicode() < 'a' || c.unicode() > 'z') return false;
+    }
+    const bool capitalised = upper == 1 && suffix[0].isUpper();
+    return upper != 0 && upper != SuffixLength && !capitalised;
+}
+
+void recoverReplacement(const QString& path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    QFileInfoList leftovers;
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time))
+        if (isReplacementLeftover(target.fileName(), entry.fileName())) leftovers.append(entry);
+    if (leftovers.isEmpty()) return;
+    // Newest first: the last replacement that reached the disk.
+    if (!target.exists()) {
+        QFile::rename(leftovers.takeFirst().absoluteFilePath(), target.absoluteFilePath());
+    }
+    for (const QFileInfo& leftover : leftovers) QFile::remove(leftover.absoluteFilePath());
+}
+
+void setFileChangeHook(FileChangeHook hook) { fileChangeHook() = std::move(hook); }
 
 QString specialFolder(int number)
 {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -43,9 +44,30 @@ void deleteFile(const QString& path);
 // Gives a file a new name in place; raises 53 when it is missing and 58 when
 // the new name is taken.
 void renameFile(const QString& from, const QString& to);
+// Puts from in the place of to in one step, replacing a file of that exact
+// name: a reader finds the old file or the new one, never neither.
+void renameOver(const QString& from, const QString& to);
 void makeFolder(const QString& path);
 // Makes the file writable again (the read-only attribute cleared).
 void clearAttributes(const QString& path);
+
+// True when name is, without a doubt, the temporary file that a whole-file
+// replacement of the file named `file` (replaceFile) writes beside it and
+// that a crash left behind: `file`, a dot and six random letters. Suffixes
+// that read as words ("backup", "BACKUP", "Backup") and anything else a user
+// may have put there are never taken for one.
+bool isReplacementLeftover(const QString& file, const QString& name);
+
+// Clears away what crashed replacements of path left beside it: with path
+// there they are removed, and without it the newest takes its place, since
+// it then holds the only copy. Each step's failure is passed over.
+void recoverReplacement(const QString& path);
+
+// Tests watch the file changes (the path about to be written, renamed or
+// deleted) and may stop one with a RuntimeError, as a full disk would. No
+// hook is set in the program.
+using FileChangeHook = std::function<void(const QString& path)>;
+void setFileChangeHook(FileChangeHook hook);
 
 // Special folders by their classic numbers: 5 and 12 the documents folder,
 // 26 and 28 the application-data folders. Ends with '/', empty when unknown.

@@ -4,6 +4,8 @@
 #include "platform/runtime_error.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace usersymbols {
 
@@ -158,6 +160,34 @@ bool DefinitionBoolean(const QString& field)
     } catch (const platform::RuntimeError&) {
         return false;
     }
+}
+
+DefinitionParts CountDefinitionParts(const QString& text)
+{
+    static const QStringList drawnKinds{QStringLiteral("Line"),        QStringLiteral("Square"),
+                                        QStringLiteral("Circle"),      QStringLiteral("SolidCircle"),
+                                        QStringLiteral("Dot"),         QStringLiteral("Arc"),
+                                        QStringLiteral("SemiCircle")};
+    DefinitionParts parts;
+    const QStringView all(text);
+    qsizetype from = 0;
+    // A record is ended by CR LF; text after the last one is none.
+    for (qsizetype end = all.indexOf(CrLf, from); end >= 0; end = all.indexOf(CrLf, from)) {
+        const QStringView record = all.mid(from, end - from);
+        from = end + CrLf.size();
+        const qsizetype colon = record.indexOf(QLatin1Char(':'));
+        if (colon < 0) continue;
+        const QStringView kind = record.left(colon);
+        if (kind == QLatin1String("Text")) ++parts.labels;
+        else if (drawnKinds.contains(kind)) ++parts.elements;
+    }
+    return parts;
+}
+
+bool FitsInDrawing(const DefinitionParts& parts)
+{
+    constexpr qsizetype capacity = std::numeric_limits<std::int16_t>::max();
+    return parts.elements <= capacity && parts.labels <= capacity;
 }
 
 }  // namespace usersymbols

@@ -56,6 +56,16 @@ struct DefinitionRecord {
 // the last CR LF is not a record.
 std::vector<DefinitionRecord> CutDefinition(const QString& text);
 
+// How many drawing elements and labels placing a definition adds at the
+// least: one per record of a drawn kind, one label per "Text" record.
+struct DefinitionParts {
+    qsizetype elements = 0;
+    qsizetype labels = 0;
+};
+DefinitionParts CountDefinitionParts(const QString& text);
+// True when an empty drawing can hold every part of the definition.
+bool FitsInDrawing(const DefinitionParts& parts);
+
 // Field conversions; a field that does not convert gives 0 (False).
 float DefinitionSingle(const QString& field);
 std::int32_t DefinitionLong(const QString& field);

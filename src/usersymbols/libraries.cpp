@@ -6,13 +6,18 @@
 #include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "platform/prompts.h"
 #include "platform/runtime_error.h"
 #include "platform/text_codec.h"
+#include "usersymbols/definition.h"
 #include "usersymbols/library_state.h"
+#include "usersymbols/symbol_files.h"
 #include "usersymbols/user_buttons.h"
 
+#include <QDir>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 
 namespace usersymbols {
 
@@ -70,6 +75,16 @@ bool IsSafeSymbolName(const QString& name)
 void ListUserLibraries()
 {
     LibraryState& lib = library();
+    // List files whose replacement a crash cut short, first: a list whose
+    // only copy is such a temporary file is listed again.
+    const QString& data = app::folders().DataFolder;
+    QSet<QString> interrupted;
+    for (const QString& name : QDir(data).entryList(QDir::Files | QDir::Hidden)) {
+        const QString list = name.chopped(std::min<qsizetype>(name.size(), 7));
+        if (list.endsWith(QStringLiteral(".lib"), Qt::CaseInsensitive) && platform::isReplacementLeftover(list, name))
+            interrupted.insert(list);
+    }
+    for (const QString& list : interrupted) platform::recoverReplacement(data + list);
     const QStringList found =
         platform::listEntries(app::folders().DataFolder, QStringLiteral("*.lib"), platform::EntryKind::File);
     lib.LibraryCount = platform::toInt16(found.size());
@@ -112,6 +127,8 @@ void ReadLibraryStructure()
             if (!app::FileExists(data, DefaultListName))
                 platform::renameFile(data + OldListName, data + DefaultListName);
         }
+        // What a crashed rewrite of the list left beside it.
+        platform::recoverReplacement(platform::resolveCase(lib.LibraryFolder + lib.CurrentLibraryFile));
         // 2. No list file or no symbol folder: no user library.
         if (!app::FileExists(lib.LibraryFolder, lib.CurrentLibraryFile) ||
             !app::FolderExists(lib.LibraryFolder, lib.CurrentLibraryName)) {
@@ -137,11 +154,14 @@ void LoadUserSymbols()
     LibraryState& lib = library();
     const QString title = QStringLiteral("Loading User Symbols");
     QStringList badNames;
+    QStringList tooLarge;
     const bool loaded = app::ReportAndStop(title, [&] {
         // 1. Nothing loaded, no user button shown.
         lib.clearSymbols();
         lib.OverflowTold = model::False;
         HideUserButtons();
+        // Saves and copies a crash cut short are finished or undone first.
+        RecoverSymbolFolder(lib.CurrentLibraryFolder);
         // 2. Every entry with its three files, in list order.
         const FolderFiles files(lib.CurrentLibraryFolder);
         for (const QString& name : lib.LibraryEntries) {
@@ -156,6 +176,11 @@ void LoadUserSymbols()
             const QImage plainPicture = loadPicture(files.path(plain));
             const QImage selectedPicture = loadPicture(files.path(selected));
             const QString text = platform::decodeWindows1252(platform::readWholeFile(files.path(definition)));
+            // A symbol no drawing could hold whole is never placed cut short.
+            if (!FitsInDrawing(CountDefinitionParts(text))) {
+                tooLarge.append(name);
+                continue;
+            }
             lib.appendSymbol(name, definition, text, plainPicture, selectedPicture);
         }
     });
@@ -167,6 +192,14 @@ void LoadUserSymbols()
         app::ReportError(title, platform::RuntimeError(platform::err::BadFileName,
                                                        QStringLiteral("Bad file name or number: ") +
                                                            shown.join(QStringLiteral(", "))));
+    }
+    if (!tooLarge.isEmpty()) {
+        QStringList shown;
+        for (const QString& name : tooLarge) shown.append(QLatin1Char('"') + name + QLatin1Char('"'));
+        platform::MsgBox(QStringLiteral("User symbol not loaded, too large for a drawing (at most 32767 elements "
+                                        "and 32767 labels): ") +
+                             shown.join(QStringLiteral(", ")) + QLatin1Char('.'),
+                         platform::vbOKOnly, title);
     }
     // 3. The caption names the library.
     if (loaded) model::window().updateCaption();

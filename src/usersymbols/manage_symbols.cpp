@@ -9,11 +9,11 @@
 #include "platform/text_codec.h"
 #include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
+#include "usersymbols/symbol_files.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <exception>
 #include <optional>
 
@@ -22,10 +22,6 @@ namespace usersymbols {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-
-// A symbol's three files, in the order they are copied and deleted.
-const std::array<QString, 3> SymbolFileEndings{QStringLiteral(".bmp"), QStringLiteral("_Cyan.bmp"),
-                                               QStringLiteral(".uds")};
 
 // The file name as it is, without regard to case and without wildcards: a
 // symbol name may hold '*' or '?'.
@@ -103,15 +99,21 @@ std::optional<QString> managedSymbol()
     return name;
 }
 
-// The managed symbol's line left out of the current list, and the library
-// loaded again.
-void dropManagedSymbol()
+// The managed symbol's line left out of the current list. When the list
+// cannot be written the failure goes on to the caller, and the name stays.
+void unlistManagedSymbol()
 {
     LibraryState& lib = library();
     const int k = lib.ManagedButton - (model::editState().LastBuiltInButton + 1);
-    if (k >= 0 && k < lib.UserSymbolNames.size()) lib.UserSymbolNames[k].clear();
-    app::IgnoreErrors([] { WriteLibraryStructure(); });
-    ReloadCurrentLibrary();
+    if (k < 0 || k >= lib.UserSymbolNames.size()) return;
+    const QString name = lib.UserSymbolNames[k];
+    lib.UserSymbolNames[k].clear();
+    try {
+        WriteLibraryStructure();
+    } catch (...) {
+        lib.UserSymbolNames[k] = name;
+        throw;
+    }
 }
 
 void selectNoButton()
@@ -141,7 +143,8 @@ void DeleteUserButton()
                          QStringLiteral("Preparing to Delete User Button")) != platform::vbYes)
         return;
     deleteSymbolFiles(library().CurrentLibraryFolder, *name);
-    dropManagedSymbol();
+    app::IgnoreErrors([] { unlistManagedSymbol(); });
+    ReloadCurrentLibrary();
     // An armed user symbol is placed by its position, which the symbols
     // after the deleted one have just left: the tool ends rather than place
     // another symbol. A built-in tool stays armed.
@@ -178,9 +181,22 @@ TransferOutcome TransferUserButton()
                                  QStringLiteral("). Both libraries are as they were."),
                              platform::vbOKOnly, QStringLiteral("Transferring Symbol"));
         }
+        // A move: the symbol leaves this list first and its files go only
+        // then, so a crash leaves it in both libraries, never in neither.
         if (outcome == TransferOutcome::Moved) {
-            deleteSymbolFiles(library().CurrentLibraryFolder, symbol);
-            dropManagedSymbol();
+            try {
+                unlistManagedSymbol();
+                deleteSymbolFiles(library().CurrentLibraryFolder, symbol);
+            } catch (...) {
+                outcome = TransferOutcome::Copied;
+                platform::MsgBox(QStringLiteral("Symbol transfer failed. ") + symbol +
+                                     QStringLiteral(" was copied into the selected library but could not be taken "
+                                                    "out of this one (") +
+                                     failureText(std::current_exception()) +
+                                     QStringLiteral("). It is now in both libraries."),
+                                 platform::vbOKOnly, QStringLiteral("Transferring Symbol"));
+            }
+            ReloadCurrentLibrary();
         }
     }
     m.CopyInsteadOfMove = model::False;

@@ -9,8 +9,8 @@
 //
 // Nothing is lost on a failure: a symbol whose files cannot all be copied is
 // not listed in the other library, its copies made so far are taken away
-// again, a moved symbol's own files stay until it is safely in the other
-// library, and the user is told once. List files are rewritten through a
+// again, a moved symbol's own files and line stay until it is safely in the
+// other library, and the user is told once. List files are rewritten through a
 // temporary file and a rename.
 #include "model/drawing.h"
 
@@ -46,7 +46,7 @@ enum class TransferOutcome {
     NoButton,  // no user button was right-clicked: no file touched
     Refused,   // the target already holds one of the symbol's files
     Failed,    // a copy or the target list failed: both libraries as they were
-    Copied,
+    Copied,    // also a move whose own list could not be rewritten: told
     Moved,
 };
 

@@ -12,8 +12,10 @@
 #include "usersymbols/definition.h"
 #include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
+#include "usersymbols/symbol_files.h"
 #include "usersymbols/symbol_pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -24,7 +26,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <vector>
 
 namespace usersymbols {
 
@@ -32,47 +33,14 @@ namespace {
 
 constexpr platform::Color Cyan = 0x00FFFF00;  // blue and green
 
-// One file of the symbol being saved: written to a side name first, the
-// file it replaces kept aside until the whole save has gone through.
-struct PendingFile {
-    QString target;  // the final path
-    QString fresh;   // the new content, written beside it
-    QString kept;    // the replaced file while the save goes on ("" when none)
-};
-
-void writePicture(const QImage& image, const QString& path)
+// The picture as the bytes of a bitmap file.
+QByteArray bitmapBytes(const QImage& image)
 {
-    if (image.isNull() || !image.save(path, "BMP")) platform::raiseError(75, QStringLiteral("Path/File access error"));
-}
-
-// Puts every written file in place, keeping what it replaces (any letter
-// case of the same name) aside.
-void putInPlace(std::vector<PendingFile>& files)
-{
-    for (PendingFile& f : files) {
-        const QString existing = platform::resolveCase(f.target);
-        if (QFileInfo::exists(existing)) {
-            f.kept = existing + QStringLiteral(".replaced");
-            platform::clearAttributes(existing);
-            if (QFileInfo::exists(f.kept)) platform::deleteFile(f.kept);
-            platform::renameFile(existing, f.kept);
-        }
-        platform::renameFile(f.fresh, f.target);
-        f.fresh.clear();
-    }
-}
-
-// Undoes a save that failed part way: the new files go, the replaced ones
-// come back under their own names.
-void rollBack(const std::vector<PendingFile>& files)
-{
-    for (const PendingFile& f : files) {
-        app::IgnoreErrors([&] {
-            if (!f.fresh.isEmpty() && QFileInfo::exists(f.fresh)) platform::deleteFile(f.fresh);
-            if (f.fresh.isEmpty() && QFileInfo::exists(f.target)) platform::deleteFile(f.target);
-            if (!f.kept.isEmpty()) platform::renameFile(f.kept, f.kept.chopped(QStringLiteral(".replaced").size()));
-        });
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP"))
+        platform::raiseError(75, QStringLiteral("Path/File access error"));
+    return bytes;
 }
 
 int pixels(float twips, float twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
@@ -108,17 +76,17 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
     }
 
     const QString text = definition().SymbolDefinitionText;
-    std::vector<PendingFile> files{{folder + name + QStringLiteral(".bmp"), {}, {}},
-                                   {folder + name + QStringLiteral("_Cyan.bmp"), {}, {}}};
-    if (!text.isEmpty()) files.push_back({folder + name + QStringLiteral(".uds"), {}, {}});
     const QStringList namesBefore = lib.UserSymbolNames;
+    bool listWritten = false;
+    bool committed = false;
     try {
-        for (PendingFile& f : files) f.fresh = f.target + QStringLiteral(".new");
-        writePicture(plain, files[0].fresh);
-        writePicture(cyan, files[1].fresh);
-        if (files.size() > 2) platform::replaceFile(files[2].fresh, platform::encodeWindows1252(text));
-        putInPlace(files);
-
+        // The new files are written whole beside the old ones, the list names
+        // the symbol, and only then does the save commit; until that point a
+        // failure or a crash leaves the old symbol, from then on the new one.
+        RecoverSymbolFolder(folder);
+        StageSymbolFile(folder, name + SymbolFileEndings[0], bitmapBytes(plain));
+        StageSymbolFile(folder, name + SymbolFileEndings[1], bitmapBytes(cyan));
+        if (!text.isEmpty()) StageSymbolFile(folder, name + SymbolFileEndings[2], platform::encodeWindows1252(text));
         if (replacing) {
             for (int i = 0; i < lib.UserSymbolCount && i < lib.UserSymbolNames.size(); ++i) {
                 if (lib.UserSymbolNames[i] == name) {
@@ -127,21 +95,28 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
                 }
             }
         }
-        lib.appendSymbol(name, name + QStringLiteral(".uds"), text, plain, cyan);
+        lib.appendSymbol(name, name + SymbolFileEndings[2], text, plain, cyan);
         WriteLibraryStructure();
+        listWritten = true;
+        CommitSymbolSave(folder, name);
+        committed = true;
+        FinishSymbolSave(folder, name);
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
-        rollBack(files);
-        lib.UserSymbolNames = namesBefore;
+        if (!committed) {
+            app::IgnoreErrors([&] { AbandonSymbolSave(folder, name); });
+            lib.UserSymbolNames = namesBefore;
+            if (listWritten) app::IgnoreErrors([] { WriteLibraryStructure(); });
+        }
         model::Drawing& d = model::drawing();
         d.SaveAsPending = model::False;
         d.CaptionMode = 0;
         app::ReportError(QStringLiteral("Saving Symbol"), e);
+        // A committed save that could not be finished here is finished by
+        // the reload.
         ReloadCurrentLibrary();
-        return SaveOutcome::NotSaved;
+        return committed ? SaveOutcome::Saved : SaveOutcome::NotSaved;
     }
-    for (const PendingFile& f : files)
-        if (!f.kept.isEmpty()) app::IgnoreErrors([&] { platform::deleteFile(f.kept); });
     if (!text.isEmpty()) platform::MsgBox(QStringLiteral("Symbol Saved"), platform::vbOKOnly);
     ReloadCurrentLibrary();
     return SaveOutcome::Saved;

@@ -1,10 +1,10 @@
 #pragma once
 // The Symbol Manager: the window that shows the new symbol's button picture
 // and takes its name, and the saving of the symbol into the current library.
-// A save writes the definition and both pictures beside the library's other
-// symbols first, then the list file through a temporary file and a rename;
-// when any step fails, the files it replaced come back and the library stays
-// as it was.
+// A save writes the definition and both pictures beside the files they
+// replace, then the list file, and then commits (usersymbols/symbol_files.h):
+// a failure or a crash before that point leaves the old symbol, one after it
+// the new one, each whole.
 #include "platform/surface_image.h"
 #include "usersymbols/staging.h"
 

@@ -77,8 +77,14 @@ TEST_F(DataExport, WithoutAnOldDataFolderTheUserIsToldOnce)
     app::ExportUserSymbols();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Cannot find User Symbol Library.")});
 
+    // Only the list that start-up installs counts, not the shipped one's name.
     prompts().clearShown();
     write(app::folders().DataFolder + "Default User Symbols.lib", "");
+    app::ExportUserSymbols();
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Cannot find User Symbol Library.")});
+
+    prompts().clearShown();
+    write(app::folders().DataFolder + "User Symbols.lib", "");
     app::ExportUserSymbols();
     EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Unable to find old drawings.")});
 
@@ -93,7 +99,7 @@ TEST_F(DataExport, WithoutAnOldDataFolderTheUserIsToldOnce)
 
 TEST_F(DataExport, UserSymbolsAreListedInTheDefaultLibrary)
 {
-    const QString library = app::folders().DataFolder + "Default User Symbols.lib";
+    const QString library = app::folders().DataFolder + "User Symbols.lib";
     write(library, "Relay");  // its last line lacks the line end
     write(old + "User Symbols/Motor.uds", "m");
     write(old + "User Symbols/Valve.uds", "v");

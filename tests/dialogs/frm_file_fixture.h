@@ -6,6 +6,7 @@
 #include "dialogs/file_lists.h"
 #include "dialogs/frm_file.h"
 #include "support/fake_window.h"
+#include "support/file_bytes.h"
 #include "model/drawing.h"
 #include "platform/files.h"
 
@@ -27,18 +28,8 @@ inline QByteArray contactDrawing(const char* layout = "8.5x11Portrait")
            QByteArray("\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n");
 }
 
-inline void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-inline QByteArray bytesOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+inline void writeFile(const QString& path, const QByteArray& bytes) { writeBytes(path, bytes); }
+inline QByteArray bytesOf(const QString& path) { return readBytes(path); }
 
 inline void settle()
 {

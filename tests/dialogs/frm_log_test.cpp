@@ -88,11 +88,28 @@ TEST(FrmLog, ExportCopiesTheLogAndTheOpenDrawingIntoTheDataFolder)
     // A copy that fails is skipped: the old files stay and the message comes.
     prompts().clearShown();
     model::drawing().CurrentFile = QStringLiteral("Missing.vtd");
-    QFile::remove(logPath());
+    ts::writeFile(logPath(), "log v3");
     dialogs::frmLog()->mnuFileExport->trigger();
-    EXPECT_EQ(ts::bytesOf(data + "Error Log.txt"), QByteArray("log v2"));
+    EXPECT_EQ(ts::bytesOf(data + "Error Log.txt"), QByteArray("log v3"));
     EXPECT_FALSE(QFile::exists(data + "Missing.vtd"));
     EXPECT_EQ(prompts().shown().size(), 1u);
+
+    // No log to export: the user is told so, not that it was exported, and
+    // the older exported copy is left as it was; nothing else is copied.
+    prompts().clearShown();
+    QFile::remove(logPath());
+    model::drawing().CurrentFolder = drawings;
+    model::drawing().CurrentFile = QStringLiteral("Plant.vtd");
+    ts::writeFile(drawings + "Plant.vtd", "newer");
+    dialogs::frmLog()->mnuFileExport->trigger();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              QStringLiteral("There is no error log to export: \"Data Files\" holds no \"Error Log.txt\"."));
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Exporting Error Log"));
+    EXPECT_EQ(ts::bytesOf(data + "Error Log.txt"), QByteArray("log v3"));
+    EXPECT_EQ(ts::bytesOf(data + "Plant.vtd"), ts::contactDrawing());
+    ts::writeFile(drawings + "Plant.vtd", ts::contactDrawing());
+    ts::writeFile(logPath(), "log v3");
 
     // A drawing that lies in the data folder itself stays there, whole.
     model::drawing().CurrentFolder = data;

@@ -2,6 +2,7 @@
 #include "platform/runtime_error.h"
 #include "support/test_environment.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 
@@ -74,6 +75,57 @@ TEST(Files, AppendCopyDeleteAndRead)
     EXPECT_EQ(testsupport::errorNumberOf([&] { deleteFile(root + QStringLiteral("copy.txt")); }), 53);
     EXPECT_EQ(testsupport::errorNumberOf([&] { readWholeFile(root + QStringLiteral("none.txt")); }), 53);
     EXPECT_EQ(testsupport::errorNumberOf([&] { copyFileOverwrite(root + QStringLiteral("none.txt"), root + QStringLiteral("x")); }), 53);
+}
+
+TEST(Files, OnlyTheRandomNamesOfAReplacementAreTakenForItsLeftovers)
+{
+    struct Case {
+        const char* name;
+        bool leftover;
+    };
+    const Case cases[] = {
+        {"Help_Topics.vht.JqLKsR", true}, {"Help_Topics.vht.xYzqwE", true}, {"Help_Topics.vht.AbCdEF", true},
+        {"Help_Topics.vht.backup", false},  // a word in one case, or capitalised, is the user's
+        {"Help_Topics.vht.BACKUP", false},  {"Help_Topics.vht.Backup", false}, {"Help_Topics.vht.Ab1dEf", false},
+        {"Help_Topics.vht.AbCdE", false},   {"Help_Topics.vht.AbCdEfG", false}, {"Help_Topics.vhtxAbCdEf", false},
+        {"help_topics.vht.AbCdEf", false},  {"Help_Topics.vht", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(isReplacementLeftover(QStringLiteral("Help_Topics.vht"), QLatin1String(c.name)), c.leftover) << c.name;
+}
+
+TEST(Files, LeftoversOfAReplacementGoOrPutBackTheOnlyCopy)
+{
+    const QString root = testsupport::testRoot();
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // The file is there: its leftovers go, the user's own copies stay.
+    write(root + "Favorite Folders.vfl", "kept\r\n");
+    write(root + "Favorite Folders.vfl.QwErTy", "cut");
+    write(root + "Favorite Folders.vfl.backup", "mine");
+    recoverReplacement(root + "Favorite Folders.vfl");
+    EXPECT_EQ(contents(root + "Favorite Folders.vfl"), QByteArray("kept\r\n"));
+    EXPECT_FALSE(QFile::exists(root + "Favorite Folders.vfl.QwErTy"));
+    EXPECT_EQ(contents(root + "Favorite Folders.vfl.backup"), QByteArray("mine"));
+
+    // The file is gone: the newest leftover holds its only copy.
+    const QString prefs = root + "UserPreferences.upf";
+    write(prefs + ".oLdEst", "older");
+    QFile older(prefs + ".oLdEst");
+    ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+    older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
+    older.close();
+    write(prefs + ".NeWest", "newest");
+    recoverReplacement(prefs);
+    EXPECT_EQ(contents(prefs), QByteArray("newest"));
+    EXPECT_EQ(QDir(root).entryList({"UserPreferences.upf*"}, QDir::Files), QStringList{"UserPreferences.upf"});
+
+    // Nothing beside it: nothing happens.
+    recoverReplacement(root + "Missing.upf");
+    EXPECT_FALSE(QFile::exists(root + "Missing.upf"));
 }
 
 TEST(Files, ResolveCaseFindsEachPartAsOnDisk)

@@ -5,7 +5,11 @@
 
 #include "app/folders.h"
 #include "model/edit_state.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
 #include "support/fake_window.h"
+#include "support/file_bytes.h"
+#include "usersymbols/default_library.h"
 #include "support/scripted_prompts.h"
 #include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
@@ -23,31 +27,15 @@ namespace {
 
 const QStringList Endings{".bmp", "_Cyan.bmp", ".uds"};
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 class ManageSymbols : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        library() = LibraryState{};
+        useDefaultLibrary();
         data = app::folders().DataFolder;
-        LibraryState& lib = library();
-        lib.CurrentLibraryName = "User Symbols";
-        lib.LibraryFolder = data;
-        lib.CurrentLibraryFolder = data + "User Symbols/";
-        lib.CurrentLibraryFile = "User Symbols.lib";
-        QDir().mkpath(here());
         QDir().mkpath(there());
     }
     QString here() const { return data + "User Symbols/"; }
@@ -262,6 +250,85 @@ TEST_F(ManageSymbols, AFailedTransferIsToldOnceAndLosesNothing)
         QDir(c.blocker).removeRecursively();
         if (c.blocker == thereList()) writeBytes(thereList(), listBefore);
     }
+}
+
+// Lists only what is whole: every name a list holds has its three files.
+static QStringList listedWithoutFiles(const QString& listPath, const QString& folder)
+{
+    QStringList missing;
+    for (const QString& name : QString::fromLatin1(readBytes(listPath)).split("\r\n", Qt::SkipEmptyParts))
+        if (!QFile::exists(folder + name + ".bmp") || !QFile::exists(folder + name + "_Cyan.bmp") ||
+            !QFile::exists(folder + name + ".uds"))
+            missing << name;
+    return missing;
+}
+
+TEST_F(ManageSymbols, AMoveWhoseOwnListCannotBeRewrittenIsToldAndLeavesTheSymbolInBoth)
+{
+    current({"A", "B"});
+    target();
+    writeBytes(thereList(), "X\r\n");
+    symbol(there(), "X");
+    manage(1);
+    {
+        platform::setFileChangeHook([&](const QString& path) {
+            if (path == hereList()) platform::raiseError(61, "Disk full");
+        });
+        EXPECT_EQ(TransferUserButton(), TransferOutcome::Copied);
+        platform::setFileChangeHook({});
+    }
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              QStringLiteral("Symbol transfer failed. B was copied into the selected library but could not be taken "
+                             "out of this one (Disk full). It is now in both libraries."));
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Transferring Symbol"));
+    EXPECT_TRUE(hasAll(here(), "B"));
+    EXPECT_TRUE(hasAll(there(), "B"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\nB\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+    EXPECT_EQ(model::editState().SelectedButton, -1);
+}
+
+TEST_F(ManageSymbols, AMoveKilledAtAnyStepLeavesTheSymbolInOneLibraryAtLeast)
+{
+    current({"A", "B"});
+    target();
+    writeBytes(thereList(), "");
+    // Every file change of the move, just before it happens: both libraries
+    // as a kill there would leave them.
+    struct Snapshot {
+        QStringList hereFiles, thereFiles;
+        QByteArray hereList, thereList;
+    };
+    std::vector<Snapshot> snapshots;
+    auto take = [&] {
+        snapshots.push_back({files(here()), files(there()), readBytes(hereList()), readBytes(thereList())});
+    };
+    platform::setFileChangeHook([&](const QString&) { take(); });
+    manage(1);
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    platform::setFileChangeHook({});
+    take();
+    ASSERT_GE(snapshots.size(), 8u);
+    for (std::size_t k = 0; k < snapshots.size(); ++k) {
+        SCOPED_TRACE("killed before change " + std::to_string(k));
+        const Snapshot& s = snapshots[k];
+        auto whole = [](const QStringList& folderFiles, const QByteArray& list) {
+            return list.split('\n').contains("B\r") && folderFiles.contains("B.bmp") &&
+                   folderFiles.contains("B_Cyan.bmp") && folderFiles.contains("B.uds");
+        };
+        EXPECT_TRUE(whole(s.hereFiles, s.hereList) || whole(s.thereFiles, s.thereList));
+        // A list never names B while B's files are not all beside it.
+        if (s.hereList.contains("B\r\n")) {
+            EXPECT_TRUE(whole(s.hereFiles, s.hereList));
+        }
+        if (s.thereList.contains("B\r\n")) {
+            EXPECT_TRUE(whole(s.thereFiles, s.thereList));
+        }
+    }
+    EXPECT_EQ(listedWithoutFiles(hereList(), here()), QStringList());
+    EXPECT_EQ(listedWithoutFiles(thereList(), there()), QStringList());
 }
 
 TEST_F(ManageSymbols, MergeCopiesOnlyCompleteSymbolsThatAreNotHereYet)

@@ -1,0 +1,318 @@
+// Saving a user symbol over an existing one so that a crash or a full disk at
+// any step leaves the old symbol or the new one, whole; the leftovers of
+// interrupted saves and writes that the next load clears away; and a
+// definition too large for any drawing.
+#include "usersymbols/symbol_files.h"
+
+#include "app/error_report.h"
+#include "app/folders.h"
+#include "platform/files.h"
+#include "platform/runtime_error.h"
+#include "support/file_size_limit.h"
+#include "support/file_bytes.h"
+#include "support/scripted_prompts.h"
+#include "usersymbols/default_library.h"
+#include "usersymbols/definition.h"
+#include "usersymbols/libraries.h"
+#include "usersymbols/library_state.h"
+#include "usersymbols/symbol_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace usersymbols;
+using testsupport::prompts;
+
+namespace {
+
+const QByteArray OldDefinition = "Line:0:0:1:1\r\n";
+const QByteArray NewDefinition = "Circle:0:0:0.5:1\r\n";
+
+using testsupport::readBytes;
+using testsupport::writeBytes;
+
+QImage picture(Qt::GlobalColor colour)
+{
+    QImage image(20, 20, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+// Copies every file of one folder into another, made empty first.
+void mirror(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString& name : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        ASSERT_TRUE(QFile::copy(from + name, to + name));
+}
+
+// The file-change hook for one test.
+class HookGuard {
+public:
+    explicit HookGuard(platform::FileChangeHook hook) { platform::setFileChangeHook(std::move(hook)); }
+    ~HookGuard() { platform::setFileChangeHook({}); }
+};
+
+class SymbolFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        useDefaultLibrary();
+        data = app::folders().DataFolder;
+    }
+    void TearDown() override { platform::setFileChangeHook({}); }
+
+    QString folder() const { return data + "User Symbols/"; }
+    QString list() const { return data + "User Symbols.lib"; }
+
+    void symbol(const QString& name, Qt::GlobalColor colour, const QByteArray& definition)
+    {
+        ASSERT_TRUE(picture(colour).save(folder() + name + ".bmp", "BMP"));
+        ASSERT_TRUE(picture(Qt::cyan).save(folder() + name + "_Cyan.bmp", "BMP"));
+        writeBytes(folder() + name + ".uds", definition);
+    }
+    // What the next start shows: the library read and loaded from disk.
+    static void restart()
+    {
+        const LibraryState before = library();
+        library() = LibraryState{};
+        LibraryState& lib = library();
+        lib.CurrentLibraryName = before.CurrentLibraryName;
+        lib.LibraryFolder = before.LibraryFolder;
+        lib.CurrentLibraryFolder = before.CurrentLibraryFolder;
+        lib.CurrentLibraryFile = before.CurrentLibraryFile;
+        ListUserLibraries();
+        ReloadCurrentLibrary();
+    }
+    static int loaded(const QString& name) { return library().UserSymbolNames.indexOf(name); }
+    // Files in the symbol folder that are not a symbol's own.
+    QStringList strays() const
+    {
+        QStringList found;
+        for (const QString& name : QDir(folder()).entryList(QDir::Files | QDir::Hidden))
+            if (!name.endsWith(".bmp") && !name.endsWith(".uds")) found << name;
+        return found;
+    }
+
+    QString data;
+};
+
+// Relay exists (grey, a line); the new Relay is red, a circle.
+class SymbolOverwrite : public SymbolFiles {
+protected:
+    void SetUp() override
+    {
+        SymbolFiles::SetUp();
+        symbol("A", Qt::lightGray, OldDefinition);
+        symbol("Relay", Qt::lightGray, OldDefinition);
+        writeBytes(list(), "A\r\nRelay\r\n");
+        ReloadCurrentLibrary();
+        ASSERT_EQ(library().UserSymbolCount, 2);
+        definition().SymbolDefinitionText = QString::fromLatin1(NewDefinition);
+    }
+    static SaveOutcome save()
+    {
+        prompts().answerMsgBox(platform::vbYes);
+        return SaveNewSymbol("Relay", picture(Qt::red), picture(Qt::cyan));
+    }
+    // Relay is loaded once, old or new, its picture and definition of one
+    // kind; the answer says which.
+    static bool relayIsNew()
+    {
+        const LibraryState& lib = library();
+        EXPECT_EQ(lib.UserSymbolNames.count("Relay"), 1) << lib.UserSymbolNames.join(",").toStdString();
+        EXPECT_NE(loaded("A"), -1);
+        const int i = loaded("Relay");
+        if (i < 0) return false;
+        const bool newDefinition = lib.UserSymbolDefinitions[i] == QString::fromLatin1(NewDefinition);
+        const bool newPicture = lib.plainPicture(i).pixelColor(5, 5) == QColor(Qt::red);
+        if (!newDefinition) {
+            EXPECT_EQ(lib.UserSymbolDefinitions[i], QString::fromLatin1(OldDefinition));
+        }
+        EXPECT_EQ(newDefinition, newPicture) << "a symbol of two saves";
+        EXPECT_FALSE(lib.selectedPicture(i).isNull());
+        return newDefinition;
+    }
+};
+
+TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
+{
+    // Each file change of the save, seen just before it happens, is where a
+    // kill could strike: the folder and list as they stand then are kept.
+    const QString snapshots = data + "../snapshots/";
+    int steps = 0;
+    {
+        HookGuard hook([&](const QString& path) {
+            const QString at = snapshots + QString::number(steps++) + "/";
+            mirror(folder(), at + "symbols/");
+            QFile::copy(list(), at + "list");
+            // A write cut short also leaves its temporary file beside the
+            // file it was for.
+            if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + ".QsAvEf", "cut");
+            else writeBytes(at + "list.QsAvEf", "cut");
+        });
+        EXPECT_EQ(save(), SaveOutcome::Saved);
+    }
+    ASSERT_GE(steps, 6);
+    EXPECT_TRUE(relayIsNew());
+    bool sawOld = false;
+    bool sawNew = false;
+    for (int k = 0; k < steps; ++k) {
+        SCOPED_TRACE("killed before change " + std::to_string(k));
+        const QString at = snapshots + QString::number(k) + "/";
+        mirror(at + "symbols/", folder());
+        QFile::remove(list());
+        QFile::copy(at + "list", list());
+        QFile::remove(list() + ".QsAvEf");
+        QFile::copy(at + "list.QsAvEf", list() + ".QsAvEf");
+        restart();
+        EXPECT_FALSE(QFile::exists(list() + ".QsAvEf"));
+        (relayIsNew() ? sawNew : sawOld) = true;
+        EXPECT_EQ(strays(), QStringList()) << "leftovers stay after the load";
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+TEST_F(SymbolOverwrite, AFailureAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
+{
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        symbol("Relay", Qt::lightGray, OldDefinition);
+        writeBytes(list(), "A\r\nRelay\r\n");
+        restart();
+        app::errorReporter() = app::ErrorReporterState{};
+        int seen = 0;
+        SaveOutcome outcome;
+        {
+            HookGuard hook([&](const QString&) {
+                if (seen++ == k) platform::raiseError(61, "Disk full");
+            });
+            outcome = save();
+        }
+        const bool failed = seen > k;
+        if (!failed) {
+            EXPECT_EQ(outcome, SaveOutcome::Saved);
+            break;  // every step has failed once
+        }
+        // Told, and memory, files and the next start agree.
+        EXPECT_TRUE(prompts().shownTexts().join("|").contains("Disk full"));
+        const bool isNew = relayIsNew();
+        EXPECT_EQ(outcome == SaveOutcome::Saved, isNew);
+        restart();
+        EXPECT_EQ(relayIsNew(), isNew);
+        EXPECT_EQ(strays(), QStringList());
+        prompts().clearShown();
+    }
+}
+
+TEST_F(SymbolOverwrite, AFullDiskKeepsTheOldSymbol)
+{
+    {
+        const testsupport::FileSizeLimit full(200);  // less than a picture
+        EXPECT_EQ(save(), SaveOutcome::NotSaved);
+    }
+    EXPECT_FALSE(relayIsNew());
+    restart();
+    EXPECT_FALSE(relayIsNew());
+    EXPECT_EQ(strays(), QStringList());
+    EXPECT_EQ(readBytes(list()), QByteArray("A\r\nRelay\r\n"));
+}
+
+TEST_F(SymbolFiles, TheNextLoadFinishesOrUndoesWhatInterruptedSavesLeft)
+{
+    const QByteArray newer = "Arc:0:0:1:0:3\r\n";
+    // Saves of an older version, cut short between two renames: the old
+    // file kept aside is the only copy of the old picture.
+    symbol("Cut", Qt::red, newer);
+    QFile::rename(folder() + "Cut.uds", folder() + "Cut.uds.new");
+    symbol("Cut", Qt::lightGray, OldDefinition);
+    QFile::rename(folder() + "Cut_Cyan.bmp", folder() + "Cut_Cyan.bmp.replaced");
+    QFile::rename(folder() + "Cut.bmp", folder() + "Cut.bmp.replaced");
+    ASSERT_TRUE(picture(Qt::red).save(folder() + "Cut.bmp", "BMP"));
+    // ... and one that had put every file in: only the old copies remain.
+    symbol("Done", Qt::lightGray, OldDefinition);
+    for (const char* e : {".bmp", "_Cyan.bmp", ".uds"})
+        QFile::rename(folder() + "Done" + e, folder() + "Done" + e + ".replaced");
+    symbol("Done", Qt::red, newer);
+    // A save that never reached its commit point, and one that did.
+    symbol("Early", Qt::lightGray, OldDefinition);
+    writeBytes(folder() + "Early.uds.new", newer);
+    symbol("Late", Qt::lightGray, OldDefinition);
+    writeBytes(folder() + "Late.commit", "");
+    ASSERT_TRUE(picture(Qt::red).save(folder() + "Late.bmp.new", "BMP"));
+    writeBytes(folder() + "late.UDS", newer);  // renamed in already, in another case
+    QFile::remove(folder() + "Late.uds");
+    writeBytes(folder() + "Late.uds.new", newer);
+    // Temporary files of writes cut short, and files that only look alike.
+    writeBytes(folder() + "Early.bmp.xYzQwE", "cut");
+    writeBytes(folder() + "Early.commit.AbCdEf", "");
+    const QStringList kept{"Early.bmp.backup", "Early.bmp.Backup", "Early.bmp.BACKUP", "Notes.txt.AbCdEf",
+                           "Early.bmp.Ab1dEf"};
+    for (const QString& name : kept) writeBytes(folder() + name, "mine");
+    writeBytes(list(), "Cut\r\nDone\r\nEarly\r\nLate\r\n");
+
+    ReloadCurrentLibrary();
+    const LibraryState& lib = library();
+    ASSERT_EQ(lib.UserSymbolNames, QStringList({"Cut", "Done", "Early", "Late"}));
+    auto isNew = [&](int i) {
+        const bool definition = lib.UserSymbolDefinitions[i] == QString::fromLatin1(newer);
+        EXPECT_EQ(definition, lib.plainPicture(i).pixelColor(5, 5) == QColor(Qt::red)) << i;
+        return definition;
+    };
+    EXPECT_FALSE(isNew(0));
+    EXPECT_TRUE(isNew(1));
+    EXPECT_FALSE(isNew(2));
+    EXPECT_TRUE(isNew(3));
+    QStringList left = strays();
+    left.sort();
+    QStringList expected = kept;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_FALSE(QFile::exists(folder() + "late.UDS"));
+}
+
+TEST_F(SymbolFiles, ListFilesCutShortAreCleanedUpOrPutBackWhenListed)
+{
+    writeBytes(list(), "A\r\n");
+    writeBytes(list() + ".QwErTy", "A\r\nB");
+    // The only copy of a list whose replacement was cut short.
+    writeBytes(data + "Other.lib.AbCdEf", "X\r\n");
+    writeBytes(data + "Other.lib.aBcDeF", "older");
+    for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"}) writeBytes(list() + mine, "mine");
+    ListUserLibraries();
+    EXPECT_EQ(library().LibraryList, QStringList({"Other.lib", "User Symbols.lib"}));
+    EXPECT_EQ(readBytes(data + "Other.lib"), QByteArray("X\r\n"));
+    EXPECT_FALSE(QFile::exists(list() + ".QwErTy"));
+    EXPECT_FALSE(QFile::exists(data + "Other.lib.aBcDeF"));
+    for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"})
+        EXPECT_EQ(readBytes(list() + mine), QByteArray("mine")) << mine;
+    EXPECT_EQ(readBytes(list()), QByteArray("A\r\n"));
+}
+
+TEST_F(SymbolFiles, ADefinitionNoDrawingCouldHoldIsRefusedWithOneMessage)
+{
+    QByteArray lines, labels, atTheLimit;
+    for (int i = 0; i < 32768; ++i) {
+        lines += "Line:0:0:1:1\r\n";
+        labels += "Text:T:0:0:0:Arial:8:False:False\r\n";
+    }
+    atTheLimit = lines.mid(14) + labels.mid(34);  // 32767 of each
+    symbol("Lines", Qt::lightGray, lines);
+    symbol("Labels", Qt::lightGray, labels);
+    symbol("Full", Qt::lightGray, atTheLimit);
+    symbol("Small", Qt::lightGray, OldDefinition);
+    writeBytes(list(), "Lines\r\nFull\r\nLabels\r\nSmall\r\n");
+    ReloadCurrentLibrary();
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"Full", "Small"}));
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              QStringLiteral("User symbol not loaded, too large for a drawing (at most 32767 elements and 32767 "
+                             "labels): \"Lines\", \"Labels\"."));
+}
+
+}  // namespace
