@@ -8,6 +8,8 @@ AppFolders& folders()
     return instance;
 }
 
+QString tempDrawingFileName() { return QStringLiteral("Temp_Drawing.vtd"); }
+
 void setDataFolder(AppFolders& f, const QString& dataFolder)
 {
     f.DataFolder = dataFolder;

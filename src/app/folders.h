@@ -11,13 +11,16 @@ struct AppFolders {
     QString DrawingsFolder;      // DataFolder + "Drawings/"
     QString BitmapsFolder;       // DataFolder + "Bitmaps/"
     QString DataFilesFolder;     // DataFolder + "Data Files/"
-    QString TempDrawingFolder;   // where "Temp_Drawing.vtd" lives: AppFolder
+    QString TempDrawingFolder;   // where the crash copy lives: DataFilesFolder, the user's own
     QString MyDocumentsPath;     // the documents folder, or "/" when the system has none
     QString VirtualMyDocumentsPath;
     QString ComputerName;
 };
 
 AppFolders& folders();
+
+// The crash copy of the drawing, "Temp_Drawing.vtd" in TempDrawingFolder.
+QString tempDrawingFileName();
 
 // Points every folder below DataFolder at its sub-folder of dataFolder.
 void setDataFolder(AppFolders& f, const QString& dataFolder);

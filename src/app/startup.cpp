@@ -111,6 +111,9 @@ void CopyExistingDrawings()
         for (const char* pattern : {"*.vtd", "*.tpl"}) {
             for (const QString& name : platform::listEntries(f.AppFolder, QString::fromLatin1(pattern), platform::EntryKind::File)) {
                 if (name.startsWith(QLatin1Char('.'))) continue;  // hidden
+                // A crash copy beside the program is somebody's work, never a
+                // drawing shipped to every new user.
+                if (name.compare(tempDrawingFileName(), Qt::CaseInsensitive) == 0) continue;
                 platform::copyFileOverwrite(f.AppFolder + name, f.DrawingsFolder + name);
             }
         }

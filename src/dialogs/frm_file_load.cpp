@@ -10,6 +10,7 @@
 #include "dialogs/file_lists.h"
 #include "platform/twips_geometry.h"
 #include "model/drawing.h"
+#include "model/drawing_files.h"
 #include "model/temp_drawing.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
@@ -195,7 +196,12 @@ void FrmFile::Form_Load()
     } else if (d.SaveAsPending) {
         app::ResumeNext({
             [&] { setHeight(6390); },
-            [&] { s.SaveAsName = d.CurrentFile.isEmpty() ? QString() : d.CurrentFile.left(d.CurrentFile.size() - 4); },
+            [&] {
+                // A shipped demonstration drawing is saved as an untitled one: no name offered.
+                s.SaveAsName = d.CurrentFile.isEmpty() || model::isShippedDemo()
+                                   ? QString()
+                                   : d.CurrentFile.left(d.CurrentFile.size() - 4);
+            },
             [&] { s.DialogExtension = QStringLiteral(".vtd"); },
             [&] { s.DialogPattern = QStringLiteral("*.vtd"); },
             [&] { setWindowTitle(QStringLiteral("Saving File as...")); },
@@ -447,11 +453,13 @@ void FrmFile::optFileType_Click(int Index)
 void FrmFile::showSaveAsStart()
 {
     const FileDialogState& s = fileDialog();
-    const model::Drawing& d = model::drawing();
+    // A shipped demonstration drawing is saved among the user's drawings,
+    // not beside the program.
+    const QString folder = model::isShippedDemo() ? app::folders().DrawingsFolder : model::drawing().CurrentFolder;
     app::ResumeNext({
-        [&] { Drive1->setDrive(d.CurrentFolder); },
-        [&] { Dir1->setPath(d.CurrentFolder); },
-        [&] { FileList1->setPath(d.CurrentFolder); },
+        [&] { Drive1->setDrive(folder); },
+        [&] { Dir1->setPath(folder); },
+        [&] { FileList1->setPath(folder); },
         [&] { FileList1->setPattern(s.DialogPattern); },
         [&] { txtSaveAs->setText(s.SaveAsName); },
         [&] { selectAllSaveAs(); },

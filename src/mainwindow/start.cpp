@@ -43,8 +43,9 @@ std::unique_ptr<FrmVT> StartMainWindow()
         lib.LibraryFolder = f.DataFolder;
         lib.CurrentLibraryFolder = f.DataFolder + QStringLiteral("User Symbols/");
         lib.CurrentLibraryFile = QStringLiteral("User Symbols.lib");
-        // 6-9.
-        f.TempDrawingFolder = f.AppFolder;
+        // 6-9. The crash copy is the user's own: in the program's folder it
+        // would be shared by everyone who runs this build, or not writable.
+        f.TempDrawingFolder = f.DataFilesFolder;
         const platform::ScreenMetrics screen = platform::screenMetrics();
         app::screenTwips() = app::ScreenTwips{screen.TwipsPerPixelX, screen.TwipsPerPixelY};
         app::ReadUserPreferences();

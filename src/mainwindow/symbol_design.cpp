@@ -150,6 +150,8 @@ void ExitSymbolDesignMode(FrmVT& form)
         }
     });
     files.UseTempDrawing = false;
+    // The reload has ended the crash copy; unsaved work gets it back.
+    if (d.DrawingChanged != 0) model::UpdateCrashCopy();
 
     // After the reopen, which resets the ring.
     UndoStash& stash = undoStash();

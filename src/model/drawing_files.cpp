@@ -32,6 +32,15 @@ bool isDemo(const QString& file)
     return file == QLatin1String("Demo1.vtd") || file == QLatin1String("Demo2.vtd");
 }
 
+// A save from the main window of the demonstration drawing shipped beside
+// the program asks for a name as for an untitled drawing: the shipped file
+// is never written. The Save As dialog naming a demonstration drawing is
+// refused below like any other save under that name.
+bool savesAsUntitled(const Drawing& d)
+{
+    return d.CurrentFile.isEmpty() || (isShippedDemo() && !window().fileDialogOpen());
+}
+
 // The name of a drawing's picture folder: the file name less its last four
 // characters (the point and the extension).
 QString pictureFolderOf(const QString& file) { return file.left(std::max<qsizetype>(file.size() - 4, 0)); }
@@ -83,6 +92,12 @@ DrawingFileWriter& writer()
 
 }  // namespace
 
+bool isShippedDemo()
+{
+    const Drawing& d = drawing();
+    return isDemo(d.CurrentFile) && d.CurrentFolder == app::folders().AppFolder;
+}
+
 void rememberDrawingName()
 {
     const Drawing& d = drawing();
@@ -118,20 +133,18 @@ DrawingTextParts splitDrawingText(const QString& text, float fileDate)
     return parts;
 }
 
-bool drawingFileTooLarge(const QString& path)
-{
-    return QFileInfo(platform::resolveCase(path)).size() > MaxDrawingFileBytes;
-}
-
 DrawingFileText readDrawingFile(const QString& path)
 {
     DrawingFileText file;
     const QString real = platform::resolveCase(path);
-    if (drawingFileTooLarge(real))
-        platform::raiseError(platform::err::OutOfMemory,
-                             QStringLiteral("The file \"") + QFileInfo(real).fileName() +
-                                 QStringLiteral("\" is too large to be a drawing and was not opened."));
-    file.text = platform::decodeWindows1252(platform::readWholeFile(real));
+    const QString name = QStringLiteral("The file \"") + QFileInfo(real).fileName() + QStringLiteral("\" ");
+    if (QFileInfo(real).size() > MaxDrawingFileBytes)
+        throw NotADrawingFile(platform::err::OutOfMemory,
+                              name + QStringLiteral("is too large to be a drawing and was not opened."));
+    const QByteArray bytes = platform::readWholeFile(real);
+    if (bytes.contains('\0'))
+        throw NotADrawingFile(platform::err::TypeMismatch, name + QStringLiteral("is not a drawing and was not opened."));
+    file.text = platform::decodeWindows1252(bytes);
     const QFileInfo info(real);
     const QDateTime modified = info.lastModified();
     if (!modified.isValid()) platform::raiseError(platform::err::FileNotFound);
@@ -152,7 +165,7 @@ void SaveSchematic()
             folder = app::folders().TempDrawingFolder;
             file = tempDrawingName();
         } else {
-            if (d.CurrentFile.isEmpty()) {
+            if (savesAsUntitled(d)) {
                 if (win.fileDialogOpen()) win.closeFileDialog();
                 d.SaveAsPending = True;
                 win.showFileDialogSaveAs();
@@ -252,13 +265,14 @@ void OpenDrawing()
             if (before.known) d.CurrentFolder = before.folder;
             d.CurrentFile = before.file;
             d.OpenPending = False;
-            // A file too large to be a drawing is a plain answer, not a fault.
-            if (drawingFileTooLarge(folder + file)) {
+            // A file that cannot be a drawing is a plain answer, not a fault.
+            try {
+                throw;
+            } catch (const NotADrawingFile& e) {
                 files.UseTempDrawing = false;
-                platform::MsgBox(platform::currentError(std::current_exception()).Description);
+                platform::MsgBox(e.Description);
                 return;
             }
-            throw;
         }
 
         if (!files.TemplateLoaded) NewDrawing();

@@ -4,6 +4,8 @@
 // optionally "///Picture Files///", CR LF and the picture record lines. Files
 // last changed before 10 January 2011 have no layout line. The pictures of a
 // drawing travel in a folder beside it named as the file less its extension.
+#include "platform/runtime_error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -33,8 +35,14 @@ struct DrawingFileText {
 // Larger than any drawing the program can hold (32 767 records a list): such
 // a file is refused before it is read.
 inline constexpr qint64 MaxDrawingFileBytes = 32 * 1024 * 1024;
-bool drawingFileTooLarge(const QString& path);
-// Raises 7 for a file larger than MaxDrawingFileBytes, naming it.
+// A file that cannot be a drawing, with a message that names it: one larger
+// than MaxDrawingFileBytes (error 7), or one holding a NUL byte (error 13).
+// Drawing files are text: no section of one holds a NUL, while pictures,
+// archives, programs and other binary files all do.
+struct NotADrawingFile : platform::RuntimeError {
+    using platform::RuntimeError::RuntimeError;
+};
+// Raises NotADrawingFile for a file that cannot be a drawing.
 DrawingFileText readDrawingFile(const QString& path);
 
 // Writes the open drawing to CurrentFolder and CurrentFile (the temporary
@@ -46,6 +54,9 @@ void SaveSchematic();
 // reload after symbol design mode). A file that cannot be read leaves the
 // open drawing and its name as they were.
 void OpenDrawing();
+// The open drawing is a demonstration drawing shipped beside the program
+// ("Demo1.vtd", "Demo2.vtd" in AppFolder): it is saved only under a new name.
+bool isShippedDemo();
 // Asks whether to save a changed drawing: Yes saves, No drops the changes,
 // Cancel calls off the closing. The outcome is read from DrawingChanged and
 // CloseCancelled.

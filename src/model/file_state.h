@@ -23,7 +23,7 @@ struct FileState {
 
 FileState& fileState();
 
-// "Temp_Drawing.vtd" in the temporary-drawing folder (the application folder).
+// "Temp_Drawing.vtd" in the temporary-drawing folder (the user's "Data Files").
 QString tempDrawingName();
 
 }  // namespace model

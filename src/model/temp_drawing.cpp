@@ -26,7 +26,7 @@ FileState& fileState()
     return state;
 }
 
-QString tempDrawingName() { return QStringLiteral("Temp_Drawing.vtd"); }
+QString tempDrawingName() { return app::tempDrawingFileName(); }
 
 namespace {
 
@@ -41,19 +41,31 @@ void deleteTempDrawing()
     platform::deleteFile(path);
 }
 
+// Replaced whole through a temporary file: a failed write keeps the
+// previous crash copy.
+void writeTempDrawing(const Drawing& d)
+{
+    const QString text = model::pageView().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
+                         QStringLiteral("\r\n") + d.LabelStrings.toString();
+    const QString path = platform::resolveCase(tempDrawingPath());
+    if (QFileInfo::exists(path)) platform::clearAttributes(path);
+    writeDrawingFile(path, platform::encodeWindows1252(text));
+}
+
+// The last update of the crash copy failed and has been reported.
+bool& crashCopyFailing()
+{
+    static bool failing = false;
+    return failing;
+}
+
 }  // namespace
 
 bool SaveTemporaryDrawing()
 {
     Drawing& d = drawing();
     try {
-        // Replaced whole through a temporary file: a failed write keeps the
-        // previous crash copy.
-        const QString text = model::pageView().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
-                             QStringLiteral("\r\n") + d.LabelStrings.toString();
-        const QString path = platform::resolveCase(tempDrawingPath());
-        if (QFileInfo::exists(path)) platform::clearAttributes(path);
-        writeDrawingFile(path, platform::encodeWindows1252(text));
+        writeTempDrawing(d);
         d.SaveAsPending = False;
         return true;
     } catch (...) {
@@ -62,6 +74,19 @@ bool SaveTemporaryDrawing()
         d.CaptionMode = 0;
         app::ReportError(QStringLiteral("Save Temporary Drawing"), e);
         return false;
+    }
+}
+
+void UpdateCrashCopy()
+{
+    if (model::editState().DesignSymbolMode != 0 || app::folders().TempDrawingFolder.isEmpty()) return;
+    try {
+        writeTempDrawing(drawing());
+        crashCopyFailing() = false;
+    } catch (...) {
+        const platform::RuntimeError e = platform::currentError(std::current_exception());
+        if (!crashCopyFailing()) app::ReportError(QStringLiteral("Save Temporary Drawing"), e);
+        crashCopyFailing() = true;
     }
 }
 
@@ -100,8 +125,12 @@ void RestoreTemporaryDrawing(TempRestore why)
         t.RedrawInProgress = False;
         files.UseTempDrawing = false;
         // Once the file is gone the restored drawing is the only copy of
-        // that work: closing must ask the save question.
-        if (why == TempRestore::CrashCopy && (d.DeviceCount > 0 || d.LabelCount > 0)) d.DrawingChanged = True;
+        // that work: closing must ask the save question, and a second crash
+        // must find it again.
+        if (why == TempRestore::CrashCopy && (d.DeviceCount > 0 || d.LabelCount > 0)) {
+            d.DrawingChanged = True;
+            UpdateCrashCopy();
+        }
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         t.RedrawInProgress = False;

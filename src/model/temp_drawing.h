@@ -1,8 +1,8 @@
 #pragma once
-// The temporary drawing "Temp_Drawing.vtd" in the application folder: the
-// crash copy written before each device placement and on entering symbol
-// design mode, read back by File > Restore File from Crash and on leaving
-// symbol design mode. And the state of the file dialog's preview, read into
+// The temporary drawing "Temp_Drawing.vtd" in the user's "Data Files": the
+// crash copy written before each device placement, after every completed
+// change and on entering symbol design mode, read back by File > Restore File
+// from Crash and on leaving symbol design mode. And the state of the file dialog's preview, read into
 // a model of its own so that the open drawing is never touched.
 #include "model/drawing.h"
 
@@ -15,6 +15,12 @@ namespace model {
 // Writes the drawing (without pictures) to the temporary drawing, replacing
 // it whole; false when the write failed (reported under its own title).
 bool SaveTemporaryDrawing();
+
+// Brings the crash copy up to the drawing as it stands after a completed
+// change, so that a crash loses nothing that was shown. Never in symbol
+// design mode, where the file holds the user's own drawing put aside. A
+// write that fails is reported once, not again until one has succeeded.
+void UpdateCrashCopy();
 
 enum class TempRestore {
     CrashCopy,     // File > Restore File from Crash

@@ -5,6 +5,7 @@
 #include "model/window.h"
 #include "model/parsers.h"
 #include "model/selection_ops.h"
+#include "model/temp_drawing.h"
 #include "platform/prompts.h"
 
 namespace model {
@@ -45,6 +46,7 @@ void RestoreUndoState()
         [&] { UpdateSelectionStatus(); },
         [&] { window().redraw(); },
         [&] { d.DrawingChanged = True; },
+        [&] { UpdateCrashCopy(); },
     });
 }
 

@@ -1,6 +1,7 @@
 #include "model/undo_ring.h"
 
 #include "app/error_report.h"
+#include "model/temp_drawing.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ void PushUndoState(Drawing& d)
         [&] { d.UndoPosition = d.UndoTop; },
         [&] { at(d.UndoStates, d.UndoTop) = d.snapshot(); },
     });
+    // Every completed change ends here: the crash copy follows it.
+    if (&d == &drawing()) UpdateCrashCopy();
 }
 
 }  // namespace model

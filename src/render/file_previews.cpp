@@ -109,12 +109,14 @@ void PreviewDrawing(const QString& folder, const QString& file)
         p.openEnabled = true;
         p.caption = QStringLiteral("Drawing Preview");
         p.boxCleared = false;
-        // A file too large to be a drawing shows nothing; opening it says why.
-        if (model::drawingFileTooLarge(folder + file)) {
+        model::DrawingFileText source;
+        try {
+            source = model::readDrawingFile(folder + file);
+        } catch (const model::NotADrawingFile&) {
+            // A file that cannot be a drawing shows nothing; opening it says why.
             p.boxCleared = true;
             return;
         }
-        const model::DrawingFileText source = model::readDrawingFile(folder + file);
         model::Drawing& preview = *p.model;
         preview.DrawingFileDate = source.date;
         const model::DrawingTextParts parts = model::splitDrawingText(source.text, source.date);

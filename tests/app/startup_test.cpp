@@ -31,7 +31,9 @@ protected:
     {
         docs = folders().MyDocumentsPath;
         QDir(docs + QStringLiteral("Voltrane")).removeRecursively();
-        for (const char* name : {"Demo1.vtd", "Motor.VTD", "Blank.tpl", "readme.txt", ".old.vtd"})
+        // A crash copy beside the program is somebody's work: never copied.
+        for (const char* name : {"Demo1.vtd", "Motor.VTD", "Blank.tpl", "readme.txt", ".old.vtd", "Temp_Drawing.vtd",
+                                 "TEMP_DRAWING.VTD"})
             platform::replaceFile(folders().AppFolder + QString::fromLatin1(name), "drawing");
         folders().DataFolder.clear();
         folders().DrawingsFolder.clear();
@@ -155,7 +157,7 @@ TEST(StartupWindowTest, TheRestOfStartUpShowsTheMainWindow)
     EXPECT_EQ(lib.LibraryFolder, folders().DataFolder);
     EXPECT_EQ(lib.CurrentLibraryFolder, folders().DataFolder + QStringLiteral("User Symbols/"));
     EXPECT_EQ(lib.CurrentLibraryFile, QStringLiteral("User Symbols.lib"));
-    EXPECT_EQ(folders().TempDrawingFolder, folders().AppFolder);
+    EXPECT_EQ(folders().TempDrawingFolder, folders().DataFilesFolder);
     EXPECT_EQ(app::screenTwips().TwipsPerPixelX, 15.0f);
     EXPECT_TRUE(QFile::exists(folders().DataFilesFolder + QStringLiteral("UserPreferences.upf")));
     EXPECT_TRUE(testsupport::prompts().shown().empty());

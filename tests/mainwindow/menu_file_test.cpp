@@ -185,15 +185,19 @@ TEST_F(MenuFileTest, OpenAnsweredCancelLeavesTheDrawingAndNoDialog)
     EXPECT_EQ(drawing().OpenPending, -1);
 }
 
+// The crash copy is the user's own, in "Data Files"; one beside the program
+// is not read.
 TEST_F(MenuFileTest, RestoreFromCrashAsksFirstAndStopsOnCancel)
 {
-    writeFile(app::folders().AppFolder + "Temp_Drawing.vtd", Contact);
     changeDrawing();
     changeDrawing();
+    const QString crashCopy = app::folders().DataFilesFolder + "Temp_Drawing.vtd";
+    writeFile(crashCopy, Contact);
+    writeFile(app::folders().AppFolder + "Temp_Drawing.vtd", QByteArray("8.5x11Portrait\r\n\r\n\r\n"));
     prompts().answerMsgBox(platform::vbCancel);
     trigger("mnuFileRestore");
     EXPECT_EQ(drawing().DeviceCount, 2);
-    EXPECT_TRUE(QFile::exists(app::folders().AppFolder + "Temp_Drawing.vtd"));
+    EXPECT_EQ(bytesOfFile(crashCopy), Contact);
 
     prompts().answerMsgBox(platform::vbNo);
     trigger("mnuFileRestore");
@@ -226,6 +230,34 @@ TEST_F(MenuFileTest, TheDemonstrationDrawingsOpenFromTheApplicationFolder)
     trigger("mnuHelpDemo1");
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(drawing().DeviceCount, 1);
+}
+
+// The shipped file is never written: a save asks for a name as for an
+// untitled drawing, among the user's drawings, while the caption keeps
+// naming the demonstration drawing.
+TEST_F(MenuFileTest, SavingADemonstrationDrawingAsksForANameAndKeepsTheShippedFile)
+{
+    const QString shipped = app::folders().AppFolder + "Demo2.vtd";
+    writeFile(shipped, Contact);
+    trigger("mnuHelpDemo2");
+    ASSERT_EQ(drawing().CurrentFile, QStringLiteral("Demo2.vtd"));
+    EXPECT_TRUE(form->windowTitle().endsWith(shipped));
+    changeDrawing();
+    trigger("mnuFileSave");
+    dialogs::FrmFile* f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(drawing().SaveAsPending, -1);
+    EXPECT_EQ(dialogs::fileDialog().DialogFolder, app::folders().DrawingsFolder);
+    EXPECT_TRUE(f->txtSaveAs->text().isEmpty());
+    EXPECT_EQ(bytesOfFile(shipped), Contact);
+
+    f->txtSaveAs->setText(QStringLiteral("My Demo"));
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("My Demo.vtd"));
+    EXPECT_EQ(drawing().DrawingChanged, 0);
+    EXPECT_TRUE(QFile::exists(app::folders().DrawingsFolder + "My Demo.vtd"));
+    EXPECT_EQ(bytesOfFile(shipped), Contact);
 }
 
 TEST_F(MenuFileTest, ALabelFarOffThePageOpensWithItsControlHeldAtTheWidgetLimit)

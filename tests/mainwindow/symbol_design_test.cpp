@@ -35,7 +35,7 @@ protected:
     void TearDown() override
     {
         if (model::editState().DesignSymbolMode) mainwindow::ExitSymbolDesignMode(*form);
-        app::folders().TempDrawingFolder = app::folders().AppFolder;
+        app::folders().TempDrawingFolder = app::folders().DataFilesFolder;
         CanvasTest::TearDown();
     }
     void toggle() { form->cmdDesignSymbol->click(); }
@@ -43,7 +43,7 @@ protected:
     {
         return QFile::exists(app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"));
     }
-    void expectDrawingBack(bool tempGone = true)
+    void expectDrawingBack()
     {
         EXPECT_EQ(model::editState().DesignSymbolMode, 0);
         ASSERT_EQ(d().DeviceCount, 2);
@@ -59,9 +59,8 @@ protected:
         EXPECT_TRUE(form->mnu(QStringLiteral("mnuFileOpen"))->isEnabled());
         EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditZoomIn"))->isEnabled());
         EXPECT_TRUE((*form->cmdSym)(0)->isEnabled());
-        if (tempGone) {
-            EXPECT_FALSE(tempExists());
-        }
+        // The unsaved drawing given back keeps a crash copy.
+        EXPECT_TRUE(tempExists());
     }
 
     int undoTop = 0;
@@ -113,8 +112,8 @@ TEST_F(SymbolDesignTest, ATemporaryDrawingThatCannotBeWrittenKeepsTheModeOffAndT
     toggle();
     EXPECT_EQ(model::editState().DesignSymbolMode, 0);
     EXPECT_EQ(form->cmdDesignSymbol->text(), QStringLiteral("Design Symbol"));
-    app::folders().TempDrawingFolder = app::folders().AppFolder;
-    expectDrawingBack(false);  // the crash copy of the last placement stays
+    app::folders().TempDrawingFolder = app::folders().DataFilesFolder;
+    expectDrawingBack();
 }
 
 TEST_F(SymbolDesignTest, LeavingWithoutTheTemporaryDrawingStillGivesTheUndoRingBack)

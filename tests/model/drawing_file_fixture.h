@@ -9,6 +9,7 @@
 #include "platform/numbers.h"
 
 #include <QDateTime>
+#include <cstddef>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -77,5 +78,12 @@ inline void saveDrawingAs(const QString& folder, const QString& file)
 }
 
 inline QByteArray fileBytes(const QString& path) { return platform::readWholeFile(path); }
+
+// The bytes of a string literal, NUL bytes included (the closing one left out).
+template <std::size_t N>
+QByteArray literalBytes(const char (&text)[N])
+{
+    return QByteArray(text, static_cast<qsizetype>(N - 1));
+}
 
 }  // namespace testsupport

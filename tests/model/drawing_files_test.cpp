@@ -198,13 +198,14 @@ TEST(DrawingFiles, ATemplateStartsTheNextDrawingOpened)
 TEST(DrawingFiles, EveryOpenEndsTheCrashCopyAndTheMotorDrawingsSwitchTheStyle)
 {
     const QString app = app::folders().AppFolder;
-    QFile temp(app + QStringLiteral("Temp_Drawing.vtd"));
+    const QString crashCopy = app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd");
+    QFile temp(crashCopy);
     ASSERT_TRUE(temp.open(QIODevice::WriteOnly));
     temp.close();
     const QString motor = QStringLiteral("Motor Forward Power And Logic.vtd");
     QFile::copy(ts::goldenPath(QStringLiteral("devices_only.vtd")), app + motor);
     ts::openDrawing(app, motor);
-    EXPECT_FALSE(QFileInfo::exists(app + QStringLiteral("Temp_Drawing.vtd")));
+    EXPECT_FALSE(QFileInfo::exists(crashCopy));
     EXPECT_TRUE(testsupport::fakeWindow().illustrationStyle());
 
     testsupport::FakeWindow freshWindow(testsupport::FakeWindow::Measure::Fonts);
@@ -360,6 +361,57 @@ TEST(DrawingFiles, AFileLargerThanAnyDrawingIsRefusedUnreadAndPreviewsAsNothing)
     EXPECT_EQ(drawing().DeviceCount, 8);
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("devices_only.vtd"));
     EXPECT_TRUE(model::filePreview().boxCleared);
+}
+
+// Pictures and other binary files named ".vtd" hold NUL bytes, which no
+// drawing file does: they are refused by name, the open drawing stays as it
+// was (so the next save cannot write over them) and their preview is empty.
+// A file of no bytes at all is still an empty drawing.
+TEST(DrawingFiles, AFileThatIsNotADrawingIsRefusedByNameAndPreviewsAsNothing)
+{
+    const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"));
+    ts::openDrawing(folder, QStringLiteral("devices_only.vtd"));
+    ts::addElement(ts::device("InsertLamp", 1, 1));
+    ASSERT_EQ(drawing().DrawingChanged, -1);
+    const QByteArray png = ts::literalBytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0\x1f\xf3\xff" "a");
+    const QByteArray elf = ts::literalBytes("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0");
+    // A drawing text with one NUL in a label: the test is the byte, wherever it stands.
+    const QByteArray textWithNul = ts::literalBytes("8.5x11Portrait\r\n\r\n\r\nK\0" "1\xff" "1\xff" "1\xff" "0\r\n");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } foreign[] = {{"Picture.vtd", png}, {"Program.vtd", elf}, {"Nul.tpl", textWithNul}};
+    for (const auto& c : foreign) {
+        SCOPED_TRACE(c.name);
+        const QString name = QLatin1String(c.name);
+        platform::replaceFile(folder + name, c.bytes);
+        prompts().clearShown();
+        ts::openDrawing(folder, name);
+        EXPECT_EQ(prompts().shownTexts(),
+                  QStringList{QStringLiteral("The file \"") + name + QStringLiteral("\" is not a drawing and was not opened.")});
+        EXPECT_EQ(drawing().DeviceCount, 9);
+        EXPECT_EQ(drawing().CurrentFile, QStringLiteral("devices_only.vtd"));
+        EXPECT_EQ(drawing().DrawingChanged, -1);
+        EXPECT_FALSE(model::fileState().TemplateLoaded);
+
+        // A preview of a drawing, then of the foreign file: nothing, without a word.
+        render::PreviewDrawing(folder, QStringLiteral("devices_only.vtd"));
+        ASSERT_FALSE(model::filePreview().boxCleared);
+        prompts().clearShown();
+        render::PreviewDrawing(folder, name);
+        EXPECT_TRUE(model::filePreview().boxCleared);
+        EXPECT_TRUE(prompts().shown().empty());
+    }
+    // The next save writes the drawing that stayed open, nothing else.
+    model::SaveSchematic();
+    for (const auto& c : foreign) EXPECT_EQ(ts::fileBytes(folder + QLatin1String(c.name)), c.bytes) << c.name;
+
+    platform::replaceFile(folder + QStringLiteral("Empty.vtd"), QByteArray());
+    prompts().clearShown();
+    ts::openDrawing(folder, QStringLiteral("Empty.vtd"));
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(drawing().DeviceCount, 0);
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Empty.vtd"));
 }
 
 TEST(DrawingFiles, MillionsOfShortRecordsAreCutAtTheListLimitWithinAMemoryAndTimeBound)

@@ -24,7 +24,7 @@ using model::drawing;
 using testsupport::prompts;
 namespace ts = testsupport;
 
-QString tempPath() { return app::folders().AppFolder + QStringLiteral("Temp_Drawing.vtd"); }
+QString tempPath() { return app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"); }
 
 void writeTemp(const QByteArray& bytes, const QDateTime& when = ts::dayTime(2026, 3, 1))
 {
@@ -63,6 +63,7 @@ TEST(TempDrawing, AFailedWriteKeepsThePreviousCrashCopy)
 TEST(TempDrawing, RestoringWithoutACrashCopyLeavesAnEmptyUntitledDrawing)
 {
     ts::addElement(ts::device("InsertLamp", 1, 1));
+    QFile::remove(tempPath());
     drawing().CurrentFile = QStringLiteral("Plant.vtd");
     model::fileState().UseTempDrawing = true;
     model::RestoreTemporaryDrawing();
@@ -75,17 +76,19 @@ TEST(TempDrawing, RestoringWithoutACrashCopyLeavesAnEmptyUntitledDrawing)
     EXPECT_EQ(drawing().DeviceCount, 1);
 }
 
-TEST(TempDrawing, ACrashCopyComesBackChangedAndIsDeleted)
+TEST(TempDrawing, ACrashCopyComesBackChangedAndStaysForTheNextCrash)
 {
-    writeTemp(ts::goldenBytes(QStringLiteral("labels_only.vtd")).replace("8.5x11Portrait", "8.5x14Portrait"));
+    const QByteArray copy = ts::goldenBytes(QStringLiteral("labels_only.vtd")).replace("8.5x11Portrait", "8.5x14Portrait");
+    writeTemp(copy);
     model::RestoreTemporaryDrawing();
     const model::Drawing& d = drawing();
     EXPECT_EQ(d.DeviceCount, 0);
     EXPECT_EQ(d.LabelCount, 2);
     EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x14Portrait"));
     EXPECT_EQ(model::pageView().PageHeight, 14.0f);
-    EXPECT_FALSE(QFileInfo::exists(tempPath()));
-    EXPECT_EQ(d.DrawingChanged, -1);  // the file is gone: closing must ask
+    // Unsaved work again: closing must ask, and the crash copy holds it.
+    EXPECT_EQ(d.DrawingChanged, -1);
+    EXPECT_EQ(ts::fileBytes(tempPath()), copy);
     EXPECT_EQ(d.UndoStates[0].text(), QStringLiteral("\r\n\r\n") + d.LabelStrings.toString());
 }
 

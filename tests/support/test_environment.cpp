@@ -41,11 +41,11 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
         app::AppFolders& f = app::folders();
         f = app::AppFolders{};
         f.AppFolder = root + QStringLiteral("app/");
-        f.TempDrawingFolder = f.AppFolder;
         f.MyDocumentsPath = home + QStringLiteral("Documents/");
         f.VirtualMyDocumentsPath = f.MyDocumentsPath;
         f.ComputerName = QStringLiteral("TESTHOST");
         app::setDataFolder(f, f.MyDocumentsPath + QStringLiteral("Voltrane/"));
+        f.TempDrawingFolder = f.DataFilesFolder;
         for (const QString& folder : {f.AppFolder, f.DrawingsFolder, f.BitmapsFolder, f.DataFilesFolder})
             QDir().mkpath(folder);
 
