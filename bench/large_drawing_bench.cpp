@@ -3,157 +3,22 @@
 // it. Each interaction is timed from the handler to the frame painted (the
 // posted events delivered and the window's pending repaint done):
 //   - one zoom step (a click on the canvas with Zoom In or Zoom Out armed),
-//   - a band selection of everything (press, drag, release),
-//   - one undo (Ctrl+Z),
+//   - a band over everything that selects it all, and one that deselects it
+//     all again,
+//   - one undo (Ctrl+Z) of a placement, and the undo of a delete of
+//     everything (Select All, Shift+Del),
 //   - one click on a scroll arrow, zoomed in,
 //   - opening the drawing, and opening one of 30 000 elements.
 // Each must be shown within 100 ms; the open of 30 000 elements within 300 ms.
+// Run with QT_QPA_PLATFORM=xcb on a display to time the frames shown there.
 #include "bench_drawing.h"
+#include "large_drawing.h"
 
-#include "app/folders.h"
-#include "mainwindow/canvas_events.h"
-#include "mainwindow/frm_vt.h"
-#include "mainwindow/tool_state.h"
-#include "model/add_element.h"
-#include "model/drawing.h"
-#include "model/drawing_files.h"
-#include "model/labels.h"
-#include "model/page_view.h"
-#include "model/section_texts.h"
-#include "platform/prompts.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QEvent>
-#include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QWindow>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <memory>
 
 namespace {
 
-// The 1920 x 1080 screen at 96 dpi that the tests use, unless the caller
-// chose a platform; set before main makes the application.
-const bool screenChosen = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + VOLTRANE_OFFSCREEN_CONFIG);
-    return true;
-}();
-
-// Any message box is a fault of the benchmark: it is counted and answered OK.
-class CountingPrompts final : public platform::PromptHandler {
-public:
-    int msgBox(const platform::MsgBoxRequest& request) override
-    {
-        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(request.prompt));
-        ++shown;
-        return platform::vbOK;
-    }
-    QString inputBox(const platform::InputBoxRequest&) override { return {}; }
-    int shown = 0;
-};
-
-void addElement(const QString& kind, float x, float y, float x2, float y2)
-{
-    QString k = kind;
-    std::int32_t colour = 0;
-    QString text;
-    float radius = 0, start = 0, end = 0, aspect = 0, scaleX = 1, scaleY = 1;
-    std::int16_t direction = 0, rotation = 0, flag = 0;
-    model::AddElement(k, x, y, colour, text, x2, y2, radius, direction, start, end, aspect, scaleX, scaleY,
-                      rotation, flag);
-}
-
-// The page filled on a 0.25-inch grid: contacts, and lines a quarter inch
-// long between them; labels of 8 points spread over the page.
-void buildDrawing(int elements, int labels)
-{
-    for (int i = 0; i < elements; ++i) {
-        const float x = 0.25f + 0.25f * float(i % 32);
-        const float y = 0.25f + 0.25f * float((i / 32) % 42);
-        if (i % 2 == 0) addElement(QStringLiteral("InsertContactNO"), x, y, 0, 0);
-        else addElement(QStringLiteral("InsertSavedLine"), x, y, x + 0.25f, y);
-    }
-    for (int i = 0; i < labels; ++i)
-        model::AddLabel(QStringLiteral("CR%1").arg(i), 0.3f + 0.5f * float(i % 15), 0.4f + 0.5f * float(i / 15 % 20),
-                        0, QStringLiteral("Arial"), 8, 0, 0);
-    model::SaveDevicesAndLabels();
-}
-
-// The main window as the program starts it, with the drawing of the given
-// size saved to a file and opened from it.
-struct Setup {
-    QTemporaryDir root;
-    CountingPrompts prompts;
-    std::unique_ptr<mainwindow::FrmVT> form;
-    QString file;
-
-    explicit Setup(int elements = 10000, int labels = 300)
-    {
-        platform::setPromptHandler(&prompts);
-        app::AppFolders& f = app::folders();
-        f.AppFolder = root.path() + QStringLiteral("/app/");
-        f.TempDrawingFolder = f.AppFolder;
-        app::setDataFolder(f, root.path() + QStringLiteral("/data/"));
-        for (const QString& folder : {f.AppFolder, f.DrawingsFolder, f.BitmapsFolder, f.DataFilesFolder})
-            QDir().mkpath(folder);
-        form = std::make_unique<mainwindow::FrmVT>();
-        form->Form_Load();
-        form->show();
-        settle();
-
-        model::editState().AttachLabels = mainwindow::False;
-        buildDrawing(elements, labels);
-        model::editState().AttachLabels = mainwindow::True;
-        file = QStringLiteral("Large%1.vtd").arg(elements);
-        model::Drawing& d = model::drawing();
-        d.CurrentFolder = f.DrawingsFolder;
-        d.CurrentFile = file;
-        model::SaveSchematic();
-        open();
-        settle();
-    }
-    ~Setup()
-    {
-        form.reset();
-        platform::setPromptHandler(nullptr);
-    }
-    Setup(const Setup&) = delete;
-    Setup& operator=(const Setup&) = delete;
-
-    void open()
-    {
-        model::Drawing& d = model::drawing();
-        d.CurrentFolder = app::folders().DrawingsFolder;
-        d.CurrentFile = file;
-        d.OpenPending = model::True;
-        model::OpenDrawing();
-    }
-
-    // The frame the user sees: the posted events delivered (layouts, the
-    // canvas's queued repaint) and the window's pending repaint painted.
-    void showFrame()
-    {
-        QApplication::processEvents();
-        QEvent request(QEvent::UpdateRequest);
-        QApplication::sendEvent(form->windowHandle(), &request);
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
-    void report(benchmark::State& state) const
-    {
-        state.counters["elements"] = model::drawing().DeviceCount;
-        state.counters["labels"] = model::drawing().LabelCount;
-        if (prompts.shown != 0) state.SkipWithError("a message box was shown");
-    }
-};
+using largedrawing::Setup;
 
 // Zoomed in once (125 %), then Zoom In, Zoom Out and so on between 125 and
 // 156.25 %: each a click on the canvas's middle.
@@ -177,18 +42,33 @@ void ZoomStepOnTenThousand(benchmark::State& state)
 }
 
 // A band from the page's upper left to its lower right, selecting every
-// element and label; the next band deselects them all again.
-void BandSelectionOfAll(benchmark::State& state)
+// element and label; between the timed bands, an untimed band deselects
+// them all again.
+void BandSelectingAll(benchmark::State& state)
 {
     Setup s;
     for (auto _ : state) {
-        mainwindow::picVT_MouseMove(*s.form, 0, 0, 0.05f, 0.05f);
-        mainwindow::picVT_MouseDown(*s.form, 1, 0, 0.05f, 0.05f);
-        mainwindow::picVT_MouseMove(*s.form, 1, 0, 8.45f, 10.95f);
-        mainwindow::picVT_MouseUp(*s.form, 1, 0, 8.45f, 10.95f);
-        s.showFrame();
+        s.bandOverAll();
+        state.PauseTiming();
+        state.counters["selected"] = model::drawing().SelectedCount;
+        s.bandOverAll();
+        state.ResumeTiming();
     }
-    state.counters["selected"] = model::drawing().SelectedCount;
+    s.report(state);
+}
+
+// The same band over a drawing that is all selected: it deselects every
+// element and label (an untimed band selects them again in between).
+void BandDeselectingAll(benchmark::State& state)
+{
+    Setup s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.bandOverAll();
+        state.counters["selected"] = model::drawing().SelectedCount;
+        state.ResumeTiming();
+        s.bandOverAll();
+    }
     s.report(state);
 }
 
@@ -202,6 +82,26 @@ void UndoOnTenThousand(benchmark::State& state)
         mainwindow::mnuEditUndo_Click(*s.form);
         s.showFrame();
     }
+    s.report(state);
+}
+
+// The drawing opened again, everything selected and deleted (untimed), then
+// the undo that brings it all back: every element and label parsed and
+// redrawn, every label control shown again.
+void UndoOfDeleteAll(benchmark::State& state)
+{
+    Setup s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.open();  // a fresh undo ring: the undo takes back the delete
+        s.showFrame();
+        s.deleteAll();
+        if (model::drawing().DeviceCount != 0) state.SkipWithError("the delete left elements");
+        state.ResumeTiming();
+        mainwindow::mnuEditUndo_Click(*s.form);
+        s.showFrame();
+    }
+    state.counters["restored"] = model::drawing().DeviceCount;
     s.report(state);
 }
 
@@ -240,8 +140,10 @@ void OpenTenThousand(benchmark::State& state) { OpenDrawing(state, 10000); }
 void OpenThirtyThousand(benchmark::State& state) { OpenDrawing(state, 30000); }
 
 BENCHMARK(ZoomStepOnTenThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BandSelectionOfAll)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BandSelectingAll)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BandDeselectingAll)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(UndoOnTenThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(UndoOfDeleteAll)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(ScrollStepOnTenThousand)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(OpenTenThousand)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(OpenThirtyThousand)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -207,7 +207,12 @@ public:
         l->move(form_.picVT->toWidgetPoint(left, top));
     }
 
-    void setLabelVisible(int index, bool visible) override { (*form_.lbl)(index)->setVisible(visible); }
+    void setLabelVisible(int index, bool visible) override
+    {
+        QLabel* l = (*form_.lbl)(index);
+        if (visible) showWithoutPointerQuery(l);
+        else l->setVisible(false);
+    }
 
     std::optional<float> labelWidth(int index) const override
     {
@@ -463,7 +468,27 @@ private:
         return which == model::ScrollBar::Horizontal ? h_ : v_;
     }
 
+    // Showing a widget makes Qt send it the enter and leave events of the
+    // pointer at once: it asks the window system where the pointer is (on X a
+    // round trip to the server) and searches every control over the canvas
+    // for the one under it. A redraw after an open or an undo shows hundreds
+    // of label controls one by one, and each did both. Qt makes up no such
+    // events while a widget holds the mouse, and a widget that was never
+    // shown holds it without asking the window system anything; the next
+    // pointer move brings the enter and leave events.
+    void showWithoutPointerQuery(QWidget* w)
+    {
+        if (!w->isHidden() || QWidget::mouseGrabber()) {
+            w->setVisible(true);
+            return;
+        }
+        pointerHolder_.grabMouse();
+        w->setVisible(true);
+        pointerHolder_.releaseMouse();
+    }
+
     FrmVT& form_;
+    QWidget pointerHolder_;  // never shown
     model::ScrollBarState h_;
     model::ScrollBarState v_;
     QWidget* corner_ = nullptr;  // owned by the frame

@@ -21,16 +21,20 @@ void mnuEditSelectAll_Click(FrmVT& form)
     model::Drawing& d = model::drawing();
     app::IgnoreErrors([&] {
         // 1. Every element, drawn again in the selection colour.
-        for (int i = 0; i < d.DeviceCount; ++i) {
-            app::IgnoreErrors([&] {
-                model::at(d.DeviceSelected, i) = model::True;
-                t.RedrawInProgress = True;
-                std::int16_t index = static_cast<std::int16_t>(i);
-                std::int32_t colour = t.SelectionColor;
-                float sx = 0.0f, sy = 0.0f;
-                render::DrawDevice(*form.picVT, index, colour, sx, sy);
-            });
-            t.RedrawInProgress = False;
+        {
+            const render::SelectionFollowed followed;
+            for (int i = 0; i < d.DeviceCount; ++i) {
+                app::IgnoreErrors([&] {
+                    model::at(d.DeviceSelected, i) = model::True;
+                    render::SelectionFollowed::flagChanged(i);
+                    t.RedrawInProgress = True;
+                    std::int16_t index = static_cast<std::int16_t>(i);
+                    std::int32_t colour = t.SelectionColor;
+                    float sx = 0.0f, sy = 0.0f;
+                    render::DrawDevice(*form.picVT, index, colour, sx, sy);
+                });
+                t.RedrawInProgress = False;
+            }
         }
         // 2., 3. Every label; pictures are not selected by Select All.
         for (int i = 0; i < d.LabelCount; ++i)

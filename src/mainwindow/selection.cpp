@@ -117,11 +117,19 @@ std::int32_t toggleColour(model::Flag& selected, std::int32_t own)
     return selected != 0 ? model::editState().SelectionColor : own;
 }
 
+// Element i toggled: the colour it is drawn in now.
+std::int32_t toggleElementFlag(model::Drawing& d, int i)
+{
+    const std::int32_t colour = toggleColour(at(d.DeviceSelected, i), at(d.DeviceColor, i));
+    render::SelectionFollowed::flagChanged(i);
+    return colour;
+}
+
 // A stored line toggled and drawn again at the plain width.
 void toggleLine(FrmVT& form, int i)
 {
     model::Drawing& d = model::drawing();
-    std::int32_t colour = toggleColour(at(d.DeviceSelected, i), at(d.DeviceColor, i));
+    std::int32_t colour = toggleElementFlag(d, i);
     float x1 = at(d.DeviceX1, i), y1 = at(d.DeviceY1, i), x2 = at(d.DeviceX2, i), y2 = at(d.DeviceY2, i);
     QString text;
     model::EditState& t = model::editState();
@@ -137,7 +145,7 @@ void toggleLine(FrmVT& form, int i)
 void toggleElement(FrmVT& form, int i, bool statusFirst)
 {
     model::Drawing& d = model::drawing();
-    std::int32_t colour = toggleColour(at(d.DeviceSelected, i), at(d.DeviceColor, i));
+    std::int32_t colour = toggleElementFlag(d, i);
     if (statusFirst) model::UpdateSelectionStatus();
     std::int16_t index = static_cast<std::int16_t>(i);
     float sx = 0.0f, sy = 0.0f;
@@ -194,6 +202,7 @@ void EndRubberBand(FrmVT& form)
     t.RubberBandDragged = False;
     IgnoreErrors([&] { form.shpSelect->hide(); });
     IgnoreErrors([&] { form.shpSelectLight->hide(); });
+    const render::SelectionFollowed followed;
     std::optional<BandStatus> band(std::in_place);
     // 2. Lines: the start against the left and top edges, the end against
     // the right and bottom edges.

@@ -9,6 +9,8 @@
 #include "model/window.h"
 #include "symbols/device_routines.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cstring>
 
@@ -120,6 +122,87 @@ OptionFieldPass& optionFieldPass()
     return pass;
 }
 
+// The selected elements of the open drawing by their kinds, kept up to date
+// as their flags change while a SelectionFollowed lives.
+struct SelectionSummary {
+    int followers = 0;
+    bool usable = false;
+    int count = 0;                  // the device count it was taken at
+    std::vector<bool> counted;      // each flag as last counted
+    QHash<QString, int> kinds;      // selected elements per non-empty kind
+    int emptyKinds = 0;             // selected elements with no kind
+    int last = -1;                  // no element above it is selected
+
+    void take(const model::Drawing& d)
+    {
+        usable = false;
+        kinds.clear();
+        emptyKinds = 0;
+        last = -1;
+        count = d.DeviceCount;
+        const int inList = static_cast<int>(std::min<long long>(count, static_cast<long long>(d.DeviceSelected.size())));
+        if (inList < count || static_cast<int>(d.DeviceKind.size()) < count) return;  // the walk decides alone
+        counted.assign(static_cast<std::size_t>(count), false);
+        for (int i = 0; i < count; ++i)
+            if (d.DeviceSelected[i] != 0) flip(d, i);
+        usable = true;
+    }
+    void flip(const model::Drawing& d, int i)
+    {
+        const bool selected = !counted[i];
+        counted[i] = selected;
+        const QString& kind = d.DeviceKind[i];
+        if (kind.isEmpty()) emptyKinds += selected ? 1 : -1;
+        else if (selected) ++kinds[kind];
+        else if (const auto k = kinds.find(kind); k != kinds.end() && --k.value() == 0) kinds.erase(k);
+        if (selected) last = std::max(last, i);
+    }
+    bool answers(const model::Drawing& d) const
+    {
+        return followers > 0 && usable && &d == &model::drawing() && d.DeviceCount == count && emptyKinds == 0;
+    }
+};
+SelectionSummary& selectionSummary()
+{
+    static SelectionSummary summary;
+    return summary;
+}
+
+// The kind every selected element shares (empty when no element is
+// selected) and the last selected element; false for a mixed selection.
+// Walks the list from its start, looking at the selected elements only: a
+// kind that differs from a non-empty kind before it makes the selection
+// mixed.
+bool commonKindByWalk(const model::Drawing& d, QString& common, int& last)
+{
+    static const QString none;
+    const QString* kindSoFar = &none;
+    last = -1;
+    const int inList = static_cast<int>(std::min<long long>(d.DeviceCount, static_cast<long long>(d.DeviceSelected.size())));
+    const model::Flag* selected = d.DeviceSelected.data();
+    for (int j = 0; j < inList; ++j) {
+        if (selected[j] == 0) continue;
+        const QString& kind = at(d.DeviceKind, j);
+        if (!kindSoFar->isEmpty() && !sameText(*kindSoFar, kind)) return false;  // a mixed selection
+        kindSoFar = &kind;
+        last = j;
+    }
+    if (d.DeviceCount > inList) at(d.DeviceSelected, inList);  // a count beyond the list fails here
+    common = *kindSoFar;
+    return true;
+}
+
+// The same answer from the summary: with no selected element lacking a kind,
+// the walk finds the selection mixed exactly when two kinds are selected.
+bool commonKindBySummary(SelectionSummary& s, QString& common, int& last)
+{
+    if (s.kinds.size() > 1) return false;
+    common = s.kinds.isEmpty() ? QString() : s.kinds.begin().key();
+    while (s.last >= 0 && !s.counted[s.last]) --s.last;
+    last = s.kinds.isEmpty() ? -1 : s.last;
+    return true;
+}
+
 // The option fields follow a selection of one kind.
 void updateOptionFields(model::Drawing& d, int i)
 {
@@ -129,23 +212,14 @@ void updateOptionFields(model::Drawing& d, int i)
         if (pass.done) return;
         pass.done = true;
     }
-    // Runs for every element drawn while anything is selected (a band over
-    // thousands of elements draws each of them), so the selection flags are
-    // read straight from their list and the kinds compared in place.
-    static const QString none;
-    const QString* kindSoFar = &none;
+    // Runs for every element drawn while anything is selected: a band over
+    // thousands of elements draws each of them, and while it toggles them the
+    // summary answers instead of a walk over the whole list.
+    QString common;
     int last = -1;
-    const int inList = static_cast<int>(std::min<long long>(d.DeviceCount, static_cast<long long>(d.DeviceSelected.size())));
-    const model::Flag* selected = d.DeviceSelected.data();
-    for (int j = 0; j < inList; ++j) {
-        if (selected[j] == 0) continue;
-        const QString& kind = at(d.DeviceKind, j);
-        if (!kindSoFar->isEmpty() && !sameText(*kindSoFar, kind)) return;  // a mixed selection
-        kindSoFar = &kind;
-        last = j;
-    }
-    if (d.DeviceCount > inList) at(d.DeviceSelected, inList);  // a count beyond the list fails here
-    const QString common = *kindSoFar;
+    SelectionSummary& summary = selectionSummary();
+    if (!(summary.answers(d) ? commonKindBySummary(summary, common, last) : commonKindByWalk(d, common, last)))
+        return;
 
     model::EditState& t = model::editState();
     model::Window& panels = model::window();
@@ -188,6 +262,33 @@ OptionFieldsOncePerPass::OptionFieldsOncePerPass()
     if (optionFieldPass().depth++ == 0) optionFieldPass().done = false;
 }
 OptionFieldsOncePerPass::~OptionFieldsOncePerPass() { --optionFieldPass().depth; }
+
+SelectionFollowed::SelectionFollowed()
+{
+    SelectionSummary& s = selectionSummary();
+    if (s.followers++ == 0) s.take(model::drawing());
+}
+SelectionFollowed::~SelectionFollowed()
+{
+    SelectionSummary& s = selectionSummary();
+    if (--s.followers == 0) {
+        s.usable = false;
+        s.counted = {};
+        s.kinds.clear();
+    }
+}
+
+void SelectionFollowed::flagChanged(int i)
+{
+    SelectionSummary& s = selectionSummary();
+    if (s.followers == 0 || !s.usable) return;
+    const model::Drawing& d = model::drawing();
+    if (i < 0 || i >= s.count || d.DeviceCount != s.count) {
+        s.usable = false;  // the list changed under the summary: the walk answers from here on
+        return;
+    }
+    if ((d.DeviceSelected[i] != 0) != s.counted[i]) s.flip(d, i);
+}
 
 void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY)
 {

@@ -29,6 +29,23 @@ public:
     OptionFieldsOncePerPass& operator=(const OptionFieldsOncePerPass&) = delete;
 };
 
+// While one lives, the option fields learn the open drawing's selection from
+// a summary of the selected kinds instead of walking the device list at each
+// element drawn: a band or Select All toggles and draws every element, and a
+// walk per element made them cost n squared. Each element drawn still brings
+// the fields up to date exactly as the walk would. Whoever changes a
+// selection flag while one lives reports it through flagChanged.
+class SelectionFollowed {
+public:
+    SelectionFollowed();
+    ~SelectionFollowed();
+    SelectionFollowed(const SelectionFollowed&) = delete;
+    SelectionFollowed& operator=(const SelectionFollowed&) = delete;
+
+    // Element i's selection flag may have changed.
+    static void flagChanged(int i);
+};
+
 void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY);
 // The same on any model (the file dialog's preview has its own).
 void DrawDevice(model::Drawing& d, platform::Surface& target, std::int16_t& index, std::int32_t& colour,

@@ -4,6 +4,7 @@
 #include "mainwindow/canvas_fixture.h"
 #include "app/folders.h"
 #include "model/selection_ops.h"
+#include "model/window.h"
 #include "support/scripted_prompts.h"
 #include "mainwindow/frm_vt_access.h"
 
@@ -259,6 +260,32 @@ TEST_F(CanvasWindowTest, ABandCountsAsACountAfterEachToggleWould)
     EXPECT_EQ(d().EditedLabel, 2);
     EXPECT_EQ(form->lblMessage->text(), QStringLiteral("2 devices have been selected for Move, Copy or Delete."));
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditDelete"))->isEnabled());
+}
+
+// Label controls brought back by an undo are shown without any widget left
+// holding the mouse; a widget that holds it while a redraw shows them keeps it.
+TEST_F(CanvasWindowTest, ShowingLabelControlsLeavesTheMouseAsItWas)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    clickAt(2.0f, 1.0f);
+    form->cmdReset->click();
+    ASSERT_EQ(d().LabelCount, 2);
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    form->mnu(QStringLiteral("mnuEditDelete"))->trigger();
+    ASSERT_EQ(d().LabelCount, 0);
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    ASSERT_EQ(d().LabelCount, 2);
+    EXPECT_TRUE((*form->lbl)(0)->isVisible());
+    EXPECT_TRUE((*form->lbl)(1)->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+
+    (*form->lbl)(1)->hide();
+    form->txtEdit->grabMouse();
+    model::window().redraw();
+    EXPECT_TRUE((*form->lbl)(1)->isVisible());
+    EXPECT_EQ(QWidget::mouseGrabber(), form->txtEdit);
+    form->txtEdit->releaseMouse();
 }
 
 TEST_F(CanvasWindowTest, NoLabelControlShowsOnceTheLastLabelIsDeletedOrUndone)

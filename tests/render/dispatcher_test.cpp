@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+#include <vector>
+
 using namespace testsupport;
 using model::drawing;
 
@@ -300,3 +304,71 @@ TEST_F(Dispatcher, DrawsAnyModelItIsGiven)
 }
 
 }  // namespace
+
+// While the selection is followed (a band, Select All), every element drawn
+// leaves the fields, the panels and the tool's radius and angles as the
+// walk over the whole list leaves them: each case toggles elements one by
+// one, as a band does, and draws each after its toggle.
+TEST_F(Dispatcher, AFollowedSelectionFillsTheFieldsAsTheWalkDoes)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> kinds;
+        std::vector<int> selectedFirst;
+        std::vector<int> toggles;
+    };
+    const std::vector<Case> cases = {
+        {"circles deselected in order, the last left", {"InsertCircle", "InsertCircle", "InsertCircle"}, {0, 1, 2}, {0, 1}},
+        {"one kind selected in order", {"InsertArc", "InsertArc", "InsertArc", "InsertArc"}, {}, {0, 1, 2, 3}},
+        {"mixed until one kind is left", {"InsertSavedLine", "InsertCircle", "InsertText", "InsertCircle"}, {0, 1, 2, 3},
+         {0, 2, 1}},
+        {"the highest selected deselected first", {"InsertCircle", "InsertCircle", "InsertCircle"}, {0, 1, 2}, {2, 1, 0}},
+        {"a toggle back and forth", {"InsertText", "InsertContactNO", "InsertText"}, {1}, {0, 1, 1, 2, 0}},
+        {"an element with no kind", {"", "InsertCircle", "", "InsertCircle"}, {}, {0, 1, 3, 2, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Seen {
+            std::map<PanelField, QStringList> fields;
+            bool radius, text;
+            float circleRadius, arcStart, arcEnd;
+            bool operator==(const Seen&) const = default;
+        };
+        const auto run = [&](bool followed) {
+            d = model::Drawing{};
+            panels.fieldHistory.clear();
+            model::EditState& tool = model::editState();
+            tool.CircleRadius = tool.ToolArcStart = tool.ToolArcEnd = 0.0f;
+            panels.setPanelVisible(PanelControl::picRadius, false);
+            panels.setPanelVisible(PanelControl::picText, false);
+            for (std::size_t i = 0; i < c.kinds.size(); ++i) {
+                const int n = store(c.kinds[i]);
+                d.DeviceRadius[n] = 0.1f * float(n + 1);
+                d.DeviceAspect[n] = 1.0f;
+                d.DeviceStartAngle[n] = 0.5f * float(n);
+                d.DeviceEndAngle[n] = 0.25f * float(n + 2);
+                d.DeviceText[n] = QStringLiteral("T%1").arg(n);
+            }
+            for (int i : c.selectedFirst) d.DeviceSelected[i] = model::True;
+            d.SelectedCount = 1;  // a label stays selected throughout
+            std::optional<render::SelectionFollowed> follower;
+            if (followed) follower.emplace();
+            std::vector<Seen> seen;
+            for (int i : c.toggles) {
+                d.DeviceSelected[i] = d.DeviceSelected[i] != 0 ? model::False : model::True;
+                render::SelectionFollowed::flagChanged(i);
+                draw(i);
+                const model::EditState& t = model::editState();
+                seen.push_back({panels.fieldHistory, panels.isPanelVisible(PanelControl::picRadius),
+                                panels.isPanelVisible(PanelControl::picText), t.CircleRadius, t.ToolArcStart,
+                                t.ToolArcEnd});
+            }
+            return seen;
+        };
+        const std::vector<Seen> walked = run(false);
+        const std::vector<Seen> followed = run(true);
+        ASSERT_EQ(walked.size(), followed.size());
+        for (std::size_t k = 0; k < walked.size(); ++k) EXPECT_TRUE(walked[k] == followed[k]) << "after toggle " << k;
+        EXPECT_FALSE(walked.back().fields.empty());
+    }
+}
