@@ -16,6 +16,7 @@
 #include "model/window.h"
 #include "model/page_layouts.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace model {
@@ -41,15 +42,33 @@ void deleteTempDrawing()
     platform::deleteFile(path);
 }
 
+// The crash copy as this program last wrote it.
+struct WrittenCopy {
+    QString path;
+    QByteArray bytes;
+    QDateTime modified;
+};
+WrittenCopy& lastWritten()
+{
+    static WrittenCopy copy;
+    return copy;
+}
+
 // Replaced whole through a temporary file: a failed write keeps the
-// previous crash copy.
+// previous crash copy. A file that still holds exactly this drawing as
+// written is left alone, so a placement right after a change writes once.
 void writeTempDrawing(const Drawing& d)
 {
     const QString text = model::pageView().PageLayout + QStringLiteral("\r\n\r\n") + d.DeviceStrings.toString() +
                          QStringLiteral("\r\n") + d.LabelStrings.toString();
+    const QByteArray bytes = platform::encodeWindows1252(text);
     const QString path = platform::resolveCase(tempDrawingPath());
-    if (QFileInfo::exists(path)) platform::clearAttributes(path);
-    writeDrawingFile(path, platform::encodeWindows1252(text));
+    const QFileInfo present(path);
+    WrittenCopy& last = lastWritten();
+    if (present.exists() && last.path == path && last.modified == present.lastModified() && last.bytes == bytes) return;
+    if (present.exists()) platform::clearAttributes(path);
+    writeDrawingFile(path, bytes);
+    last = WrittenCopy{path, bytes, QFileInfo(path).lastModified()};
 }
 
 // The last update of the crash copy failed and has been reported.

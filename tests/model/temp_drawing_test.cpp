@@ -60,6 +60,26 @@ TEST(TempDrawing, AFailedWriteKeepsThePreviousCrashCopy)
     EXPECT_EQ(drawing().CaptionMode, 0);
 }
 
+// A placement right after a change finds the crash copy holding the drawing
+// already: it is written once per change, not twice.
+TEST(TempDrawing, AnUnchangedCrashCopyIsNotWrittenAgain)
+{
+    ts::addElement(ts::device("InsertLamp", 1, 1));
+    int writes = 0;
+    model::setDrawingFileWriter([&](const QString& path, const QByteArray& bytes) {
+        ++writes;
+        platform::replaceFile(path, bytes);
+    });
+    model::SaveTemporaryDrawing();
+    EXPECT_EQ(writes, 0);
+    ts::addElement(ts::device("InsertLamp", 2, 1));
+    EXPECT_EQ(writes, 1);
+    QFile::remove(tempPath());
+    model::SaveTemporaryDrawing();
+    EXPECT_EQ(writes, 2);
+    EXPECT_TRUE(ts::fileBytes(tempPath()).contains("InsertLamp\xff" "2"));
+}
+
 TEST(TempDrawing, RestoringWithoutACrashCopyLeavesAnEmptyUntitledDrawing)
 {
     ts::addElement(ts::device("InsertLamp", 1, 1));
