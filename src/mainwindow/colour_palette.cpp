@@ -20,6 +20,8 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include <optional>
+
 namespace mainwindow {
 
 namespace {
@@ -190,6 +192,7 @@ void lblColor_Click(FrmVT& form, int Index)
         w.ChooseSelectionColor = False;
         t.SelectionColor = colour;
         t.RedrawInProgress = True;
+        std::optional<render::SelectionFollowed> followed(std::in_place);
         for (int i = 0; i < d.DeviceCount; ++i) {
             app::IgnoreErrors([&] {
                 if (model::at(d.DeviceSelected, i) == 0) return;
@@ -199,6 +202,7 @@ void lblColor_Click(FrmVT& form, int Index)
                 render::DrawDevice(*form.picVT, index, shown, scaleX, scaleY);
             });
         }
+        followed.reset();
         for (int i = 0; i < d.LabelCount; ++i) {
             app::IgnoreErrors([&] {
                 if (model::at(d.LabelSelected, i) != 0) model::window().setLabelForeColor(i, t.SelectionColor);

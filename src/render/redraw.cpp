@@ -14,6 +14,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace render {
@@ -180,6 +181,7 @@ void RecolorSelected(platform::Surface& target, std::int32_t& colour)
     model::Drawing& d = model::drawing();
     model::EditState& t = model::editState();
     t.RedrawInProgress = model::True;
+    std::optional<SelectionFollowed> followed(std::in_place);  // the selection stays as it is
     for (int i = 0; i < d.DeviceCount; ++i) {
         app::IgnoreErrors([&] {
             if (at(d.DeviceSelected, i) == 0) return;
@@ -189,6 +191,7 @@ void RecolorSelected(platform::Surface& target, std::int32_t& colour)
             DrawDevice(d, target, index, colour, scaleX, scaleY);
         });
     }
+    followed.reset();
     for (int i = 0; i < d.LabelCount; ++i) {
         app::IgnoreErrors([&] {
             if (at(d.LabelSelected, i) == 0) return;
