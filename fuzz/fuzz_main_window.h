@@ -2,8 +2,10 @@
 // The set-up every libFuzzer target shares: the offscreen application, every
 // message box answered at once, test folders of their own, and the main
 // window loaded as start-up loads it (its canvas and label controls are what
-// an opened drawing is drawn with).
+// an opened drawing is drawn with), and the help window for the targets that
+// need it. The windows are closed at exit, before the objects they use go.
 #include "app/folders.h"
+#include "help/frm_help.h"
 #include "mainwindow/frm_vt.h"
 #include "model/file_state.h"
 #include "platform/prompts.h"
@@ -12,7 +14,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace fuzzing {
 
@@ -22,6 +27,38 @@ public:
     int msgBox(const platform::MsgBoxRequest&) override { return platform::vbOK; }
     QString inputBox(const platform::InputBoxRequest&) override { return {}; }
 };
+
+struct FuzzedWindows {
+    std::unique_ptr<mainwindow::FrmVT> main;
+    std::unique_ptr<help::FrmHelp> help;
+};
+
+inline FuzzedWindows& fuzzedWindows()
+{
+    static FuzzedWindows windows;
+    return windows;
+}
+
+inline help::FrmHelp& helpWindow()
+{
+    std::unique_ptr<help::FrmHelp>& help = fuzzedWindows().help;
+    if (!help) help = std::make_unique<help::FrmHelp>();
+    return *help;
+}
+
+inline void closeFuzzedWindows()
+{
+    fuzzedWindows().help.reset();
+    fuzzedWindows().main.reset();
+}
+
+// A broken check ends the run, so that libFuzzer keeps the input.
+inline void failIf(const std::string& problem, const char* what)
+{
+    if (problem.empty()) return;
+    std::fprintf(stderr, "%s: %s\n", what, problem.c_str());
+    std::abort();
+}
 
 inline void startFuzzedProgram(int* argc, char*** argv)
 {
@@ -39,9 +76,11 @@ inline void startFuzzedProgram(int* argc, char*** argv)
     model::fileState().PictureBaseFolder = f.DrawingsFolder;
     model::fileState().PictureFolderName = QStringLiteral("pictures");
     QDir().mkpath(f.DrawingsFolder + QStringLiteral("pictures"));
-    static std::unique_ptr<mainwindow::FrmVT> window = std::make_unique<mainwindow::FrmVT>();
+    std::unique_ptr<mainwindow::FrmVT>& window = fuzzedWindows().main;
+    window = std::make_unique<mainwindow::FrmVT>();
     window->Form_Load();
     window->show();
+    std::atexit(closeFuzzedWindows);
 }
 
 }  // namespace fuzzing

@@ -6,20 +6,6 @@
 #include "fuzz/fuzz_main_window.h"
 #include "fuzz/whole_file_drivers.h"
 
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-void failIf(const std::string& problem, const char* where)
-{
-    if (problem.empty()) return;
-    std::fprintf(stderr, "%s: %s\n", where, problem.c_str());
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzzing::startFuzzedProgram(argc, argv);
@@ -30,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static model::Drawing model;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    failIf(fuzzing::feedDrawingFile(bytes, model), "readers");
-    failIf(fuzzing::openWholeDrawing(bytes), "whole drawing");
+    fuzzing::failIf(fuzzing::feedDrawingFile(bytes, model), "readers");
+    fuzzing::failIf(fuzzing::openWholeDrawing(bytes), "whole drawing");
     return 0;
 }

@@ -69,7 +69,7 @@ bool ReportAndStop(const QString& title, const std::function<void()>& body)
     }
 }
 
-int ResumeNext(std::initializer_list<std::function<void()>> steps, std::source_location where)
+int ResumeNext(std::initializer_list<std::function<void()>> steps, SourcePlace where)
 {
     int failed = 0;
     for (const auto& step : steps)
@@ -77,7 +77,7 @@ int ResumeNext(std::initializer_list<std::function<void()>> steps, std::source_l
     return failed;
 }
 
-bool IgnoreErrors(const std::function<void()>& step, std::source_location where)
+bool IgnoreErrors(const std::function<void()>& step, SourcePlace where)
 {
     try {
         step();
@@ -90,7 +90,7 @@ bool IgnoreErrors(const std::function<void()>& step, std::source_location where)
     }
 }
 
-void NoteIgnoredError(std::exception_ptr error, std::source_location where)
+void NoteIgnoredError(std::exception_ptr error, SourcePlace where)
 {
 #ifdef NDEBUG
     (void)error;
@@ -98,8 +98,8 @@ void NoteIgnoredError(std::exception_ptr error, std::source_location where)
 #else
     const platform::RuntimeError e = platform::currentError(error);
     std::fprintf(stderr, "Ignored error %d (%s) at %s:%u in %s\n", static_cast<int>(e.Number),
-                 e.Description.toLocal8Bit().constData(), where.file_name(), static_cast<unsigned>(where.line()),
-                 where.function_name());
+                 e.Description.toLocal8Bit().constData(), where.file, where.line,
+                 where.function);
 #endif
 }
 

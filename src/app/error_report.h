@@ -9,9 +9,23 @@
 #include <exception>
 #include <functional>
 #include <initializer_list>
-#include <source_location>
 
 namespace app {
+
+// Where a failure was ignored, as the caller's file, line and function. The
+// compiler fills it in as a default argument; std::source_location would do
+// the same, but clang 14 cannot compile libstdc++ 12's header for it.
+struct SourcePlace {
+    const char* file = "";
+    unsigned line = 0;
+    const char* function = "";
+
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE(),
+                                         const char* function = __builtin_FUNCTION()) noexcept
+    {
+        return SourcePlace{file, line, function};
+    }
+};
 
 struct ErrorReporterState {
     QString LastErrorTitle;
@@ -39,16 +53,16 @@ bool ReportAndStop(const QString& title, const std::function<void()>& body);
 // Resume next: runs each step in turn; a step's failure is ignored and the
 // next step runs. Returns how many steps failed.
 int ResumeNext(std::initializer_list<std::function<void()>> steps,
-               std::source_location where = std::source_location::current());
+               SourcePlace where = SourcePlace::current());
 // One step whose failure is ignored; true when it succeeded.
 //
 // Ignored is not invisible: in a debug build every ignored failure is
 // written to standard error with its number and where it was ignored. Running
 // out of memory (std::bad_alloc) is never ignored: it goes on to the caller.
-bool IgnoreErrors(const std::function<void()>& step, std::source_location where = std::source_location::current());
+bool IgnoreErrors(const std::function<void()>& step, SourcePlace where = SourcePlace::current());
 // Notes the failure being handled as deliberately ignored at where (debug
 // builds only); for the few places that catch by themselves.
-void NoteIgnoredError(std::exception_ptr error, std::source_location where = std::source_location::current());
+void NoteIgnoredError(std::exception_ptr error, SourcePlace where = SourcePlace::current());
 
 // Section-numbered reports: a long routine numbers its sections; a failure is
 // reported as the title followed by "Line " and the section's number, and the

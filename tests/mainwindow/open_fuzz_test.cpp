@@ -2,7 +2,11 @@
 // the libFuzzer targets in fuzz/ open them: drawings (file date, layout key,
 // the three readers, the redraw with its label controls, the preview, the
 // crash restore and the undo restore), the preferences file and the
-// favourite-folders file. Under the sanitizers any overflow ends the run.
+// favourite-folders file; a user symbol's definition loaded and drawn, and
+// the help topics file read and written back. Under the sanitizers any
+// overflow ends the run.
+#include "fuzz/help_file_driver.h"
+#include "fuzz/user_symbol_driver.h"
 #include "fuzz/whole_file_drivers.h"
 #include "mainwindow/form_fixture.h"
 #include "support/fuzz_inputs.h"
@@ -10,6 +14,8 @@
 
 
 #include <gtest/gtest.h>
+
+#include <QDir>
 
 #include <random>
 
@@ -57,6 +63,47 @@ TEST_F(ParserFuzzWholeFile, PreferencesAndFavouriteFoldersReadSoundly)
         const QByteArray input = testsupport::fuzzInput(run, rng, seeds).mid(1);
         ASSERT_EQ(fuzzing::readPreferencesFile(input), "") << "run " << run;
         ASSERT_EQ(fuzzing::readFavoriteFoldersFile(input), "") << "run " << run;
+        if (run % 50 == 0) testsupport::prompts().clearShown();
+    }
+}
+
+TEST_F(ParserFuzzWholeFile, UserSymbolDefinitionsLoadAndDrawSoundly)
+{
+    std::vector<QByteArray> seeds;
+    const QDir shipped(QStringLiteral(VOLTRANE_SHIPPED_DATA "/User Symbols"));
+    for (const QString& name : shipped.entryList({QStringLiteral("*.uds")}, QDir::Files)) {
+        QFile f(shipped.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        seeds.push_back(f.readAll());
+    }
+    ASSERT_FALSE(seeds.empty());
+    // Every kind of record, with fields missing, extra and out of range.
+    seeds.push_back(QByteArray("Dot:0:0:0.025\r\nCircle:1:1\r\nSolidCircle:0:0:3E+38:1:9\r\nLine:0:0:-1E+38:1\r\n"
+                               "Square:a:b:c:d\r\nArc:0:0:1:-720:99999\r\nSemiCircle:0:0:1:40000:0\r\n"
+                               "Text:T:1E+30:0:16777215:Arial:1E+30:True:1\r\nText::::::::\r\nNoKind\r\n"));
+    std::mt19937 rng(20261216u);
+    for (int run = 0; run < Runs; ++run) {
+        const QByteArray input = run < static_cast<int>(seeds.size())
+                                     ? QByteArray(1, static_cast<char>(run)) + seeds[static_cast<std::size_t>(run)]
+                                     : testsupport::fuzzInput(run, rng, seeds);
+        ASSERT_EQ(fuzzing::drawFuzzedUserSymbol(input), "") << "run " << run;
+        if (run % 50 == 0) testsupport::prompts().clearShown();
+    }
+}
+
+TEST_F(ParserFuzzWholeFile, HelpFilesReadAndWriteBackSoundly)
+{
+    QFile shipped(QStringLiteral(VOLTRANE_SHIPPED_DATA "/Help_Topics.vht"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const std::vector<QByteArray> seeds = {
+        shipped.readAll().left(4000), QByteArray("\xFE" "A\xBF\r\n\xBF" "a\r\n\r\n\xFE" "b\xC0\r\n\xC0\r\n\r\n"),
+        QByteArray("no topic here\r\n"), QByteArray("\xFE\xFE\xFE" "x\xBF\r\n")};
+    help::FrmHelp window;
+    std::mt19937 rng(20261217u);
+    for (int run = 0; run < Runs; ++run) {
+        const QByteArray input = run < static_cast<int>(seeds.size()) ? seeds[static_cast<std::size_t>(run)]
+                                                                      : testsupport::fuzzInput(run, rng, seeds).mid(1);
+        ASSERT_EQ(fuzzing::roundTripHelpFile(input, window), "") << "run " << run;
         if (run % 50 == 0) testsupport::prompts().clearShown();
     }
 }
