@@ -1,7 +1,9 @@
 // Draws every built-in device kind that has a drawing routine onto one sheet
 // image, so that a reader can check the symbols by eye: each kind's variants
 // side by side in a row, each centred in its cell with its kind key (and
-// variant) written under it. The symbols are drawn by the program's own
+// variant) written under it. A cell is as wide as its symbol needs and a line
+// of cells as high as its tallest symbol, so no symbol reaches into another
+// cell or a caption. The symbols are drawn by the program's own
 // routines at scale 1 on an image surface, as the canvas draws them (so the
 // fixed-size kinds show their true size beside the others), and recorded
 // nowhere. The developer's test symbol is left out.
@@ -31,10 +33,12 @@
 namespace {
 
 constexpr double kDpi = 200.0;           // pixels per inch of the sheet
-constexpr double kCellWidth = 1.2;       // inches
-constexpr double kDrawingHeight = 1.0;   // inches above the caption
+constexpr double kCellWidth = 1.2;       // inches, the narrowest cell
+constexpr double kDrawingHeight = 1.0;   // inches above the caption, the least
 constexpr double kCaptionHeight = 0.15;  // inches
-constexpr int kColumns = 8;
+constexpr double kMargin = 0.1;          // inches left free round a symbol
+constexpr int kColumns = 8;              // cells of the narrowest width to a line
+constexpr double kSheetWidth = kColumns * kCellWidth;
 constexpr std::int32_t kInk = 0;
 
 struct Cell {
@@ -42,6 +46,7 @@ struct Cell {
     symbols::DeviceSymbolRoutine routine;
     std::int16_t rotation;
     bool hasVariants;
+    QRectF box = {};  // what the routine draws, in inches round its insertion point
 };
 
 void draw(platform::Surface& obj, const Cell& c, float X, float Y)
@@ -106,6 +111,7 @@ std::vector<std::vector<Cell>> rows()
         for (int v = 0; v < 8; ++v)
             if (kind.hasVariant(v) && kind.variants != 0) row.push_back({&kind, routine, std::int16_t(v), true});
         if (row.empty()) row.push_back({&kind, routine, 0, false});
+        for (Cell& c : row) c.box = extent(c);
         out.push_back(std::move(row));
     }
     return out;
@@ -126,23 +132,35 @@ int main(int argc, char** argv)
     // Drawn as button pictures are: nothing is recorded into a drawing.
     model::editState().DrawingButtonImages = mainwindow::True;
 
-    // Lay the rows out left to right, a row never split over two lines.
+    // Lay the rows out left to right, a row never split over two lines; each
+    // cell as wide as its symbol needs, each line as high as its tallest.
     struct Placed {
         Cell cell;
-        int column, line;
+        double left, width;
+        int line;
     };
+    const auto cellWidth = [](const Cell& c) { return std::max(kCellWidth, c.box.width() + 2 * kMargin); };
     std::vector<Placed> placed;
-    int column = 0, line = 0;
+    std::vector<double> drawingHeights;  // per line
+    double x = 0;
     for (const std::vector<Cell>& row : rows()) {
-        if (column + int(row.size()) > kColumns) {
-            column = 0;
-            ++line;
+        double rowWidth = 0;
+        for (const Cell& c : row) rowWidth += cellWidth(c);
+        if (drawingHeights.empty() || (x > 0 && x + rowWidth > kSheetWidth + 1e-9)) {
+            x = 0;
+            drawingHeights.push_back(kDrawingHeight);
         }
-        for (const Cell& c : row) placed.push_back({c, column++, line});
+        for (const Cell& c : row) {
+            placed.push_back({c, x, cellWidth(c), int(drawingHeights.size()) - 1});
+            x += cellWidth(c);
+            drawingHeights.back() = std::max(drawingHeights.back(), c.box.height() + 2 * kMargin);
+        }
     }
-    const int lines = placed.empty() ? 0 : line + 1;
-    const double cellHeight = kDrawingHeight + kCaptionHeight;
-    const QSize pixels(int(kColumns * kCellWidth * kDpi), int(lines * cellHeight * kDpi));
+    std::vector<double> lineTops{0.0};
+    for (const double h : drawingHeights) lineTops.push_back(lineTops.back() + h + kCaptionHeight);
+    double sheetWidth = kSheetWidth;
+    for (const Placed& p : placed) sheetWidth = std::max(sheetWidth, p.left + p.width);
+    const QSize pixels(int(std::ceil(sheetWidth * kDpi)), int(std::ceil(lineTops.back() * kDpi)));
 
     platform::ImageSurface sheet(platform::SurfaceKind::PictureBox, QStringLiteral("picSheet"), pixels, kDpi);
     sheet.setBackColor(16777215);
@@ -150,11 +168,10 @@ int main(int argc, char** argv)
     sheet.setDrawWidth(2);
     for (const Placed& p : placed) {
         // Centre the symbol in its cell.
-        const QRectF box = extent(p.cell);
-        const double left = p.column * kCellWidth;
-        const double top = p.line * cellHeight;
-        const float X = float(left + kCellWidth / 2 - box.center().x());
-        const float Y = float(top + kDrawingHeight / 2 - box.center().y());
+        const QRectF& box = p.cell.box;
+        const double top = lineTops[std::size_t(p.line)];
+        const float X = float(p.left + p.width / 2 - box.center().x());
+        const float Y = float(top + drawingHeights[std::size_t(p.line)] / 2 - box.center().y());
         draw(sheet, p.cell, X, Y);
     }
 
@@ -167,14 +184,14 @@ int main(int argc, char** argv)
     for (const Placed& p : placed) {
         QString caption = QLatin1String(p.cell.kind->key);
         if (p.cell.hasVariants) caption += QStringLiteral(" (%1)").arg(p.cell.rotation);
-        const QRectF area(p.column * kCellWidth * kDpi, (p.line * cellHeight + kDrawingHeight - 0.05) * kDpi,
-                          kCellWidth * kDpi, kCaptionHeight * kDpi);
+        const double captionTop = lineTops[std::size_t(p.line)] + drawingHeights[std::size_t(p.line)] - 0.05;
+        const QRectF area(p.left * kDpi, captionTop * kDpi, p.width * kDpi, kCaptionHeight * kDpi);
         painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, caption);
     }
     // Thin rules between the rows.
     painter.setPen(QColor(200, 200, 200));
-    for (int l = 1; l < lines; ++l) {
-        const int y = int(l * cellHeight * kDpi);
+    for (std::size_t l = 1; l + 1 < lineTops.size(); ++l) {
+        const int y = int(lineTops[l] * kDpi);
         painter.drawLine(0, y, image.width(), y);
     }
     painter.end();

@@ -92,6 +92,7 @@ FrmLayout::FrmLayout(QWidget* parent) : QWidget(parent)
 
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    useDialogKeys(this, cmdExit);
 }
 
 FrmLayout::~FrmLayout() { render::layoutPreview().measureLabelTwips = nullptr; }

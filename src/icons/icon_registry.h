@@ -5,10 +5,10 @@
 // Y = 0.5 from the left edge X = 0, in one colour, and nothing else.
 //
 // The index in icon_index.cpp lists every icon routine the palettes use, in
-// its call shape. A routine that is not written yet stands there without a
-// function; the palettes then show the button's caption as text instead of
-// its picture. Writing an icon means writing its routine and putting its
-// address into its index line: nothing else changes.
+// its call shape, each line with its function. A line without a function
+// (as a test may put in) draws nothing, and the palettes then show the
+// button's caption as text instead of its picture. A new icon means a new
+// routine and its index line: nothing else changes.
 #include <QString>
 #include <QStringList>
 
@@ -41,8 +41,8 @@ struct IconRoutine {
     bool built() const { return Plain || Scaled || Variant; }
 };
 
-// Index lines: plain("DrawTextIcon") while the routine is missing,
-// plain("DrawTextIcon", &DrawTextIcon) once it is written.
+// Index lines: plain("DrawTextIcon", &DrawTextIcon); without the function,
+// plain("DrawTextIcon") names a routine that draws nothing.
 constexpr IconRoutine plain(const char* name, PlainIconRoutine r = nullptr)
 {
     return IconRoutine{name, IconForm::Plain, r, nullptr, nullptr};
@@ -62,7 +62,8 @@ const std::vector<IconRoutine>& iconIndex();
 // The routine of that name, or nullptr when no index line names it.
 const IconRoutine* FindIcon(const QString& name);
 
-// The names of the index whose routines are not written yet, in index order.
+// The names of the index lines that hold no routine, in index order (none
+// in the shipped index).
 QStringList MissingIcons();
 
 // Puts a routine into the index in place of the line of the same name and
@@ -72,8 +73,8 @@ IconRoutine RegisterIcon(const IconRoutine& routine);
 
 // Draws icon `name` as the palettes call it: on obj with X 0, Y 0.5, colour
 // 0 (black) and an empty text, the scaled forms with the two scales and the
-// variant form also with the variant. False, and nothing drawn, when the
-// routine is not written yet. An unknown name raises 5.
+// variant form also with the variant. False, and nothing drawn, when its
+// index line holds no routine. An unknown name raises 5.
 bool DrawButtonIcon(const QString& name, platform::Surface& obj, float scaleX = 1.0f, float scaleY = 1.0f,
                     float iconVariant = 0.0f);
 

@@ -170,6 +170,9 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
     IgnoreErrors([&] {
         // 1.
         form.picGrip->hide();
+        // Where the window system sent no move before the press, the press
+        // snaps its own point; else the last snap point may lie far away.
+        IgnoreErrors([&] { SnapPressPoint(form, X, Y); });
         const CanvasMode mode = canvasMode();
         // 3.-5. Every press but a zoom click holds the button down; the right
         // button opens the popup, except in simulation mode.

@@ -305,6 +305,15 @@ void rubberFigure(FrmVT& form, CanvasMode mode)
 
 }  // namespace
 
+void SnapPressPoint(FrmVT& form, float X, float Y)
+{
+    const CanvasState& c = canvasState();
+    if (X == c.LastMoveX && Y == c.LastMoveY) return;
+    if (!snapsPointer(canvasMode())) return;
+    snap(tool(), X, Y);
+    app::IgnoreErrors([&] { crossHair(form, tool()); });
+}
+
 void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)
 {
     ToolState& t = tool();

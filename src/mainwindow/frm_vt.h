@@ -177,6 +177,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A window restored from maximised keeps inside the screen's work area.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -208,7 +210,6 @@ private:
     QFrame* picDevices1 = nullptr;
     QFrame* picSample = nullptr;
 
-    bool maximised() const;
     void buildControls();
     void buildMenus();
     void appendTrace(const QString& entry, bool endLine = true);

@@ -1,21 +1,24 @@
 // The layout of frmVT in twips: the tool-bar row (PositionControls, once at
 // start-up) and everything that follows the window's size (Form_Resize,
-// whenever the maximised window changes size).
+// whenever the shown window changes size, maximised or not).
 #include "mainwindow/frm_vt.h"
 
 #include "app/error_report.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
-#include "platform/screen.h"
 #include "model/window.h"
 #include "model/scroll_bars.h"
 #include "usersymbols/library_state.h"
 #include "usersymbols/user_buttons.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindowStateChangeEvent>
 
 namespace mainwindow {
 
@@ -30,6 +33,28 @@ double canvasTwipsPerInchX(const CanvasWidget* canvas)
     return scale > 0 ? platform::twips::Width(canvas) / scale : 1440.0;
 }
 
+// The size of a restored window, as a share of the work area each way.
+constexpr int RestoredShareNumerator = 3, RestoredShareDenominator = 4;
+
+// A restored window that does not lie well inside the work area: centred
+// in it at three quarters of its size.
+void keepRestoredInWorkArea(QWidget& w)
+{
+    if (w.windowState() != Qt::WindowNoState) return;
+    const QScreen* s = w.screen();
+    if (!s) return;
+    const QRect work = s->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    if (work.contains(frame) && frame.width() < work.width() && frame.height() < work.height()) return;
+    const QMargins margins(w.geometry().left() - frame.left(), w.geometry().top() - frame.top(),
+                           frame.right() - w.geometry().right(), frame.bottom() - w.geometry().bottom());
+    const QSize size(work.width() * RestoredShareNumerator / RestoredShareDenominator,
+                     work.height() * RestoredShareNumerator / RestoredShareDenominator);
+    QRect restored(QPoint(), size);
+    restored.moveCenter(work.center());
+    w.setGeometry(restored.marginsRemoved(margins));
+}
+
 void placeSymbolButtons(FrmVT& f)
 {
     platform::twips::setLeft(f.cmdSaveSymbol, platform::twips::Width(f.picBottom) - (platform::twips::Width(f.cmdSaveSymbol) + 60));
@@ -38,14 +63,18 @@ void placeSymbolButtons(FrmVT& f)
 
 }  // namespace
 
-// Maximised, or covering the whole screen as a maximised window does where
-// no window manager keeps the maximised state.
-bool FrmVT::maximised() const
+// The start-up gives the maximised window the whole work area, which is also
+// what a window manager gives back on restore: a window that does not lie
+// well inside the work area then comes back centred in it, three quarters
+// of its size, with its title bar in reach. The window manager's own
+// restored geometry may arrive after the state, so the check waits for it.
+void FrmVT::changeEvent(QEvent* event)
 {
-    if (isMaximized()) return true;
-    if (!isVisible()) return false;
-    const platform::ScreenMetrics screen = platform::screenMetrics();
-    return frameGeometry().width() >= screen.WidthPixels && frameGeometry().height() >= screen.HeightPixels;
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMaximized) || windowState() != Qt::WindowNoState) return;
+    QTimer::singleShot(0, this, [this] { keepRestoredInWorkArea(*this); });
 }
 
 void FrmVT::PositionControls()
@@ -69,7 +98,9 @@ void FrmVT::Form_Resize()
 {
     const model::EditState& t = model::editState();
     const model::PageView& page = model::pageView();
-    if (t.DesignSymbolMode || !maximised()) return;
+    // Symbol design mode lays out its own area; a window not shown yet is laid
+    // out when it is.
+    if (t.DesignSymbolMode || !isVisible()) return;
 
     // Each step runs on when one before it fails.
     app::ResumeNext({
@@ -89,7 +120,11 @@ void FrmVT::Form_Resize()
         [&] { platform::twips::setHeight(picFrame, ScaleHeight() - 790); },
         [&] { platform::twips::setWidth(picBottom, platform::twips::Width(picFrame)); },
         [&] {
-            if (platform::twips::ScaleHeight(picFrame) > 0) model::UpdateScrollBars();
+            // What the frame shows of the page, for the bars and the page keys.
+            if (platform::twips::ScaleHeight(picFrame) > 0) {
+                model::MeasureView();
+                model::UpdateScrollBars();
+            }
         },
         [&] {
             platform::twips::move(picVT, 0, 0, static_cast<double>(page.PageWidth) * 1440.0,

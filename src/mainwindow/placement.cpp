@@ -35,7 +35,7 @@ void placeDevice(FrmVT& form, ToolState& t, const symbols::PlacementTarget& targ
     model::EditState& edit = model::editState();
     if (!target.kind) return;
     symbols::DeviceSymbolRoutine routine = symbols::routineForKey(QLatin1String(target.kind->key));
-    if (!routine) return;  // a kind whose routine is not built yet places nothing
+    if (!routine) return;  // a kind key the table does not know places nothing
     std::int16_t rotation = target.rotation;
     if (!target.fixedRotation) {
         rotation = 0;

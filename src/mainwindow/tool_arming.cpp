@@ -147,13 +147,7 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
         // 6. From here each step's failure is passed over.
         using app::IgnoreErrors;
         // 7. The button pressed before looks released again.
-        IgnoreErrors([&] {
-            const std::int16_t previous = t.PreviousButton;
-            if (previous != -1 && isBuiltIn(previous))
-                palette::setPicture((*form.cmdSym)(previous), p.ButtonImages(orientationOf(previous), previous));
-            else if (previous > edit.LastBuiltInButton)
-                palette::setPicture((*form.cmdSym)(previous), usersymbols::library().plainPicture(userSymbolOf(previous)));
-        });
+        IgnoreErrors([&] { ShowButtonReleased(form, t.PreviousButton); });
         // 8. The pointer preview goes; the drawing stays.
         IgnoreErrors([&] { wipeTransientDrawing(form); });
         // 9., 10. The new tool, with no line point given yet.
@@ -203,6 +197,15 @@ void cmdSym_Click(FrmVT& form, std::int16_t Index)
             if (form.picVT) form.picVT->setFocus();
         });
     });
+}
+
+void ShowButtonReleased(FrmVT& form, std::int16_t index)
+{
+    if (isBuiltIn(index))
+        palette::setPicture((*form.cmdSym)(index),
+                            palette::paletteState().ButtonImages(orientationOf(index), index));
+    else if (index > model::editState().LastBuiltInButton)
+        palette::setPicture((*form.cmdSym)(index), usersymbols::library().plainPicture(userSymbolOf(index)));
 }
 
 void RoutePaletteClicks(FrmVT& form)

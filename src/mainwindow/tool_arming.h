@@ -17,6 +17,10 @@ QString ArmedPrompt(const QString& name, const QString& tag);
 
 void cmdSym_Click(FrmVT& form, std::int16_t Index);
 
+// Gives palette button `index` its plain picture: a built-in button that of
+// its chosen variant, a user button that of its symbol; -1 (none) is left.
+void ShowButtonReleased(FrmVT& form, std::int16_t index);
+
 // Routes the clicks of every palette button loaded so far to cmdSym_Click.
 void RoutePaletteClicks(FrmVT& form);
 

@@ -3,6 +3,7 @@
 
 #include "app/error_report.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/tool_arming.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/user_button_order.h"
 #include "platform/twips_geometry.h"
@@ -156,12 +157,7 @@ void cmdMoreSym_Click(FrmVT& form, std::int16_t Index)
         palette::setPicture((*form.cmdSym)(b), p.ButtonImagesSelected(v, b));
         edit.SelectedButton = b;
         s.picMoreSym->hide();
-        const std::int16_t previous = t.PreviousButton;
-        if (previous != -1 && previous != b && previous <= edit.LastBuiltInButton)
-            app::IgnoreErrors([&] {
-                palette::setPicture((*form.cmdSym)(previous),
-                                    p.ButtonImages(edit.SymbolOrientation.at(static_cast<std::size_t>(previous)), previous));
-            });
+        if (t.PreviousButton != b) app::IgnoreErrors([&] { ShowButtonReleased(form, t.PreviousButton); });
         t.PreviousButton = b;
     });
 }

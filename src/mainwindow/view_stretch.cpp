@@ -107,9 +107,7 @@ void picFrame_MouseMove(FrmVT& form, int, int, float X, float)
     width = std::clamp(width, MinimumStretchFrameWidth, std::max(room, MinimumStretchFrameWidth));
     platform::twips::setWidth(form.picFrame, width);
     model::window().setCanvasWidth(static_cast<float>(width) - StripWidth);
-    model::PageView& view = model::pageView();
-    view.ViewWidth = static_cast<float>(platform::twips::ScaleWidth(form.picFrame)) / 1440.0f / view.ZoomFactor;
-    view.ViewHeight = static_cast<float>(platform::twips::ScaleHeight(form.picFrame)) / 1440.0f / view.ZoomFactor;
+    model::MeasureView();
 }
 
 void picFrame_MouseUp(FrmVT& form, int, int, float, float)

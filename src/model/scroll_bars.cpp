@@ -66,6 +66,14 @@ QString currentScaleText()
     return QStringLiteral("Current Scale = ") + platform::SingleToText(rounded) + QLatin1Char('%');
 }
 
+void MeasureView()
+{
+    PageView& view = pageView();
+    const Window& canvas = window();
+    view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / view.ZoomFactor;
+    view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / view.ZoomFactor;
+}
+
 void UpdateScrollBars()
 {
     EditState& t = editState();

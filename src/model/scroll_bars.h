@@ -24,6 +24,10 @@ void ScrollBarChanged(ScrollBar which);
 // scroll values the last zoom computed.
 void UpdateScrollBars();
 
+// ViewWidth and ViewHeight: the page frame's inner size in page inches at the
+// current zoom, what the frame shows of the page.
+void MeasureView();
+
 // "Current Scale = 156.25%": the zoom as the status line shows it.
 QString currentScaleText();
 

@@ -13,7 +13,8 @@ class Surface;
 
 namespace palette {
 
-// False, and nothing drawn, when the kind's routine is not written yet.
+// False, and nothing drawn, for a kind key the device-kind table does not
+// know.
 bool DrawDevicePicture(const QString& kindKey, platform::Surface& surface, float x, float y, float scaleX,
                        float scaleY, std::int16_t rotation);
 

@@ -79,12 +79,13 @@ bool EntryShown(const PaletteEntry& entry);
 void FillBuiltInLibrary(const PaletteLibrary& library, platform::ControlArray<QPushButton>& cmdSym,
                         platform::ImageSurface& picTestSymbol);
 
-// Draws one picture source on the surface; false when its routine is not
-// written yet (the surface is then left as it was).
+// Draws one picture source on the surface; false when no routine draws it
+// (a kind key the device-kind table does not know, or an icon line that
+// holds no routine), and the surface is then left as it was.
 bool DrawPictureSource(const PictureSource& source, platform::ImageSurface& surface);
 
 // Draws the caption as small text in the unit box: the picture of a button
-// whose routine is not written yet. A variant above 0 adds " V" and its
+// whose picture source no routine draws. A variant above 0 adds " V" and its
 // number, so that the variant strip tells them apart.
 void DrawCaptionPicture(const QString& caption, int variant, platform::ImageSurface& surface);
 

@@ -59,7 +59,7 @@ void DrawCurrentSymbol()
             float start = c.CurrentArcStart, end = c.CurrentArcEnd;
             InsertArc(*canvas, X, Y, radius, mode, colour, text, start, end, aspect);
         } else if (symbols::kindByKey(key)) {
-            // A device kind; a kind whose routine is not built yet shows nothing.
+            // A device kind of the table, drawn by its routine.
             if (auto routine = symbols::routineForKey(key)) {
                 float sx = c.CurrentScaleX, sy = c.CurrentScaleY;
                 std::int16_t rotation = c.CurrentRotation, flag = c.CurrentFlag;

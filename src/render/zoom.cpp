@@ -29,8 +29,7 @@ void beginZoom()
     model::Window& canvas = model::window();
     const float left = canvas.scaleLeft();
     const float top = canvas.scaleTop();
-    view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / view.ZoomFactor;
-    view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / view.ZoomFactor;
+    model::MeasureView();
     if (view.ZoomFactor == 1.0f) {
         view.ZoomAnchorRatioY = (view.ZoomPointY - top) / view.ViewHeight;
         view.ZoomAnchorRatioX = (view.ZoomPointX - left) / view.ViewWidth;

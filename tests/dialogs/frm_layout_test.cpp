@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -140,21 +141,29 @@ TEST_F(LayoutDialog, ApplyWithTenByFourteenLandscapeMakesTheCanvasFourteenWide)
     EXPECT_EQ(model::pageView().PageHeight, 10.0f);
 }
 
-TEST_F(LayoutDialog, ExitLeavesThePageAndTheNextOpeningShowsItAgain)
+// Exit, and Escape as in the other dialogs, close it and change nothing.
+TEST_F(LayoutDialog, ExitOrEscapeLeavesThePageAndTheNextOpeningShowsItAgain)
 {
-    testsupport::FakeWindow canvas;
-    FrmLayout& f = open();
-    f.optSize[7]->click();
-    f.optOrient[1]->click();
-    f.cmdExit->click();
-    settle();
-    EXPECT_EQ(dialogs::frmLayout(), nullptr);
-    EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Portrait"));
-    EXPECT_EQ(canvas.redrawCount(), 0);
-    FrmLayout& again = open();
-    EXPECT_TRUE(again.optSize[1]->isChecked());
-    EXPECT_TRUE(again.optOrient[0]->isChecked());
-    EXPECT_EQ(model::pageView().PendingLayout, QStringLiteral("8.5x11Portrait"));
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Exit");
+        testsupport::FakeWindow canvas;
+        FrmLayout& f = open();
+        f.activateWindow();
+        f.optSize[7]->click();
+        f.optOrient[1]->click();
+        if (escape) QTest::keyClick(f.optOrient[1], Qt::Key_Escape);
+        else f.cmdExit->click();
+        settle();
+        EXPECT_EQ(dialogs::frmLayout(), nullptr);
+        EXPECT_EQ(model::pageView().PageLayout, QStringLiteral("8.5x11Portrait"));
+        EXPECT_EQ(canvas.redrawCount(), 0);
+        FrmLayout& again = open();
+        EXPECT_TRUE(again.optSize[1]->isChecked());
+        EXPECT_TRUE(again.optOrient[0]->isChecked());
+        EXPECT_EQ(model::pageView().PendingLayout, QStringLiteral("8.5x11Portrait"));
+        delete dialogs::frmLayout();
+        settle();
+    }
 }
 
 TEST_F(LayoutDialog, AnUnknownLayoutOpensOnTheLastKnownOptions)

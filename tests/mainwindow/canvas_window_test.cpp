@@ -45,6 +45,36 @@ TEST_F(CanvasWindowTest, AContactLandsOnTheSnapPointWithItsLabelAndOneSnapshot)
     EXPECT_EQ(model::editState().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
 }
 
+// A press snaps its own point when no move reached it first, as the window
+// system may send none after the pointer comes from the palette.
+TEST_F(CanvasWindowTest, APressWithoutAMoveBeforeItPlacesAtItsOwnSnapPoint)
+{
+    struct Case {
+        const char* what;
+        QPointF moveTo;  // (-1, -1): no move before the press
+        QPointF pressAt;
+        QPointF placed;
+    } cases[] = {
+        {"no move at all", {-1, -1}, {3.02, 2.04}, {3, 2}},
+        {"the last move elsewhere", {1, 1}, {3.02, 2.04}, {3, 2}},
+        {"the last move between snap points", {1.1, 1.1}, {4.24, 5.01}, {4.25, 5.0}},
+        {"a move to the press's own point", {6.03, 4.01}, {6.03, 4.01}, {6, 4}},
+    };
+    arm(QStringLiteral("Normally Open Contact"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = d().DeviceCount;
+        if (c.moveTo.x() >= 0) move(float(c.moveTo.x()), float(c.moveTo.y()));
+        press(float(c.pressAt.x()), float(c.pressAt.y()));
+        release(float(c.pressAt.x()), float(c.pressAt.y()));
+        ASSERT_EQ(d().DeviceCount, before + 1);
+        EXPECT_FLOAT_EQ(d().DeviceX[static_cast<std::size_t>(before)], float(c.placed.x()));
+        EXPECT_FLOAT_EQ(d().DeviceY[static_cast<std::size_t>(before)], float(c.placed.y()));
+    }
+    // The press shows the cross-hair of its snap point, as a move does.
+    EXPECT_TRUE(form->LineV->isVisibleTo(form->picVT));
+}
+
 TEST_F(CanvasWindowTest, AClickOutsideThePagePlacesNothingAndSaysWhy)
 {
     arm(QStringLiteral("Normally Open Contact"));

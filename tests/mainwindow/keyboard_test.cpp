@@ -5,6 +5,7 @@
 #include "mainwindow/canvas_mode.h"
 #include "model/page_view.h"
 #include "model/window.h"
+#include "platform/twips_geometry.h"
 #include "render/zoom.h"
 #include "support/scripted_prompts.h"
 
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -37,7 +39,39 @@ protected:
         QTest::keyClick(target, k, m);
     }
     static model::EditState& edit() { return model::editState(); }
+    // What the page frame shows of the page, in inches, measured on the frame.
+    double frameInches() const { return platform::twips::ScaleHeight(form->picFrame) / 1440.0; }
+    // The scroll value that shows the page's last inch at the frame's foot.
+    int bottomOfPage() const { return qRound((11.0 - frameInches()) * 100.0); }
+    int scrollValue() const { return model::window().bar(model::ScrollBar::Vertical).Value; }
 };
+
+// Page Down right after start-up steps by what the frame really shows, at
+// the maximised size and at a smaller one, and never passes the page's end.
+TEST_F(KeyboardTest, PageDownAtStartUpStepsByTheFramesRealHeight)
+{
+    ASSERT_LT(frameInches(), 11.0);
+    ASSERT_GT(2 * frameInches(), 11.0);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(scrollValue(), bottomOfPage());
+    EXPECT_EQ(scrollValue(), form->VScroll1->maximum());
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(scrollValue(), bottomOfPage());
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(scrollValue(), 0);
+
+    // A window a little over five inches of page high: two steps to the end.
+    form->showNormal();
+    form->resize(1000, 560);
+    settle();
+    form->picVT->setFocus();
+    ASSERT_LT(2 * frameInches(), 11.0);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(scrollValue(), qRound(frameInches() * 100.0));
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(scrollValue(), bottomOfPage());
+    EXPECT_EQ(scrollValue(), form->VScroll1->maximum());
+}
 
 TEST_F(KeyboardTest, EveryRowOfTheKeyTable)
 {
@@ -52,11 +86,7 @@ TEST_F(KeyboardTest, EveryRowOfTheKeyTable)
         {"Esc resets", [&] { arm(QStringLiteral("Normally Open Contact")); }, Qt::Key_Escape, Qt::ShiftModifier,
          [] { EXPECT_EQ(edit().SelectedButton, -1); }},
         {"Page Down goes to the bottom of the page", [] {}, Qt::Key_PageDown, Qt::NoModifier,
-         [] {
-             const model::PageView& p = model::pageView();
-             EXPECT_EQ(model::window().bar(model::ScrollBar::Vertical).Value,
-                       qRound((p.PageHeight - p.ViewHeight) * 100.0f));
-         }},
+         [&] { EXPECT_EQ(model::window().bar(model::ScrollBar::Vertical).Value, bottomOfPage()); }},
         {"Page Up goes to the top", [] {}, Qt::Key_PageUp, Qt::ControlModifier,
          [] { EXPECT_EQ(model::window().bar(model::ScrollBar::Vertical).Value, 0); }},
         {"Ctrl+Left halves the snap", [] { edit().SnapValue = 0.25f; }, Qt::Key_Left, Qt::ControlModifier,

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 
 using mainwindow::FrmVTTestAccess;
@@ -22,7 +23,7 @@ using namespace platform::twips;
 
 class LayoutTest : public testsupport::FormTest {
 protected:
-    // The layout of a maximised window of the given inner size in twips.
+    // The layout of the window at its inner size in twips.
     void expectLayout(FrmVT& f)
     {
         const double inner = f.ScaleHeight();
@@ -167,24 +168,51 @@ TEST_F(LayoutTest, NothingOfTheCanvasShowsWhereTheTwoBarsMeet)
               QStringLiteral("ScrollCorner"));
 }
 
-TEST_F(LayoutTest, NoLayoutUnlessMaximisedOrInDesignMode)
+TEST_F(LayoutTest, SymbolDesignModeKeepsItsOwnLayout)
 {
     FrmVT& f = load();
     model::editState().DesignSymbolMode = mainwindow::True;
     setWidth(f.picFrame, 500);
     f.Form_Resize();
     EXPECT_EQ(Width(f.picFrame), 500);
-
-    model::editState().DesignSymbolMode = mainwindow::False;
-    f.showNormal();
-    f.resize(800, 600);
-    settle();
-    setWidth(f.picFrame, 500);
-    f.Form_Resize();
-    EXPECT_EQ(Width(f.picFrame), 500);
 }
 
-TEST_F(LayoutTest, TheGridIsDrawnByTheFirstMaximisedLayoutOnly)
+// Restored from maximised, the window comes back inside the work area with
+// its title bar in reach, and it and every smaller size are laid out as the
+// maximised window is: the status line, Design Symbol, Save Symbol and the
+// whole scroll bar stay in the window.
+TEST_F(LayoutTest, ARestoredOrSmallerWindowIsLaidOutAsTheMaximisedOne)
+{
+    FrmVT& f = load();
+    const QRect work = f.screen()->availableGeometry();
+    f.showNormal();
+    settle();
+    const QRect frame = f.frameGeometry();
+    EXPECT_TRUE(work.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_LT(frame.width(), work.width());
+    EXPECT_LT(frame.height(), work.height());
+    const auto inWindow = [&](const QWidget* w) {
+        const QRect r(w->mapTo(f.client(), QPoint(0, 0)), w->size());
+        return f.client()->rect().contains(r);
+    };
+    for (const QSize size : {QSize(), QSize(1000, 560)}) {
+        SCOPED_TRACE(size.height());
+        if (size.isValid()) {
+            f.resize(size);
+            settle();
+        }
+        expectLayout(f);
+        for (const QWidget* w : {static_cast<QWidget*>(f.picBottom), static_cast<QWidget*>(f.lblMessage),
+                                 static_cast<QWidget*>(f.cmdDesignSymbol), static_cast<QWidget*>(f.cmdSaveSymbol),
+                                 static_cast<QWidget*>(f.VScroll1)})
+            EXPECT_TRUE(w->isVisible() && inWindow(w)) << w->objectName().toStdString();
+        // The bar reaches the page's end and no further.
+        const BarReach v = reach(f, true);
+        EXPECT_NEAR(v.scrolls + v.shows, 11.0, 0.01);
+    }
+}
+
+TEST_F(LayoutTest, TheGridIsDrawnByTheFirstLayoutOnly)
 {
     FrmVT& f = load();
     EXPECT_EQ(FrmVTTestAccess::FirstLayoutDone(f), -1);

@@ -4,6 +4,7 @@
 #include "mainwindow/canvas_fixture.h"
 
 #include "app/folders.h"
+#include "mainwindow/variant_strip.h"
 #include "model/edit_state.h"
 #include "palette/device_buttons.h"
 #include "palette/palette_state.h"
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,25 @@ TEST_F(UserSymbolButtons, AClickPlacesTheSymbolAsOneUndoStep)
     // Another button gives the first its plain picture back.
     button(94)->click();
     EXPECT_EQ(palette::Picture(button(93)).pixelColor(5, 5), QColor(Qt::lightGray));
+}
+
+// A variant chosen on a built-in button's strip releases a pressed user
+// button, and the reset leaves it released.
+TEST_F(UserSymbolButtons, AVariantChoiceReleasesAPressedUserButton)
+{
+    button(93)->click();
+    ASSERT_EQ(palette::Picture(button(93)).pixelColor(5, 5), QColor(Qt::cyan));
+    const int cap = indexOf(QStringLiteral("Capacitor"));
+    // In the middle of the button, where the strip opens unasked.
+    mainwindow::cmdSym_MouseMove(*form, static_cast<std::int16_t>(cap), 0, 0, 200, 200);
+    ASSERT_TRUE(mainwindow::variantStrip(*form).picMoreSym->isVisible());
+    (*mainwindow::variantStrip(*form).cmdMoreSym)(1)->click();
+    EXPECT_EQ(model::editState().SelectedButton, cap);
+    EXPECT_EQ(palette::Picture(button(93)).pixelColor(5, 5), QColor(Qt::lightGray));
+    EXPECT_EQ(palette::Picture(button(cap)), palette::paletteState().ButtonImagesSelected(1, cap));
+    QTest::keyClick(form->picVT, Qt::Key_Escape);
+    EXPECT_EQ(palette::Picture(button(93)).pixelColor(5, 5), QColor(Qt::lightGray));
+    EXPECT_EQ(palette::Picture(button(cap)), palette::paletteState().ButtonImages(1, cap));
 }
 
 // A symbol named like a built-in tool or device still arms itself: the
