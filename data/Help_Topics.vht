@@ -8,7 +8,7 @@ The window opens maximised with an empty drawing named Untitled on an 8.5 x 11 i
 If another copy of the program is already running, it says so as it starts.
 
 þThe Program WindowÀ
-ÀFrom top to bottom the window holds the menu bar (File, Layout, Libraries, Edit, Options, User Mode, Admin and Help), the tool bar, the palette of symbol buttons on the left beside the page frame with the canvas, the buttons of your user symbols to the right of the page, and the black status line at the foot.
+ÀFrom top to bottom the window holds the menu bar (File, Layout, Libraries, Edit, Options, User Mode, Admin and Help; Insert and Manage join them once a circuit simulation has ended), the tool bar, the palette of symbol buttons on the left beside the page frame with the canvas, the buttons of your user symbols to the right of the page, and the black status line at the foot.
 
 The tool bar holds the RESET button, the colour button with the box that shows the drawing colour, the snap button, the coordinates of the pointer, the zoom buttons and the symbol scale.
 
@@ -48,7 +48,9 @@ Many devices are placed with a label (see Device Labels). Edit > Drawing Attribu
 þDevice LabelsÄ
 ÄWith Options > Attach Labels for Popular Devices checked (the default), placing a popular device, such as a contact or a coil, also places a text label next to it. The status line then asks you to type a name for the device: type it into the text box (for example CR1) and press Enter.
 
-Options > Auto-Increment Label Caption and Separate Symbol Name from Number change how these labels are named as you place devices.
+Options > Separate Symbol Name from Number puts a space after the name of a device's label as it is placed, so that the number you type stands apart from the name.
+
+Options > Auto-Increment Label Caption does not number devices or their labels. It numbers the texts of the Text tool (see Text Labels). While it is checked, the name you type for a device just placed does not reach its label, which keeps the name it was placed with, and typing does not change a label you click either; uncheck the option to name devices, or use Edit > Text Attributes > Text Properties.
 
 A label is an ordinary text label of the drawing: it is saved, printed, selected, moved and deleted like any other text (see Text Labels).
 
@@ -58,6 +60,8 @@ A label is an ordinary text label of the drawing: it is saved, printed, selected
 Type the text into the text box, then click on the canvas to place it, or press Enter to place it where the pointer stands. You may edit the text before or after choosing the place. Press RESET when you have finished.
 
 New labels use the default label font. An empty text is placed as "Type New Text".
+
+With Options > Auto-Increment Label Caption checked, every text placed with a click steps on in the text box, ready for the next click: a number goes up by one (7 becomes 8, 2.5 becomes 3) and a single letter becomes the next one (B becomes C, y becomes z; Z and z stay); any other text stays as it is. A text placed with Enter does not step on. While the option is checked, typing does not change a label that is already placed.
 
 With no tool armed, click a label to select it (click again to deselect it). When it is the only selected label, its text appears in the text box, where you can change it. Drag a label to move it; every selected label moves with it, as one undo step. A right click on a label opens the Text Attributes menu.
 
@@ -211,7 +215,8 @@ A user library is the file "<name>.lib" in the data folder, listing its symbols,
 
 Edit Snap (F2) - change the snap.
 Show Grid, Enable Thick Symbols and Enable Black Background - change the canvas at once.
-Attach Labels for Popular Devices, Auto-Increment Label Caption and Separate Symbol Name from Number - change how device labels are placed.
+Attach Labels for Popular Devices and Separate Symbol Name from Number - change how device labels are placed.
+Auto-Increment Label Caption - numbers the texts of the Text tool; while it is checked, typed names do not reach device labels (see Device Labels).
 Enable Color Change for Labels - new labels take the drawing colour.
 Change Selection Color - the next colour chosen becomes the selection colour.
 Printer Options - the printer and the print line weight.
@@ -293,7 +298,9 @@ A tool armed before the switch stays armed if its button keeps its caption, as t
 þInserted Pictureså
 åA drawing can hold pictures beside its symbols and lines. They are kept in a folder named after the drawing, beside it; a picture that cannot be found is reported when the drawing opens.
 
-Insert > Picture File (Ctrl+I) opens the file dialog on the pictures of a folder (bitmaps, icons, metafiles, JPEG and GIF images); the one you choose is placed at the top left of the part of the page in view. The Insert menu appears once a simulation has ended.
+Insert > Picture File (Ctrl+I) opens the file dialog on the pictures of a folder (bitmaps, icons, metafiles, JPEG and GIF images); the one you choose is placed at the top left of the part of the page in view.
+
+The Insert menu is not in the menu bar when the program starts, and Ctrl+I does nothing until it is. To bring it there, run any circuit of User Mode > Circuit Simulation and end it with User Mode > Normal (Drawing): from then on Insert stays in the menu bar, except while a simulation runs. The drawing you had open is replaced by the simulation, so save it first and open it again afterwards.
 
 With no tool armed, click a picture to select it and click it again to deselect it. Drag it to move it. When you release it, the picture is also saved as "TempImage(n)" in your "Drawings" folder; if that fails you are told, and the picture keeps its new place.
 
@@ -306,7 +313,7 @@ The palette, the tool bar and every menu but User Mode and Help make way for the
 
 Over a push button the pointer becomes a hand; press and release the button to see what the circuit does. The timer T1 runs out after 5 seconds. "View Voltage" and "View Current" switch between the two views.
 
-User Mode > Normal (Drawing) brings the window back as it was. The last picture of the simulation stays on the canvas as an untitled drawing, which you may save under a name of your own.
+User Mode > Normal (Drawing) brings the window back, with the Insert and Manage menus added to the menu bar. The last picture of the simulation stays on the canvas as an untitled drawing, which you may save under a name of your own.
 
 þThe Help and Admin Menusç
 çHelp > Contents (F1) opens this help. Display Software Version shows the version of the program. Online Video Tutorials and Software Updates ask whether you are connected and then open their web page; Email a Comment opens a new mail in your mail program. Their addresses are settings of the installation, in "Voltrane.ini" beside the program; a command whose address is not set says so instead.

@@ -368,7 +368,6 @@ public:
             if (on) l->raise();
         });
     }
-    bool isMenuVisible(const QString& name) const override { return form_.mnu(name)->isVisible(); }
     void setMenuVisible(const QString& name, bool on) override { form_.mnu(name)->setVisible(on); }
     void setToolBarVisible(bool on) override { form_.picTop->setVisible(on); }
     void setSimulationPanelVisible(bool on) override

@@ -20,6 +20,14 @@ QString UndoSnapshot::text() const
     return out;
 }
 
+bool UndoSnapshot::sameText(const UndoSnapshot& other) const
+{
+    if (size() != other.size()) return false;
+    if (joined_ && other.joined_ && devices_.size() == other.devices_.size())
+        return devices_ == other.devices_ && labels_ == other.labels_;
+    return text() == other.text();
+}
+
 Drawing::Drawing()
 {
     resizeDeviceLists(1);

@@ -60,8 +60,13 @@ public:
     {
     }
     QString text() const;
+    // Whether both snapshots hold the same text; for two snapshots of one
+    // drawing whose sections kept their lengths, only those are compared.
+    bool sameText(const UndoSnapshot& other) const;
 
 private:
+    qsizetype size() const { return joined_ ? devices_.size() + 4 + labels_.size() : devices_.size(); }
+
     SectionText devices_;
     SectionText labels_;
     bool joined_ = false;

@@ -39,7 +39,10 @@ void RestoreUndoState()
         [&] { ParseDeviceStrings(d); },
         [&] { ParseLabelStrings(d); },
         [&] {
-            // Control 0 stays loaded; with no label left it must not show the last caption.
+            // The label controls follow the restored labels exactly: the
+            // reader leaves them alone when the label section is empty, and
+            // control 0, which stays loaded, must not show the last caption.
+            fitLabelControls(d.LabelCount);
             if (d.LabelCount == 0) window().setLabelVisible(0, false);
         },
         [&] { window().setStatus(QStringLiteral("Action has been undone.")); },

@@ -5,7 +5,8 @@
 namespace model {
 
 // Stores a snapshot of the current section texts after the newest one,
-// dropping the oldest when the ring is full. Never fails towards its caller.
+// dropping the oldest when the ring is full; a snapshot the same as the
+// newest is not stored again. Never fails towards its caller.
 void PushUndoState();
 void PushUndoState(Drawing& d);
 

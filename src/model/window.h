@@ -205,7 +205,6 @@ public:
     // Timer1 (none before the window exists), and the black-background, grid
     // and thick-symbol options applied again in that order.
     virtual void setSimulationLegendVisible(bool on) {}
-    virtual bool isMenuVisible(const QString& name) const { return false; }
     virtual void setMenuVisible(const QString& name, bool on) {}
     virtual void setToolBarVisible(bool on) {}
     virtual void setSimulationPanelVisible(bool on) {}

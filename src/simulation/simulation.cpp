@@ -5,6 +5,7 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/edit_state.h"
+#include "model/file_state.h"
 #include "model/window.h"
 #include "platform/numbers.h"
 #include "platform/runtime_error.h"
@@ -95,13 +96,23 @@ void switchRelay(bool on)
     if (platform::Timer* relay = model::window().relayTimer()) relay->setEnabled(on);
 }
 
-// The common last act of every step: the frame opened as a drawing.
+// The common last act of every step: the frame opened as a drawing. A frame
+// is not a drawing of the user's: a template waiting for the next drawing
+// opened is not merged into it and keeps waiting.
 void openFrame(const QString& frame)
 {
     model::Drawing& d = model::drawing();
+    model::FileState& files = model::fileState();
     d.CurrentFile = simulation().SimulationPrefix + frame;
     d.OpenPending = True;
+    const model::FileState waiting = files;
+    files.TemplateLoaded = false;
     model::OpenDrawing();
+    if (waiting.TemplateLoaded) {
+        files.TemplateLoaded = true;
+        files.TemplateDevices = waiting.TemplateDevices;
+        files.TemplateLabels = waiting.TemplateLabels;
+    }
 }
 
 const Step* findStep(const Step* first, const Step* last)
@@ -160,15 +171,9 @@ void StartSimulation(std::int16_t demo)
     switchRelay(false);
     const bool restart = edit.SimulationMode != 0;
 
-    // 2.-3. The legend; the menus, remembering which were shown (a restart
-    // keeps what the first start remembered).
+    // 2.-3. The legend; the menus.
     w.setSimulationLegendVisible(true);
-    if (!restart) s.MenusHidden.clear();
-    for (const char* menu : HiddenMenus) {
-        const QString name = QLatin1String(menu);
-        if (!restart && w.isMenuVisible(name)) s.MenusHidden << name;
-        w.setMenuVisible(name, false);
-    }
+    for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), false);
     // 4.-5.
     edit.SimulationMode = True;
     s.SimulationView = QStringLiteral("Voltage");
@@ -200,12 +205,14 @@ void EndSimulation()
     // 2.
     if (edit.SimulationMode != 0) {
         edit.SimulationMode = False;
-        for (const QString& menu : std::as_const(s.MenusHidden)) w.setMenuVisible(menu, true);
+        // All eight menus come back, Insert and Manage too, which the window
+        // keeps out of the menu bar until then: ending a simulation is the
+        // way to Insert > Picture File.
+        for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), true);
         w.setSimulationPanelVisible(false);
         w.setToolBarVisible(true);
         w.setSimulationLegendVisible(false);
         for (int i : s.ButtonsHidden) w.setPaletteButtonVisible(i, true);
-        s.MenusHidden.clear();
         s.ButtonsHidden.clear();
         w.setCanvasHandPointer(false);
         // The last frame stays as a drawing of no name: a Save goes to Save

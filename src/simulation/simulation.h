@@ -9,7 +9,6 @@
 // While the mode is on (model::EditState::SimulationMode) the canvas takes
 // no drawing input: its pointer moves, presses and releases come here.
 #include <QString>
-#include <QStringList>
 
 #include <cstdint>
 #include <vector>
@@ -24,9 +23,8 @@ struct Simulation {
     QString SimulationState;          // "", "2ON", "TimerExpired" or "TimerOn"
     std::int32_t SimulationPeriod = 5000;  // the timing relay's period, milliseconds
 
-    // What the start hid, for the end to show again: the top-level menus
-    // and the palette buttons that were visible.
-    QStringList MenusHidden;
+    // What the start hid, for the end to show again: the palette buttons
+    // that were visible.
     std::vector<int> ButtonsHidden;
 };
 

@@ -2,6 +2,7 @@
 // selected and dragged by its control, its "TempImage(" file, and labels
 // clicked, dragged and opened for editing.
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "app/folders.h"
 #include "dialogs/file_lists.h"
 #include "dialogs/frm_file.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -89,7 +89,7 @@ TEST_F(CanvasControlsTest, APictureIsSelectedByAPressAndDraggedWithItsFile)
     EXPECT_NEAR(d().Pictures[0].X, 1.5f, 1e-4);
 }
 
-// Insert > Picture File (shown once a simulation has ended) opens the file
+// Insert > Picture File (in the menu bar once a simulation has ended) opens the file
 // dialog afresh in its picture mode, even over a dialog opened to open a
 // drawing, and the chosen picture lands on the canvas.
 TEST_F(CanvasControlsTest, InsertPictureFileOpensTheDialogForPicturesAndPlacesTheChoice)
@@ -106,12 +106,7 @@ TEST_F(CanvasControlsTest, InsertPictureFileOpensTheDialogForPicturesAndPlacesTh
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(s.FileDialogMode, 5);
     EXPECT_EQ(s.DialogPattern, QStringLiteral("*.bmp;*.ico;*.wmf;*.jpg;*.jpeg;*.gif"));
-    const QList<QListWidgetItem*> items = f->FileList1->findItems(QStringLiteral("Logo.bmp"), Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1);
-    const QPoint at = f->FileList1->visualItemRect(items.first()).center();
-    QTest::mouseClick(f->FileList1->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseClick(f->cmdOpenOK, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::chooseInFileDialog(QStringLiteral("Logo.bmp"));
     ASSERT_EQ(d().PictureCount, 1);
     EXPECT_EQ(d().Pictures[0].FileName, QStringLiteral("Logo.bmp"));
     EXPECT_FALSE((*form->img)(0)->isHidden());

@@ -83,8 +83,32 @@ TEST_F(CanvasPanelsTest, EnterOnALabelEditStoresItAndMarksTheDrawingChanged)
     QTest::keyClick(form->txtEdit, Qt::Key_Return);
     EXPECT_EQ(d().LabelCaption[0], QStringLiteral("CR12"));
     EXPECT_EQ(d().DrawingChanged, -1);
-    EXPECT_EQ(d().UndoTop, undo + 2);  // the device just placed keeps its tool: two snapshots
+    // The device just placed keeps its tool; the label's colour step takes
+    // no second snapshot of the same drawing.
+    EXPECT_EQ(d().UndoTop, undo + 1);
     EXPECT_EQ(model::editState().SelectedButton, indexOf(QStringLiteral("Normally Open Contact")));
+}
+
+// The first Undo after a device is named takes the name back, the next one
+// the device.
+TEST_F(CanvasPanelsTest, EachUndoAfterNamingADeviceShowsAChange)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(2.0f, 2.0f);
+    ASSERT_EQ(d().LabelCount, 1);
+    const QString placed = d().LabelCaption[0];
+    QTest::keyClicks(form->txtEdit, QStringLiteral("7"));
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    ASSERT_EQ(d().LabelCaption[0], placed + QStringLiteral("7"));
+    form->cmdReset->click();
+
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    ASSERT_EQ(d().LabelCount, 1);
+    EXPECT_EQ(d().LabelCaption[0], placed);
+    EXPECT_EQ((*form->lbl)(0)->text(), placed);
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_EQ(d().DeviceCount, 0);
+    EXPECT_EQ(d().LabelCount, 0);
 }
 
 TEST_F(CanvasPanelsTest, TypingWithNoLabelToEditChangesNothing)

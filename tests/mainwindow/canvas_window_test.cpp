@@ -336,6 +336,46 @@ TEST_F(CanvasWindowTest, NoLabelControlShowsOnceTheLastLabelIsDeletedOrUndone)
     EXPECT_FALSE((*form->lbl)(0)->isVisible());
 }
 
+// Undo and redo bring the label controls exactly into step with the labels
+// they restore; none is left showing a label that is gone, not even after a
+// zoom redraws the canvas.
+TEST_F(CanvasWindowTest, RedoOfADeletionLeavesNoLabelOnTheCanvas)
+{
+    const auto shownLabels = [this] {
+        int shown = 0;
+        form->lbl->forEach([&](int, QLabel* l) { shown += l->isVisible() ? 1 : 0; });
+        return shown;
+    };
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(1.0f, 1.0f);
+    clickAt(2.0f, 2.0f);
+    clickAt(3.0f, 3.0f);
+    form->cmdReset->click();
+    ASSERT_EQ(d().LabelCount, 3);
+    ASSERT_EQ(shownLabels(), 3);
+
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    form->mnu(QStringLiteral("mnuEditDelete"))->trigger();
+    ASSERT_EQ(d().LabelCount, 0);
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    ASSERT_EQ(d().LabelCount, 3);
+    EXPECT_EQ(shownLabels(), 3);
+    form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
+    EXPECT_EQ(d().LabelCount, 0);
+    EXPECT_EQ(form->lbl->count(), 1);
+    EXPECT_EQ(shownLabels(), 0);
+    mainwindow::mnuEditZoomIn_Click(*form);
+    form->cmdReset->click();
+    EXPECT_EQ(shownLabels(), 0);
+
+    // Back through the deletion to two devices: two controls, two labels.
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    ASSERT_EQ(d().LabelCount, 2);
+    EXPECT_EQ(form->lbl->count(), 2);
+    EXPECT_EQ(shownLabels(), 2);
+}
+
 TEST_F(CanvasWindowTest, FiftyMouseMovesRecordNothing)
 {
     arm(QStringLiteral("Normally Open Contact"));

@@ -200,7 +200,7 @@ TEST_F(KeyboardTest, FiftySnapHalvingsAndDoublingsLeaveTheCanvasResponsive)
     EXPECT_TRUE(std::isfinite(edit().SnapValue));
 }
 
-TEST_F(KeyboardTest, NudgesTakeOneSnapshotEachAndTheResetOneMore)
+TEST_F(KeyboardTest, NudgesTakeASnapshotOfTheStateBeforeEachAndTheResetOneMore)
 {
     // A horizontal line, a slanted line, a square and a contact, all selected.
     arm(QStringLiteral("Line"));
@@ -227,7 +227,9 @@ TEST_F(KeyboardTest, NudgesTakeOneSnapshotEachAndTheResetOneMore)
     EXPECT_FLOAT_EQ(d().DeviceY2[0], 1.0f);
     EXPECT_FLOAT_EQ(d().DeviceY2[2], 1.75f);
     EXPECT_FLOAT_EQ(d().DeviceY2[1], 4.0f);  // slanted: never with a plain arrow
-    EXPECT_EQ(d().UndoTop, undo + 1);
+    // Each nudge stores the drawing as it was before it: for the first one
+    // that is the newest snapshot already.
+    EXPECT_EQ(d().UndoTop, undo);
     // A plain Right stretches the horizontal line.
     key(Qt::Key_Right);
     EXPECT_FLOAT_EQ(d().DeviceX2[0], 2.25f);
@@ -237,11 +239,11 @@ TEST_F(KeyboardTest, NudgesTakeOneSnapshotEachAndTheResetOneMore)
     EXPECT_FLOAT_EQ(d().DeviceX1[1], 2.75f);
     EXPECT_FLOAT_EQ(d().DeviceX[3], 0.75f);
     EXPECT_FLOAT_EQ(d().LabelX[0], labelX - 0.25f);
-    EXPECT_EQ(d().UndoTop, undo + 3);
+    EXPECT_EQ(d().UndoTop, undo + 2);
     EXPECT_EQ(edit().NudgeUndoPending, -1);
     // The reset takes the state after the last nudge.
     key(Qt::Key_Escape);
-    EXPECT_EQ(d().UndoTop, undo + 4);
+    EXPECT_EQ(d().UndoTop, undo + 3);
     EXPECT_EQ(edit().NudgeUndoPending, 0);
     form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
     EXPECT_FLOAT_EQ(d().DeviceX[3], 1.0f);  // before the Shift+Left

@@ -130,7 +130,9 @@ TEST_F(CopyBufferTest, PicturesOnlyPasteIntoAnEmptyDrawingAndStaySelected)
     EXPECT_FLOAT_EQ(d.Pictures[0].Y, 2.0f);
     EXPECT_EQ(d.Pictures[0].Selected, -1);
     EXPECT_EQ(d.DeviceCount, 0);
-    EXPECT_EQ(d.UndoTop, undo + 1);
+    // Snapshots hold no pictures: the drawing's snapshot is the newest one
+    // still, and an Undo that would change nothing is not stored.
+    EXPECT_EQ(d.UndoTop, undo);
 }
 
 TEST_F(CopyBufferTest, APastePastTheCountLimitIsReportedAndAddsNothing)
@@ -169,6 +171,9 @@ TEST_F(CopyBufferTest, MoveShiftsLineEndsSquareCornersAndInsertionPointsButNotPi
     t.MoveNotCopy = -1;
     t.MoveToX = 1;
     t.MoveToY = -0.5f;
+    // The window's redraw writes the moved records into the section text
+    // before the snapshot; the fake window's does not, so this stands in.
+    d.DeviceStrings = QStringLiteral("moved\r\n");
     const int undo = d.UndoTop;
     model::MoveSelected();
     // The line's ends move, its X and Y stay.

@@ -232,6 +232,7 @@ TEST(ResetDrawing, NudgesTakeOneSnapshot)
 {
     model::Drawing& d = drawing();
     model::editState().NudgeUndoPending = -1;
+    d.DeviceStrings = QStringLiteral("nudged\r\n");
     const std::int16_t top = d.UndoTop;
     model::ResetDrawing();
     EXPECT_EQ(d.UndoTop, top + 1);

@@ -14,6 +14,7 @@ namespace {
 TEST(UndoRing, SnapshotsJoinTheSectionsWithTwoLineEnds)
 {
     model::Drawing& d = drawing();
+    d.UndoStates[0] = model::UndoSnapshot(QStringLiteral("opened\r\n\r\n\r\n"));
     model::PushUndoState();
     EXPECT_EQ(d.UndoStates[1].text(), QStringLiteral("\r\n\r\n"));
     addElement(device("InsertLamp", 1.0f, 1.0f));
@@ -67,6 +68,48 @@ TEST(UndoRing, ANewChangeGoesAfterTheNewestNotAfterTheOneShown)
     EXPECT_EQ(d.UndoPosition, 4);
     EXPECT_EQ(d.UndoStates[2].text(), QStringLiteral("state 2\r\n\r\n\r\n"));
     EXPECT_EQ(d.UndoStates[3].text(), QStringLiteral("state 3\r\n\r\n\r\n"));
+}
+
+// A change that leaves the drawing as the newest snapshot has it stores
+// nothing, whether that snapshot shares the drawing's sections or was read
+// whole from a file; the newest becomes the one shown.
+TEST(UndoRing, ASnapshotTheSameAsTheNewestIsNotStoredAgain)
+{
+    model::Drawing& d = drawing();
+    model::PushUndoState();  // the empty drawing of entry 0
+    EXPECT_EQ(d.UndoTop, 0);
+    addElement(device("InsertLamp", 1.0f, 1.0f));
+    ASSERT_EQ(d.UndoTop, 1);
+    model::PushUndoState();
+    EXPECT_EQ(d.UndoTop, 1);
+    // The same text in new section buffers, and labels moved into devices.
+    d.DeviceStrings = QString(d.DeviceStrings);
+    model::PushUndoState();
+    EXPECT_EQ(d.UndoTop, 1);
+    const QString devices = d.DeviceStrings;
+    d.LabelStrings = devices;
+    d.DeviceStrings = QString();
+    model::PushUndoState();
+    EXPECT_EQ(d.UndoTop, 2);
+
+    // Entry 0 as an open stores it: the whole text in one piece.
+    d.UndoStates[0] = model::UndoSnapshot(QStringLiteral("a\r\n\r\n\r\nb\r\n"));
+    d.UndoTop = d.UndoPosition = 0;
+    d.DeviceStrings = QStringLiteral("a\r\n");
+    d.LabelStrings = QStringLiteral("b\r\n");
+    model::PushUndoState();
+    EXPECT_EQ(d.UndoTop, 0);
+    d.LabelStrings = QStringLiteral("c\r\n");  // the same length, another text
+    model::PushUndoState();
+    EXPECT_EQ(d.UndoTop, 1);
+
+    // Shown after two undos, the newest state made again is the newest step.
+    d.DeviceStrings = QStringLiteral("x\r\n");
+    model::PushUndoState();
+    d.UndoPosition = 0;
+    model::PushUndoState();
+    EXPECT_EQ(d.UndoTop, 2);
+    EXPECT_EQ(d.UndoPosition, 2);
 }
 
 TEST(UndoRing, AnIndexOutsideTheRingIsNeverReached)

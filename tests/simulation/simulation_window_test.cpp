@@ -3,6 +3,7 @@
 // the timing relay (a fake timer, run by hand), the two views, the period
 // box, the end, and a missing frame.
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/menu_user_mode.h"
 #include "model/drawing.h"
 #include "model/window.h"
@@ -11,6 +12,8 @@
 #include "support/scripted_prompts.h"
 
 #include "app/folders.h"
+#include "model/drawing_files.h"
+#include "model/file_state.h"
 #include "platform/prompts.h"
 #include "mainwindow/frm_vt_access.h"
 
@@ -313,8 +316,14 @@ TEST_F(SimulationWindow, EndRestoresTheWindowAndLeavesAnUntitledDrawing)
     QStringList menusAfter;
     for (const QString& name : form->menuNames())
         if (form->mnu(name)->isVisible()) menusAfter << name;
-    EXPECT_EQ(menusAfter, menusBefore);  // Insert and Manage stay hidden
-    EXPECT_FALSE(form->mnu(QStringLiteral("mnuInsert"))->isVisible());
+    // Every menu the start hid comes back, Insert and Manage too, which the
+    // window keeps out of the menu bar until then.
+    ASSERT_FALSE(menusBefore.contains(QStringLiteral("mnuInsert")));
+    ASSERT_FALSE(menusBefore.contains(QStringLiteral("mnuManage")));
+    menusBefore << QStringLiteral("mnuInsert") << QStringLiteral("mnuManage");
+    menusBefore.sort();
+    menusAfter.sort();
+    EXPECT_EQ(menusAfter, menusBefore);
     std::vector<int> buttonsAfter;
     form->cmdSym->forEach([&](int i, QPushButton* b) {
         if (!b->isHidden()) buttonsAfter.push_back(i);
@@ -335,6 +344,74 @@ TEST_F(SimulationWindow, EndRestoresTheWindowAndLeavesAnUntitledDrawing)
     model::window().closeFileDialog();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), bytes);
+}
+
+// Insert > Picture File is reached once a simulation has ended: its
+// shortcut opens the file dialog for pictures, and the picture chosen there
+// lands on the canvas.
+TEST_F(SimulationWindow, AfterTheEndCtrlIInsertsAPictureThroughTheDialog)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(app::folders().DrawingsFolder + QStringLiteral("Logo.bmp")));
+    const auto ctrlI = [this] {
+        form->activateWindow();
+        form->picVT->setFocus();
+        QTest::keyClick(form->picVT, Qt::Key_I, Qt::ControlModifier);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Before any simulation the Insert menu is not in the menu bar.
+    ctrlI();
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+
+    start(0);
+    end();
+    ctrlI();
+    ASSERT_NE(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(dialogs::fileDialog().FileDialogMode, 5);
+    testsupport::chooseInFileDialog(QStringLiteral("Logo.bmp"));
+    ASSERT_EQ(d().PictureCount, 1);
+    EXPECT_EQ(d().Pictures[0].FileName, QStringLiteral("Logo.bmp"));
+    EXPECT_FALSE((*form->img)(0)->isHidden());
+    delete dialogs::frmFile();
+}
+
+// A template waiting for the next drawing opened (a ".tpl" saved or opened
+// last) is not merged into the simulation's frames; it waits on through the
+// simulation and starts the next drawing the user opens.
+TEST_F(SimulationWindow, FramesLeaveAWaitingTemplateWaiting)
+{
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(7.0f, 9.0f);
+    form->cmdReset->click();
+    d().CurrentFolder = app::folders().DrawingsFolder;
+    d().CurrentFile = QStringLiteral("Border.tpl");
+    model::SaveSchematic();
+    ASSERT_TRUE(model::fileState().TemplateLoaded);
+    const QString border = d().DeviceStrings, borderLabels = d().LabelStrings;
+    ASSERT_FALSE(border.isEmpty());
+
+    start(0);
+    pressButton(0, QStringLiteral("Start2"));
+    releaseButton(0, QStringLiteral("Start2"));
+    ASSERT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_CR2.On.vtd"));
+    QFile frame(simulation::SimulationFolder() + d().CurrentFile);
+    ASSERT_TRUE(frame.open(QIODevice::ReadOnly));
+    const QByteArray bytes = frame.readAll();
+    EXPECT_FALSE(QString(d().DeviceStrings).contains(border));
+    EXPECT_TRUE(bytes.contains(QString(d().DeviceStrings).toLatin1()));
+    EXPECT_TRUE(model::fileState().TemplateLoaded);
+    end();
+    EXPECT_TRUE(model::fileState().TemplateLoaded);
+
+    // The next drawing opened starts with the template.
+    d().CurrentFolder = simulation::SimulationFolder();
+    d().CurrentFile = QStringLiteral("V_Demo_1_Off.vtd");
+    d().OpenPending = model::True;
+    model::OpenDrawing();
+    EXPECT_TRUE(QString(d().DeviceStrings).startsWith(border));
+    EXPECT_TRUE(QString(d().LabelStrings).startsWith(borderLabels));
+    EXPECT_FALSE(model::fileState().TemplateLoaded);
 }
 
 TEST_F(SimulationWindow, NormalModeWithoutASimulationOnlyRedraws)

@@ -120,12 +120,14 @@ TEST_F(DrawUserSymbolTest, ThePreviewDrawsInItsColourAndRecordsNothing)
     for (const auto& c : drawn) EXPECT_EQ(c.color, 255);
 }
 
-TEST_F(DrawUserSymbolTest, AnIndexWithoutADefinitionDrawsNothingButIsStillOneStep)
+// Its snapshot is the drawing unchanged, which the undo ring does not store
+// again.
+TEST_F(DrawUserSymbolTest, AnIndexWithoutADefinitionDrawsNothingAndAddsNoUndoStep)
 {
     load(kExample);
     for (std::int16_t index : {-1, 1, 30000}) place(1, 1, index);
     EXPECT_EQ(drawing().DeviceCount, 0);
-    EXPECT_EQ(undoSteps(), 3);
+    EXPECT_EQ(undoSteps(), 0);
 }
 
 }  // namespace
