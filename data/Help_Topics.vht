@@ -158,9 +158,9 @@ Names may not hold any of the characters / \ : * ? < > | or a double quote.
 "Create New Folder" makes a folder below the one shown and goes into it. The "Look in My Favorite Folders" box takes you to a folder of your favourite folder list, and "Add Selected to Favorite Folders" adds the folder shown to it (see Favorite Folders). Cancel/Exit closes the dialog without doing anything.
 
 þFavorite FoldersÔ
-ÔThe "Look in My Favorite Folders" box of the file dialog lists your favourite folders. Choose one from its list, or type a folder, and press Go to show it in the dialog; a folder that is not there is reported with "Couldn't navigate to selected folder." and the dialog stays in the folder it showed.
+ÔThe "Look in My Favorite Folders" box of the file dialog lists your favourite folders. Choose one from its list, or type a folder, and press Go to show it in the dialog; a folder that is not there is reported with "Couldn't navigate to selected folder.".
 
-"Add Selected to Favorite Folders" (also in the dialog's Options menu) adds the folder shown to the list, once whatever its letter case, and saves the list at once. A folder whose name holds a line break cannot be kept in the list and is refused.
+"Add Selected to Favorite Folders" (also in the dialog's Options menu) adds the folder shown to the list, once whatever its letter case, and saves the list at once.
 
 Options > Manage Favorite Folders in the file dialog opens the manager. Choose an entry and use "Move Selected Higher", "Move Selected Lower" or "Remove Selected"; "Browse for New" opens the file dialog to find a folder to add. "Save and Exit" and "Save and Continue" keep your changes; "Exit No Save" leaves the saved list as it was, and closing the manager with unsaved changes asks first.
 
@@ -177,7 +177,7 @@ The drawing prints at full scale on the paper size and orientation of its page l
 An 11 x 17 landscape page goes on Ledger paper, or turned on Tabloid paper where the printer has no Ledger.
 
 þPrinting to PDF×
-×The printer list always ends with "PDF File". Printing to it writes the printout into your documents folder, edge to edge with no unprintable margin, so the drawing can be printed where no printer is installed or sent to someone else. The file is named after the drawing ("Plant 4.pdf"; "Voltrane Printout.pdf" for a drawing not yet saved). An earlier printout is never replaced: the next one is "Plant 4 (2).pdf", and so on. The status line says where the file was written.
+×The printer list always ends with "PDF File". Printing to it writes the file "Voltrane Printout.pdf" in your documents folder, edge to edge with no unprintable margin, so the drawing can be printed where no printer is installed or sent to someone else. A new printout replaces the previous file of that name.
 
 þPrinter Options and Line WeightØ
 ØOptions > Printer Options chooses the printer and the print line weight, from 1 to 6 printer pixels. The choice holds until the program ends; check "Save Printer and Options as Default" to keep it for every later start. The defaults are kept in lines 22 to 24 of "UserPreferences.upf" in "Data Files".
@@ -185,7 +185,7 @@ An 11 x 17 landscape page goes on Ledger paper, or turned on Tabloid paper where
 þSaving the Canvas as a BitmapÙ
 ÙFile > Save Image as Bitmap (Ctrl+B) saves what the canvas shows as a picture. When the grid is shown you are first asked whether the grid is to be saved in the picture too.
 
-Type a plain file name: the picture is saved as a .bmp file in your "Bitmaps" folder (you are asked before a file is overwritten) and opened in the desktop's image viewer. Where the desktop has no program to show it, a message says where the picture was saved.
+Type a plain file name: the picture is saved as a .bmp file in your "Bitmaps" folder (you are asked before a file is overwritten) and opened in the desktop's image viewer.
 
 þPage LayoutsÚ
 ÚA drawing has a page layout: a page size and an orientation. The canvas is sized to the page, the drawing prints on the paper of that size, and the layout is saved with the drawing.
