@@ -17,6 +17,7 @@
 #include "usersymbols/library_state.h"
 #include "usersymbols/symbol_manager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -283,6 +284,12 @@ TEST_F(SymbolFiles, ListFilesCutShortAreCleanedUpOrPutBackWhenListed)
     // The only copy of a list whose replacement was cut short.
     writeBytes(data + "Other.lib.AbCdEf", "X\r\n");
     writeBytes(data + "Other.lib.aBcDeF", "older");
+    {
+        // Two writes in a row can share a time stamp: say which one is older.
+        QFile older(data + "Other.lib.aBcDeF");
+        ASSERT_TRUE(older.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"}) writeBytes(list() + mine, "mine");
     ListUserLibraries();
     EXPECT_EQ(library().LibraryList, QStringList({"Other.lib", "User Symbols.lib"}));
