@@ -8,6 +8,7 @@
 #include "mainwindow/frm_vt.h"
 #include "model/drawing.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -18,8 +19,10 @@ struct BenchMainWindow {
 
     BenchMainWindow()
     {
-        app::folders().AppFolder = dir.path() + QLatin1Char('/');
-        app::folders().TempDrawingFolder = app::folders().AppFolder;
+        app::AppFolders& f = app::folders();
+        f.AppFolder = dir.path() + QLatin1Char('/');
+        app::setDataFolder(f, dir.path() + QStringLiteral("/data/"));
+        QDir().mkpath(f.DataFilesFolder);
         model::drawing() = model::Drawing();
         for (int i = 0; i < 10000; ++i) addBenchDevice(i, QStringLiteral("InsertContactNO"));
         form = std::make_unique<mainwindow::FrmVT>();

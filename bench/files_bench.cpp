@@ -71,7 +71,6 @@ struct Fixture {
         platform::setPromptHandler(&prompts);
         app::AppFolders& f = app::folders();
         f.AppFolder = root.path() + QStringLiteral("/app/");
-        f.TempDrawingFolder = f.AppFolder;
         app::setDataFolder(f, root.path() + QStringLiteral("/data/"));
         for (const QString& d : {f.AppFolder, f.DrawingsFolder, f.DataFilesFolder}) QDir().mkpath(d);
         folder = f.DrawingsFolder;

@@ -28,10 +28,11 @@ using largedrawing::Setup;
 constexpr int Sizes[] = {5000, 10000, 20000, 30000};
 
 // One main window at a time, for the size asked for last: the interactions
-// of one size run on it in turn.
+// of one size run on it in turn. It goes before the application does.
+std::unique_ptr<Setup> setup;
+
 Setup& setupFor(int elements)
 {
-    static std::unique_ptr<Setup> setup;
     static int size = 0;
     if (!setup || size != elements) {
         setup.reset();
@@ -186,6 +187,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     GrowthReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    setup.reset();
     benchmark::Shutdown();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/labels.h"
+#include "model/page_view.h"
 #include "model/section_texts.h"
 #include "platform/prompts.h"
 
@@ -62,15 +63,19 @@ inline void addElement(const QString& kind, float x, float y, float x2, float y2
 }
 
 // The page filled on a 0.25-inch grid: contacts, and lines a quarter inch
-// long between them; labels of 8 points spread over the page.
+// long between them; labels of 8 points spread over the page. The elements
+// go in as the parts of one user symbol do, without an undo step each: a
+// step per element would copy the whole drawing each time.
 inline void buildDrawing(int elements, int labels)
 {
+    model::editState().DrawingUserSymbol = mainwindow::True;
     for (int i = 0; i < elements; ++i) {
         const float x = 0.25f + 0.25f * float(i % 32);
         const float y = 0.25f + 0.25f * float((i / 32) % 42);
         if (i % 2 == 0) addElement(QStringLiteral("InsertContactNO"), x, y, 0, 0);
         else addElement(QStringLiteral("InsertSavedLine"), x, y, x + 0.25f, y);
     }
+    model::editState().DrawingUserSymbol = mainwindow::False;
     for (int i = 0; i < labels; ++i)
         model::AddLabel(QStringLiteral("CR%1").arg(i), 0.3f + 0.5f * float(i % 15), 0.4f + 0.5f * float(i / 15 % 20),
                         0, QStringLiteral("Arial"), 8, 0, 0);
@@ -88,9 +93,14 @@ struct Setup {
     explicit Setup(int elements = 10000, int labels = 300)
     {
         platform::setPromptHandler(&prompts);
+        // As the program starts: a window made before may have left the view
+        // zoomed, the zoom tool chosen or a drawing open.
+        model::pageView() = model::PageView{};
+        model::editState() = model::EditState{};
+        mainwindow::tool() = mainwindow::ToolState{};
+        model::drawing() = model::Drawing{};
         app::AppFolders& f = app::folders();
         f.AppFolder = root.path() + QStringLiteral("/app/");
-        f.TempDrawingFolder = f.AppFolder;
         app::setDataFolder(f, root.path() + QStringLiteral("/data/"));
         for (const QString& folder : {f.AppFolder, f.DrawingsFolder, f.BitmapsFolder, f.DataFilesFolder})
             QDir().mkpath(folder);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -53,8 +54,10 @@ void PrintTenThousandToPdf(benchmark::State& state)
         model::AddLabel(QStringLiteral("CR%1").arg(i), 0.3f + 0.25f * float(i % 32), 0.1f + 0.25f * float(i / 32), 0,
                         QStringLiteral("Arial"), 8.0f, 0, 0);
     }
-    const QString file = QDir::temp().filePath(QStringLiteral("voltrane-print-bench.pdf"));
-    platform::setPdfOutputFile(file);
+    // Each printout takes a new file in the folder; the first one is measured.
+    QTemporaryDir folder;
+    platform::setPdfOutputFolder(folder.path());
+    const QString file = folder.filePath(QStringLiteral("Voltrane Printout.pdf"));
     platform::setCurrentPrinter(platform::pdfPrinterName());
     for (auto _ : state) {
         render::printState().PrintCopies = 1;
@@ -62,7 +65,7 @@ void PrintTenThousandToPdf(benchmark::State& state)
     }
     state.counters["pdf_kB"] = double(QFileInfo(file).size()) / 1024.0;
     state.counters["failed_steps"] = render::printState().Markers[4];
-    QFile::remove(file);
+    platform::setPdfOutputFolder(QString());
     platform::installPrinter(nullptr);
 }
 

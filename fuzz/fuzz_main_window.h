@@ -69,7 +69,6 @@ inline void startFuzzedProgram(int* argc, char*** argv)
     static QTemporaryDir root;
     app::AppFolders& f = app::folders();
     f.AppFolder = root.path() + QStringLiteral("/app/");
-    f.TempDrawingFolder = f.AppFolder;
     app::setDataFolder(f, root.path() + QStringLiteral("/data/"));
     for (const QString& folder : {f.AppFolder, f.DrawingsFolder, f.BitmapsFolder, f.DataFilesFolder})
         QDir().mkpath(folder);

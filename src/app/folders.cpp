@@ -16,6 +16,7 @@ void setDataFolder(AppFolders& f, const QString& dataFolder)
     f.DrawingsFolder = dataFolder + QStringLiteral("Drawings/");
     f.BitmapsFolder = dataFolder + QStringLiteral("Bitmaps/");
     f.DataFilesFolder = dataFolder + QStringLiteral("Data Files/");
+    f.TempDrawingFolder = f.DataFilesFolder;
 }
 
 }  // namespace app

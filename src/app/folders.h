@@ -22,7 +22,8 @@ AppFolders& folders();
 // The crash copy of the drawing, "Temp_Drawing.vtd" in TempDrawingFolder.
 QString tempDrawingFileName();
 
-// Points every folder below DataFolder at its sub-folder of dataFolder.
+// Points every folder below DataFolder at its sub-folder of dataFolder, the
+// crash copy's folder included.
 void setDataFolder(AppFolders& f, const QString& dataFolder);
 
 }  // namespace app

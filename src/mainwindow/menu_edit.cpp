@@ -20,20 +20,18 @@ void mnuEditSelectAll_Click(FrmVT& form)
     model::EditState& t = model::editState();
     model::Drawing& d = model::drawing();
     app::IgnoreErrors([&] {
-        // 1. Every element, drawn again in the selection colour.
+        // 1. Every element selected. The redraw at the end shows them all
+        // in the selection colour; drawing each one here as well would only
+        // be painted over unseen, and on a large drawing it took as long as
+        // the redraw. The option fields follow each one as if it were drawn.
         {
             const render::SelectionFollowed followed;
             for (int i = 0; i < d.DeviceCount; ++i) {
                 app::IgnoreErrors([&] {
                     model::at(d.DeviceSelected, i) = model::True;
                     render::SelectionFollowed::flagChanged(i);
-                    t.RedrawInProgress = True;
-                    std::int16_t index = static_cast<std::int16_t>(i);
-                    std::int32_t colour = t.SelectionColor;
-                    float sx = 0.0f, sy = 0.0f;
-                    render::DrawDevice(*form.picVT, index, colour, sx, sy);
+                    render::FollowSelection(i);
                 });
-                t.RedrawInProgress = False;
             }
         }
         // 2., 3. Every label; pictures are not selected by Select All.

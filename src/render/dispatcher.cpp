@@ -290,6 +290,8 @@ void SelectionFollowed::flagChanged(int i)
     if ((d.DeviceSelected[i] != 0) != s.counted[i]) s.flip(d, i);
 }
 
+void FollowSelection(int index) { updateOptionFields(model::drawing(), index); }
+
 void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY)
 {
     DrawDevice(model::drawing(), target, index, colour, scaleX, scaleY);

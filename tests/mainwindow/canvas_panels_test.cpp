@@ -3,6 +3,7 @@
 // drawing changed, and indexes that name nothing do nothing.
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/canvas_helpers.h"
+#include "mainwindow/frm_vt_access.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+using mainwindow::FrmVTTestAccess;
 using mainwindow::tool;
 
 namespace {
@@ -57,6 +59,49 @@ TEST_F(CanvasPanelsTest, TheRadiusPanelsOkAppliesToTheSelectionAndMarksTheDrawin
     form->cmdCircle->click();
     EXPECT_FLOAT_EQ(d().DeviceRadius[1], 0.0375f);
     EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.0375"));
+}
+
+// Select All leaves the option fields as selecting each element in turn
+// does: with something selected before, they follow the selection while it
+// is of one kind, and once it is mixed they stay as they are.
+TEST_F(CanvasPanelsTest, SelectAllLeavesTheOptionFieldsAsEachElementSelectedInTurnDoes)
+{
+    struct Case {
+        bool circleFirst;
+        bool circleSelectedBefore;
+        bool radiusShown;
+        const char* radius;
+    };
+    for (const Case c : {Case{true, false, false, "0.125"}, Case{false, false, false, "0.125"},
+                         Case{true, true, true, "0.2"}, Case{false, true, false, "0.125"}}) {
+        SCOPED_TRACE(testing::Message() << c.circleFirst << c.circleSelectedBefore);
+        form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+        form->mnu(QStringLiteral("mnuEditDelete"))->trigger();
+        form->cmdReset->click();
+        const auto circle = [this] {
+            arm(QStringLiteral("Large Circle"));
+            form->txtRadius->setText(QStringLiteral("0.2"));
+            clickAt(4.0f, 4.0f);
+            form->txtRadius->setText(QStringLiteral("0.125"));
+        };
+        if (c.circleFirst) circle();
+        arm(QStringLiteral("Line"));
+        clickAt(1.0f, 1.0f);
+        clickAt(2.0f, 1.0f);
+        if (!c.circleFirst) circle();
+        form->cmdReset->click();
+        ASSERT_EQ(d().DeviceCount, 2);
+        if (c.circleSelectedBefore) {
+            press(3.5f, 3.5f);
+            move(4.5f, 4.5f, Qt::LeftButton);
+            release(4.5f, 4.5f);
+            ASSERT_EQ(d().SelectedCount, 1);
+        }
+        form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+        EXPECT_EQ(d().SelectedCount, 2);
+        EXPECT_EQ(!FrmVTTestAccess::picRadius(*form)->isHidden(), c.radiusShown);
+        EXPECT_EQ(form->txtRadius->text(), QLatin1String(c.radius));
+    }
 }
 
 TEST_F(CanvasPanelsTest, AnEmptyRadiusIsReportedAndAPointAloneIsNot)

@@ -45,7 +45,6 @@ class PerTestSetup final : public ::testing::EmptyTestEventListener {
         f.VirtualMyDocumentsPath = f.MyDocumentsPath;
         f.ComputerName = QStringLiteral("TESTHOST");
         app::setDataFolder(f, f.MyDocumentsPath + QStringLiteral("Voltrane/"));
-        f.TempDrawingFolder = f.DataFilesFolder;
         for (const QString& folder : {f.AppFolder, f.DrawingsFolder, f.BitmapsFolder, f.DataFilesFolder})
             QDir().mkpath(folder);
 
