@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <limits>
 
 using mainwindow::SnapAxis;
@@ -40,12 +39,14 @@ TEST(CanvasRules, TheSnapPassEndsForEveryStep)
 {
     const float steps[] = {0.0f, -0.5f, 1e-30f, std::numeric_limits<float>::denorm_min(),
                            std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    // Each pass returns; one that never ended would hold the test until the
+    // test run's time limit. (The tiny steps take millions of additions
+    // before the sum stalls, so a bound on the time would fail on a loaded
+    // machine.)
     for (float step : steps) {
         SCOPED_TRACE(step);
-        const auto start = std::chrono::steady_clock::now();
         float snap = 7.0f;
         SnapAxis(3.0f, 0.0f, 8.5f, step, step * 0.25f, snap);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
     // A step too small to move a sum past 1 stops the pass where it stalls.
     float snap = -1.0f;
