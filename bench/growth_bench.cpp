@@ -1,6 +1,6 @@
 // How each interaction grows with the drawing: open, redraw, save, Select
-// All, a band that selects everything and one that deselects it, a zoom step
-// and the undo of a delete of everything, on the real main window holding
+// All, a band that selects everything and one that deselects it, a zoom step,
+// a delete of everything and its undo, on the real main window holding
 // 5 000, 10 000, 20 000 and 30 000 elements (contacts and lines, half each)
 // and 300 labels. Each is timed from its handler to the frame painted.
 // After the usual table, each interaction's growth is printed: the slope of
@@ -75,6 +75,16 @@ const Interaction Interactions[] = {
          s.bandOverAll();
      },
      [](Setup& s) { s.bandOverAll(); }},
+    {"DeleteAll",
+     [](Setup& s) {
+         reopen(s);
+         mainwindow::mnuEditSelectAll_Click(*s.form);
+         s.showFrame();
+     },
+     [](Setup& s) {
+         mainwindow::mnuEditDelete_Click(*s.form);
+         s.showFrame();
+     }},
     {"UndoOfDeleteAll",
      [](Setup& s) {
          reopen(s);
