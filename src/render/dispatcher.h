@@ -47,12 +47,13 @@ public:
 };
 
 void DrawDevice(platform::Surface& target, std::int16_t& index, std::int32_t& colour, float& scaleX, float& scaleY);
+// The same on any model (the file dialog's preview has its own).
+void DrawDevice(model::Drawing& d, platform::Surface& target, std::int16_t& index, std::int32_t& colour,
+                float& scaleX, float& scaleY);
+
 // The option fields follow the selection as they do once element `index` of
 // the open drawing has been drawn, without drawing it: for a change whose
 // drawing a full redraw right after replaces unseen.
 void FollowSelection(int index);
-// The same on any model (the file dialog's preview has its own).
-void DrawDevice(model::Drawing& d, platform::Surface& target, std::int16_t& index, std::int32_t& colour,
-                float& scaleX, float& scaleY);
 
 }  // namespace render
