@@ -19,6 +19,13 @@
 #include <memory>
 #include <string>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define VOLTRANE_LEAK_CHECK 1
+#endif
+#endif
+
 namespace fuzzing {
 
 // Every message box is answered at once, so nothing waits for a user.
@@ -46,10 +53,17 @@ inline help::FrmHelp& helpWindow()
     return *help;
 }
 
+// The windows go before the application does. The leak check runs then, in
+// place of the one at the very end: once the program's globals are going,
+// Qt's per-thread stores of the fonts it loaded are gone before the fonts,
+// which then look lost though the application kept them all along.
 inline void closeFuzzedWindows()
 {
     fuzzedWindows().help.reset();
     fuzzedWindows().main.reset();
+#if VOLTRANE_LEAK_CHECK
+    __lsan_do_leak_check();
+#endif
 }
 
 // A broken check ends the run, so that libFuzzer keeps the input.
