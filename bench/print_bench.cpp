@@ -9,7 +9,6 @@
 #include "platform/printer.h"
 #include "render/printing.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
