@@ -38,16 +38,18 @@ shift 2
 [[ "$target" == *_fuzzer && -f "fuzz/$target.cpp" ]] || { echo "no fuzz target named $target; try --list" >&2; exit 2; }
 [[ "$seconds" =~ ^[0-9]+$ ]] && [ "$seconds" -gt 0 ] || { echo "SECONDS must be a positive whole number" >&2; exit 2; }
 
-# clang 14 and its libFuzzer runtime, with the packages of the ordinary build.
-scripts/setup.sh clang libclang-rt-14-dev
+# clang 14, its libFuzzer runtime and llvm-14 for llvm-symbolizer (only
+# recommended by clang, so a fresh machine would lack it and a finding would
+# print bare addresses), with the packages of the ordinary build.
+scripts/setup.sh clang libclang-rt-14-dev llvm-14
 
 build=build-fuzz
 launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 # -O1 keeps the sanitizers' reports exact and runs several times faster than
 # -O0; assertions stay on.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVOLTRANE_FUZZ=ON -DVOLTRANE_SANITIZE=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DVOLTRANE_FUZZ=ON -DVOLTRANE_SANITIZE=ON \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "${FUZZ_JOBS:-3}" --target "$target"
 
@@ -70,9 +72,11 @@ case "$target" in
   preferences_fuzzer) seed '' data/UserPreferences.upf ;;
   user_symbol_fuzzer) seed '\000' data/User\ Symbols/*.uds ;;
   help_fuzzer) seed '' data/Help_Topics.vht ;;
+  favorites_fuzzer) seed '' fuzz/seeds/favorites/* ;;
 esac
 
 export QT_QPA_PLATFORM=offscreen
+export ASAN_SYMBOLIZER_PATH="${ASAN_SYMBOLIZER_PATH:-/usr/lib/llvm-14/bin/llvm-symbolizer}"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/fuzz/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

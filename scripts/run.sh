@@ -8,8 +8,8 @@ cd "$(dirname "$0")/.."
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
   echo "Voltrane needs a graphical display, and none is set (DISPLAY is empty)." >&2
   echo "Start it from a desktop session, or on a virtual screen with:" >&2
-  echo "  xvfb-run -a -s \"-screen 0 1920x1200x24\" scripts/run.sh" >&2
-  echo "(xvfb-run comes with the Debian package xvfb: scripts/setup.sh installs it)." >&2
+  echo "  scripts/setup.sh && xvfb-run -a -s \"-screen 0 1920x1200x24\" scripts/run.sh" >&2
+  echo "(scripts/setup.sh installs xvfb-run with the rest of what is missing)." >&2
   exit 1
 fi
 
