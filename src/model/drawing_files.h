@@ -45,10 +45,11 @@ struct NotADrawingFile : platform::RuntimeError {
 // Raises NotADrawingFile for a file that cannot be a drawing.
 DrawingFileText readDrawingFile(const QString& path);
 
-// Writes the open drawing to CurrentFolder and CurrentFile (the temporary
-// drawing in symbol design mode), or starts Save As when it is untitled;
-// then carries out a pending new drawing, a pending open or the closing.
-// The file is replaced whole: a failure leaves the old file as it was.
+// Writes the open drawing to CurrentFolder and CurrentFile, or starts Save As
+// when it is untitled; then carries out a pending new drawing, a pending open
+// or the closing. The file is replaced whole: a failure leaves the old file
+// as it was. In symbol design mode it writes nothing: the design area is no
+// drawing of the user's.
 void SaveSchematic();
 // Opens CurrentFolder and CurrentFile (or the temporary drawing for the
 // reload after symbol design mode). A file that cannot be read leaves the
