@@ -32,13 +32,14 @@ bool isDemo(const QString& file)
     return file == QLatin1String("Demo1.vtd") || file == QLatin1String("Demo2.vtd");
 }
 
-// A save from the main window of the demonstration drawing shipped beside
-// the program asks for a name as for an untitled drawing: the shipped file
-// is never written. The Save As dialog naming a demonstration drawing is
-// refused below like any other save under that name.
+// A save from the main window of a drawing named as a demonstration drawing
+// (the one shipped beside the program, or the user's copy in "Drawings")
+// asks for a name as for an untitled drawing: no file of that name is ever
+// written. The Save As dialog naming a demonstration drawing is refused
+// below like any other save under that name.
 bool savesAsUntitled(const Drawing& d)
 {
-    return d.CurrentFile.isEmpty() || (isShippedDemo() && !window().fileDialogOpen());
+    return d.CurrentFile.isEmpty() || (isDemoDrawing() && !window().fileDialogOpen());
 }
 
 // The name of a drawing's picture folder: the file name less its last four
@@ -92,11 +93,7 @@ DrawingFileWriter& writer()
 
 }  // namespace
 
-bool isShippedDemo()
-{
-    const Drawing& d = drawing();
-    return isDemo(d.CurrentFile) && d.CurrentFolder == app::folders().AppFolder;
-}
+bool isDemoDrawing() { return isDemo(drawing().CurrentFile); }
 
 void rememberDrawingName()
 {
@@ -330,10 +327,6 @@ void OpenDrawing()
 void PromptSaveChanges()
 {
     Drawing& d = drawing();
-    if (isDemo(d.CurrentFile)) {
-        d.DrawingChanged = False;
-        return;
-    }
     const int answer =
         platform::MsgBox(QStringLiteral("The current file has been changed. Do you want to save those changes?"),
                          platform::vbYesNoCancel, QStringLiteral("File Has Changed"));
