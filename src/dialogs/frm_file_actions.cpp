@@ -40,6 +40,9 @@ void FrmFile::cmdOpenOK_Click()
             close();
             return;
         }
+        // A dialog left open while symbol design mode was entered: the
+        // drawing put aside comes back before the open replaces it.
+        model::window().leaveSymbolDesignMode();
         d.CurrentFolder = s.DialogFolder;
         d.CurrentFile = s.DialogFile;
         s.DialogExtension = d.CurrentFile.right(4);
@@ -137,6 +140,9 @@ void FrmFile::saveDrawingAs()
             return;
         d.SaveAsPending = model::False;
     }
+    // The drawing put aside by symbol design mode is the one saved, never
+    // the design area; it comes back under its own name before taking this one.
+    model::window().leaveSymbolDesignMode();
     d.CurrentFolder = s.DialogFolder;
     d.CurrentFile = fileName;
     model::SaveSchematic();

@@ -197,8 +197,8 @@ void FrmFile::Form_Load()
         app::ResumeNext({
             [&] { setHeight(6390); },
             [&] {
-                // A shipped demonstration drawing is saved as an untitled one: no name offered.
-                s.SaveAsName = d.CurrentFile.isEmpty() || model::isShippedDemo()
+                // A demonstration drawing is saved as an untitled one: no name offered.
+                s.SaveAsName = d.CurrentFile.isEmpty() || model::isDemoDrawing()
                                    ? QString()
                                    : d.CurrentFile.left(d.CurrentFile.size() - 4);
             },
@@ -453,9 +453,9 @@ void FrmFile::optFileType_Click(int Index)
 void FrmFile::showSaveAsStart()
 {
     const FileDialogState& s = fileDialog();
-    // A shipped demonstration drawing is saved among the user's drawings,
-    // not beside the program.
-    const QString folder = model::isShippedDemo() ? app::folders().DrawingsFolder : model::drawing().CurrentFolder;
+    // A demonstration drawing is saved among the user's drawings, not beside
+    // the program.
+    const QString folder = model::isDemoDrawing() ? app::folders().DrawingsFolder : model::drawing().CurrentFolder;
     app::ResumeNext({
         [&] { Drive1->setDrive(folder); },
         [&] { Dir1->setPath(folder); },

@@ -6,7 +6,6 @@
 #include "app/file_utils.h"
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_state.h"
-#include "model/edit_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 
@@ -18,7 +17,7 @@ void FrmVT::Form_QueryUnload(bool& Cancel)
 {
     // The design is no document of its own: the drawing put aside comes back
     // first, so the save question is about it.
-    if (model::editState().DesignSymbolMode) cmdDesignSymbol_Click(*this);
+    LeaveSymbolDesignMode(*this);
     model::Drawing& fs = model::drawing();
     fs.Closing = True;
     if (fs.DrawingChanged) model::PromptSaveChanges();

@@ -6,6 +6,7 @@
 #include "dialogs/frm_printer.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_state.h"
 #include "mainwindow/variant_strip.h"
 #include "mainwindow/view_options.h"
@@ -353,6 +354,8 @@ public:
     void closeFileDialog() override { dialogs::UnloadFileDialog(); }
     void showFileDialogSaveAs() override { dialogs::ShowFileDialog(); }
     void showFileDialogOpen() override { dialogs::ShowFileDialogToOpen(); }
+
+    void leaveSymbolDesignMode() override { LeaveSymbolDesignMode(form_); }
 
     bool printDialogShown() const override { return dialogs::PrintDialogShown(); }
     void setPrintDialogCaption(const QString& caption) override { dialogs::SetPrintDialogCaption(caption); }

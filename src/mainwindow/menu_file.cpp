@@ -7,6 +7,7 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
+#include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
@@ -39,8 +40,9 @@ bool changesSettled()
     return !d.DrawingChanged;
 }
 
-void openDemo(const QString& name)
+void openDemo(FrmVT& form, const QString& name)
 {
+    LeaveSymbolDesignMode(form);
     model::Drawing& d = model::drawing();
     d.NewPending = model::False;
     d.Closing = model::False;
@@ -84,8 +86,12 @@ void FrmVT::connectFileMenu()
         connect(mnu(QString::fromLatin1(name)), &QAction::triggered, this, [this, h = handler] { run([this, h] { (this->*h)(); }); });
 }
 
+// The menu items of New, Open and Restore are off in symbol design mode;
+// whatever route still reaches them leaves the mode first, as the
+// demonstration drawings, the simulation and closing do.
 void FrmVT::mnuFileNew_Click()
 {
+    LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.NewPending = model::True;
     d.OpenPending = model::False;
@@ -101,6 +107,7 @@ void FrmVT::mnuFileNew_Click()
 
 void FrmVT::mnuFileOpen_Click()
 {
+    LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.OpenPending = model::True;
     d.NewPending = model::False;
@@ -126,6 +133,7 @@ void FrmVT::mnuFileSaveAs_Click()
 
 void FrmVT::mnuFileRestore_Click()
 {
+    LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.NewPending = model::False;
     d.Closing = model::False;
@@ -136,8 +144,8 @@ void FrmVT::mnuFileRestore_Click()
 
 void FrmVT::mnuExit_Click() { close(); }
 
-void FrmVT::mnuHelpDemo1_Click() { openDemo(QStringLiteral("Demo1.vtd")); }
-void FrmVT::mnuHelpDemo2_Click() { openDemo(QStringLiteral("Demo2.vtd")); }
+void FrmVT::mnuHelpDemo1_Click() { openDemo(*this, QStringLiteral("Demo1.vtd")); }
+void FrmVT::mnuHelpDemo2_Click() { openDemo(*this, QStringLiteral("Demo2.vtd")); }
 
 void FrmVT::mnuFileSaveBitmap_Click()
 {

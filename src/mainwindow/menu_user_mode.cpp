@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/frm_vt.h"
+#include "mainwindow/symbol_design.h"
 #include "mainwindow/view_options.h"
 #include "platform/timer.h"
 #include "simulation/simulation.h"
@@ -79,7 +80,12 @@ void ConnectUserModeEvents(FrmVT& form)
 
 void mnuSimCircuit_Click(FrmVT& form, int Index)
 {
-    app::IgnoreErrors([&] { simulation::StartSimulation(static_cast<std::int16_t>(Index)); });
+    // The simulation replaces the drawing: the one put aside by symbol
+    // design comes back first, so the save question is about it.
+    app::IgnoreErrors([&] {
+        LeaveSymbolDesignMode(form);
+        simulation::StartSimulation(static_cast<std::int16_t>(Index));
+    });
 }
 
 void mnuModeNormal_Click(FrmVT& form)

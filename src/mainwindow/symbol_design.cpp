@@ -190,6 +190,11 @@ void cmdDesignSymbol_Click(FrmVT& form)
     IgnoreErrors([&] { form.VScroll1->setValue(0); });
 }
 
+void LeaveSymbolDesignMode(FrmVT& form)
+{
+    if (model::editState().DesignSymbolMode != 0) cmdDesignSymbol_Click(form);
+}
+
 void cmdSaveSymbol_Click(FrmVT&)
 {
     const model::EditState& edit = model::editState();

@@ -1,9 +1,9 @@
 #pragma once
 // Symbol design mode: the canvas becomes an enlarged design area on a fine
 // snap while the open drawing waits in the temporary drawing and its undo
-// ring in a stash of its own. The Design Symbol button toggles it; closing
-// the window in the mode leaves it first, so the save question is about the
-// drawing and not the design.
+// ring in a stash of its own. The Design Symbol button toggles it; every
+// other way out leaves it first (LeaveSymbolDesignMode), so the save
+// question is about the drawing and not the design.
 #include "model/drawing.h"
 
 #include <array>
@@ -31,6 +31,13 @@ void ExitSymbolDesignMode(FrmVT& form);
 
 // The Design Symbol / Exit Design button.
 void cmdDesignSymbol_Click(FrmVT& form);
+// Leaves the mode as Exit Design does, when it is on. Every command that
+// would replace, save or end the drawing (New, Open, the demonstration
+// drawings, Restore File from Crash, the simulation, the file dialog's open
+// and Save As, closing the window) calls it first: the drawing put aside
+// comes back with its undo ring, so the save question and the save are
+// about it, never about the design area.
+void LeaveSymbolDesignMode(FrmVT& form);
 // Save Symbol: starts a new symbol when the library has a free user button.
 void cmdSaveSymbol_Click(FrmVT& form);
 // Edit > Save Selected as New User Symbol: the selection becomes the symbol.

@@ -32,13 +32,14 @@ bool isDemo(const QString& file)
     return file == QLatin1String("Demo1.vtd") || file == QLatin1String("Demo2.vtd");
 }
 
-// A save from the main window of the demonstration drawing shipped beside
-// the program asks for a name as for an untitled drawing: the shipped file
-// is never written. The Save As dialog naming a demonstration drawing is
-// refused below like any other save under that name.
+// A save from the main window of a drawing named as a demonstration drawing
+// (the one shipped beside the program, or the user's copy in "Drawings")
+// asks for a name as for an untitled drawing: no file of that name is ever
+// written. The Save As dialog naming a demonstration drawing is refused
+// below like any other save under that name.
 bool savesAsUntitled(const Drawing& d)
 {
-    return d.CurrentFile.isEmpty() || (isShippedDemo() && !window().fileDialogOpen());
+    return d.CurrentFile.isEmpty() || (isDemoDrawing() && !window().fileDialogOpen());
 }
 
 // The name of a drawing's picture folder: the file name less its last four
@@ -92,11 +93,7 @@ DrawingFileWriter& writer()
 
 }  // namespace
 
-bool isShippedDemo()
-{
-    const Drawing& d = drawing();
-    return isDemo(d.CurrentFile) && d.CurrentFolder == app::folders().AppFolder;
-}
+bool isDemoDrawing() { return isDemo(drawing().CurrentFile); }
 
 void rememberDrawingName()
 {
@@ -158,27 +155,24 @@ void SaveSchematic()
     const model::EditState& t = model::editState();
     const model::PageView& view = model::pageView();
     Window& win = window();
+    // The temporary drawing holds the user's drawing put aside by symbol
+    // design mode, and the design area is no drawing of the user's: it is
+    // never saved, over that file or any other. Every way out of the mode
+    // leaves it first, so that a save is of the user's own drawing.
+    if (t.DesignSymbolMode) return;
     try {
-        QString folder;
-        QString file;
-        if (t.DesignSymbolMode) {
-            folder = app::folders().TempDrawingFolder;
-            file = tempDrawingName();
-        } else {
-            if (savesAsUntitled(d)) {
-                if (win.fileDialogOpen()) win.closeFileDialog();
-                d.SaveAsPending = True;
-                win.showFileDialogSaveAs();
-                return;
-            }
-            if (isDemo(d.CurrentFile)) {
-                platform::MsgBox(QStringLiteral("Could not save the demo. You are not logged in."),
-                                 platform::vbOKOnly);
-                return;
-            }
-            folder = d.CurrentFolder;
-            file = d.CurrentFile;
+        if (savesAsUntitled(d)) {
+            if (win.fileDialogOpen()) win.closeFileDialog();
+            d.SaveAsPending = True;
+            win.showFileDialogSaveAs();
+            return;
         }
+        if (isDemo(d.CurrentFile)) {
+            platform::MsgBox(QStringLiteral("Could not save the demo. You are not logged in."), platform::vbOKOnly);
+            return;
+        }
+        const QString folder = d.CurrentFolder;
+        const QString file = d.CurrentFile;
 
         // The pictures are copied first and the whole file is written through
         // a temporary file and a rename, so a failure keeps the old file.
@@ -195,12 +189,10 @@ void SaveSchematic()
             files.TemplateLabels = d.LabelStrings.toString();
         }
         d.SaveAsPending = False;
-        if (!t.DesignSymbolMode) {
-            d.CaptionMode = 1;
-            win.setStatus(QStringLiteral("File saved."));
-            d.DrawingChanged = False;
-            rememberDrawingName();
-        }
+        d.CaptionMode = 1;
+        win.setStatus(QStringLiteral("File saved."));
+        d.DrawingChanged = False;
+        rememberDrawingName();
 
         bool openDialogShown = false;
         if (d.NewPending) {
@@ -224,23 +216,19 @@ void SaveSchematic()
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         d.SaveAsPending = False;
-        if (!t.DesignSymbolMode) {
-            // A Save As name that could not be written is not the drawing's
-            // name: the caption and the next Save go on naming the file the
-            // drawing last was, and no earlier "File saved." stays shown.
-            const DrawingName& before = lastGoodName();
-            if (before.known) {
-                d.CurrentFolder = before.folder;
-                d.CurrentFile = before.file;
-            } else {
-                d.CurrentFile.clear();
-            }
-            d.CaptionMode = d.CurrentFile.isEmpty() ? 0 : 1;
-            win.setStatus(QString());
-            win.updateCaption();
+        // A Save As name that could not be written is not the drawing's
+        // name: the caption and the next Save go on naming the file the
+        // drawing last was, and no earlier "File saved." stays shown.
+        const DrawingName& before = lastGoodName();
+        if (before.known) {
+            d.CurrentFolder = before.folder;
+            d.CurrentFile = before.file;
         } else {
-            d.CaptionMode = 0;
+            d.CurrentFile.clear();
         }
+        d.CaptionMode = d.CurrentFile.isEmpty() ? 0 : 1;
+        win.setStatus(QString());
+        win.updateCaption();
         app::ReportErrorEveryTime(QStringLiteral("Save Schematic"), e);
     }
 }
@@ -339,10 +327,6 @@ void OpenDrawing()
 void PromptSaveChanges()
 {
     Drawing& d = drawing();
-    if (isDemo(d.CurrentFile)) {
-        d.DrawingChanged = False;
-        return;
-    }
     const int answer =
         platform::MsgBox(QStringLiteral("The current file has been changed. Do you want to save those changes?"),
                          platform::vbYesNoCancel, QStringLiteral("File Has Changed"));

@@ -45,18 +45,21 @@ struct NotADrawingFile : platform::RuntimeError {
 // Raises NotADrawingFile for a file that cannot be a drawing.
 DrawingFileText readDrawingFile(const QString& path);
 
-// Writes the open drawing to CurrentFolder and CurrentFile (the temporary
-// drawing in symbol design mode), or starts Save As when it is untitled;
-// then carries out a pending new drawing, a pending open or the closing.
-// The file is replaced whole: a failure leaves the old file as it was.
+// Writes the open drawing to CurrentFolder and CurrentFile, or starts Save As
+// when it is untitled or named as a demonstration drawing; then carries out a
+// pending new drawing, a pending open or the closing. The file is replaced
+// whole: a failure leaves the old file as it was. In symbol design mode it
+// writes nothing: the design area is no drawing of the user's.
 void SaveSchematic();
 // Opens CurrentFolder and CurrentFile (or the temporary drawing for the
 // reload after symbol design mode). A file that cannot be read leaves the
 // open drawing and its name as they were.
 void OpenDrawing();
-// The open drawing is a demonstration drawing shipped beside the program
-// ("Demo1.vtd", "Demo2.vtd" in AppFolder): it is saved only under a new name.
-bool isShippedDemo();
+// The open drawing is named as a demonstration drawing ("Demo1.vtd",
+// "Demo2.vtd"), in any folder: the one shipped beside the program or the
+// user's copy in "Drawings". It is saved only under a new name, chosen in
+// "Drawings".
+bool isDemoDrawing();
 // Asks whether to save a changed drawing: Yes saves, No drops the changes,
 // Cancel calls off the closing. The outcome is read from DrawingChanged and
 // CloseCancelled.

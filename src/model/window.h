@@ -190,6 +190,10 @@ public:
     virtual void showFileDialogSaveAs() {}
     virtual void showFileDialogOpen() {}
 
+    // ---- Symbol design mode left as Exit Design leaves it, when it is on:
+    // the drawing put aside comes back before a file command acts on it.
+    virtual void leaveSymbolDesignMode() {}
+
     // ---- The print dialog frmPrinter while a print runs, and letting
     // pending window events run.
     virtual bool printDialogShown() const { return false; }

@@ -224,12 +224,78 @@ TEST_F(MenuFileTest, TheDemonstrationDrawingsOpenFromTheApplicationFolder)
     EXPECT_EQ(drawing().CurrentFolder, app::folders().AppFolder);
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Demo1.vtd"));
 
-    // Changes to a demonstration drawing are never asked about.
+}
+
+// A changed demonstration drawing gets the save question as any other, and
+// its Yes, like File > Save (Ctrl+S), asks for a new name in "Drawings": the
+// shipped file and the user's copy in "Drawings" alike keep their bytes, and
+// no save is ever made under their names.
+TEST_F(MenuFileTest, AChangedDemonstrationDrawingIsAskedAboutAndSavedOnlyUnderANewName)
+{
+    const QString shipped = app::folders().AppFolder + "Demo1.vtd";
+    const QString copy = app::folders().DrawingsFolder + "Demo1.vtd";
+    writeFile(shipped, Contact);
+    writeFile(copy, Contact);
+    const QString mine = app::folders().DrawingsFolder + "Mine.vtd";
+
+    // The shipped drawing: the question on New, Cancel keeps the changes,
+    // Yes asks for a name and the new drawing follows that save.
+    trigger("mnuHelpDemo1");
+    changeDrawing();
+    prompts().answerMsgBox(platform::vbCancel);
+    trigger("mnuFileNew");
+    EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
+    EXPECT_EQ(drawing().DeviceCount, 2);
+    prompts().clearShown();
+    prompts().answerMsgBox(platform::vbYes);
+    trigger("mnuFileNew");
+    EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
+    dialogs::FrmFile* f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(drawing().SaveAsPending, -1);
+    EXPECT_EQ(dialogs::fileDialog().DialogFolder, app::folders().DrawingsFolder);
+    EXPECT_TRUE(f->txtSaveAs->text().isEmpty());
+    f->txtSaveAs->setText(QStringLiteral("Mine"));
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(bytesOfFile(mine).count("InsertContactNO"), 2);
+    EXPECT_EQ(drawing().DeviceCount, 0);
+    EXPECT_TRUE(drawing().CurrentFile.isEmpty());
+
+    // The user's copy in "Drawings": Ctrl+S asks for a name there; the name
+    // of a demonstration drawing is refused, another one is saved.
+    drawing().CurrentFolder = app::folders().DrawingsFolder;
+    drawing().CurrentFile = QStringLiteral("Demo1.vtd");
+    drawing().OpenPending = -1;
+    model::OpenDrawing();
     changeDrawing();
     prompts().clearShown();
-    trigger("mnuHelpDemo1");
+    trigger("mnuFileSave");  // Ctrl+S
+    f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
     EXPECT_TRUE(prompts().shown().empty());
-    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(drawing().SaveAsPending, -1);
+    EXPECT_EQ(dialogs::fileDialog().DialogFolder, app::folders().DrawingsFolder);
+    EXPECT_TRUE(f->txtSaveAs->text().isEmpty());
+    f->txtSaveAs->setText(QStringLiteral("Demo1"));
+    prompts().answerMsgBox(platform::vbYes);  // overwrite the copy?
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+    EXPECT_EQ(prompts().shownTexts().last(), QStringLiteral("Could not save the demo. You are not logged in."));
+    EXPECT_EQ(bytesOfFile(copy), Contact);
+    f->txtSaveAs->setText(QStringLiteral("Copy"));
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Copy.vtd"));
+    EXPECT_EQ(bytesOfFile(app::folders().DrawingsFolder + "Copy.vtd").count("InsertContactNO"), 2);
+    EXPECT_EQ(bytesOfFile(copy), Contact);
+    EXPECT_EQ(bytesOfFile(shipped), Contact);
+
+    // Closing with changes asks too; Cancel keeps the window open.
+    changeDrawing();
+    prompts().clearShown();
+    prompts().answerMsgBox(platform::vbCancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
 }
 
 // The shipped file is never written: a save asks for a name as for an

@@ -1,14 +1,23 @@
 // Symbol design mode on the real main window: the drawing put aside in the
 // temporary drawing and its undo ring come back by every way out.
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/symbol_design.h"
 #include "app/folders.h"
+#include "dialogs/frm_file.h"
 #include "model/edit_state.h"
+#include "model/page_view.h"
+#include "simulation/simulation.h"
+#include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -160,5 +169,199 @@ TEST_F(SymbolDesignTest, ClosingInDesignModeAsksAboutTheDrawingAndSavesIt)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().count("InsertContactNO"), 2);
 }
+
+// Every way out of symbol design mode, with each answer to the save
+// question. The user's drawing "Mine.vtd" holds one contact on disk and two
+// in the window; the design area holds a circle. Afterwards the mode is off,
+// the circle is nowhere (lists, "Mine.vtd", the temporary drawing), the
+// temporary drawing holds the user's two contacts when it exists, and
+// "Mine.vtd" holds either its old bytes or, after a Yes, the two contacts.
+
+const QByteArray OneContact = QByteArray(
+    "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n");
+const QByteArray OneLamp = QByteArray(
+    "8.5x11Portrait\r\n\r\nInsertLamp\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n");
+
+using testsupport::writeBytes;
+QByteArray bytesOf(const QString& path) { return testsupport::readBytes(path); }
+
+class DesignExitTest;
+using Step = void (*)(DesignExitTest&);
+
+enum Answer { NoQuestion = 0, Yes = platform::vbYes, No = platform::vbNo, Cancel = platform::vbCancel };
+
+struct WayOut {
+    const char* way;
+    Step before;  // before entering the mode; may be null
+    Step leave;
+    Answer answer;
+    int devices;           // devices in the window afterwards; -1: not checked
+    const char* kind;      // the first device's kind afterwards
+    const char* file;      // CurrentFile afterwards
+    const char* saved;     // the file that holds the user's two contacts afterwards, if any
+    bool windowOpen;
+};
+
+void PrintTo(const WayOut& w, std::ostream* os)
+{
+    *os << w.way << " answered " << (w.answer == Yes ? "Yes" : w.answer == No ? "No" : w.answer == Cancel ? "Cancel" : "nothing");
+}
+
+class DesignExitTest : public SymbolDesignTest, public testing::WithParamInterface<WayOut> {
+public:
+    // For the ways out below.
+    using SymbolDesignTest::toggle;
+    using testsupport::CanvasTest::d;
+    using testsupport::FormTest::form;
+    using testsupport::FormTest::settle;
+
+    void SetUp() override
+    {
+        SymbolDesignTest::SetUp();
+        const app::AppFolders& f = app::folders();
+        writeBytes(f.DrawingsFolder + "Mine.vtd", OneContact);
+        writeBytes(f.DrawingsFolder + "Other.vtd", OneLamp);
+        writeBytes(f.AppFolder + "Demo1.vtd", OneLamp);
+        QDir().mkpath(simulation::SimulationFolder());
+        QFile::copy(QStringLiteral(VOLTRANE_SHIPPED_DATA "/Simulation Files/V_Demo_1_Off.vtd"),
+                    simulation::SimulationFolder() + "V_Demo_1_Off.vtd");
+        d().CurrentFolder = f.DrawingsFolder;
+        d().CurrentFile = QStringLiteral("Mine.vtd");
+        ASSERT_NE(d().DrawingChanged, 0);
+    }
+    void TearDown() override
+    {
+        delete dialogs::frmFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SymbolDesignTest::TearDown();
+    }
+    void trigger(const char* item)
+    {
+        form->mnu(QLatin1String(item))->trigger();
+        settle();
+    }
+    static QString drawingPath(const char* name) { return app::folders().DrawingsFolder + QLatin1String(name); }
+    static QString tempPath() { return app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"); }
+
+    void enterAndDesign()
+    {
+        toggle();
+        ASSERT_NE(model::editState().DesignSymbolMode, 0);
+        arm(QStringLiteral("Small Circle"));
+        clickAt(1.0f, 1.0f);
+        ASSERT_EQ(d().DeviceCount, 1);
+        ASSERT_EQ(d().DeviceKind[0], QStringLiteral("InsertCircle"));
+    }
+};
+
+const Step None = nullptr;
+void exitDesign(DesignExitTest& t) { t.toggle(); }
+void simulate(DesignExitTest& t) { t.trigger("mnuSimCircuit(0)"); }
+// New, Open and Restore are off in the mode; whatever reaches their handlers.
+void newDrawing(DesignExitTest& t) { t.form->mnuFileNew_Click(); }
+void openDrawing(DesignExitTest& t) { t.form->mnuFileOpen_Click(); }
+void restore(DesignExitTest& t) { t.form->mnuFileRestore_Click(); }
+void demo(DesignExitTest& t) { t.trigger("mnuHelpDemo1"); }
+void closeWindow(DesignExitTest& t) { t.form->close(); }
+void exitProgram(DesignExitTest& t) { t.trigger("mnuExit"); }
+// The file dialog shown before the mode was entered, and used in it.
+void showOpenDialog(DesignExitTest& t)
+{
+    t.d().DrawingChanged = model::False;
+    t.trigger("mnuFileOpen");
+}
+void openInDialog(DesignExitTest&) { testsupport::chooseInFileDialog(QStringLiteral("Other.vtd")); }
+void showSaveAsDialog(DesignExitTest& t) { t.trigger("mnuFileSaveAs"); }
+void saveInDialog(DesignExitTest&)
+{
+    dialogs::FrmFile* f = dialogs::frmFile();
+    ASSERT_NE(f, nullptr);
+    f->txtSaveAs->setText(QStringLiteral("Copy"));
+    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+}
+
+const char* const Contact = "InsertContactNO";
+const char* const Lamp = "InsertLamp";
+const char* const Frame = "V_Demo_1_Off.vtd";
+
+const WayOut WaysOut[] = {
+    {"Exit Design", None, exitDesign, NoQuestion, 2, Contact, "Mine.vtd", nullptr, true},
+    {"simulation", None, simulate, Yes, -1, nullptr, Frame, "Mine.vtd", true},
+    {"simulation", None, simulate, No, -1, nullptr, Frame, nullptr, true},
+    {"simulation", None, simulate, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"New", None, newDrawing, Yes, 0, nullptr, "", "Mine.vtd", true},
+    {"New", None, newDrawing, No, 0, nullptr, "", nullptr, true},
+    {"New", None, newDrawing, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"Open", None, openDrawing, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    {"Open", None, openDrawing, No, 2, Contact, "Mine.vtd", nullptr, true},
+    {"Open", None, openDrawing, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"Open Demonstrational Drawing 1", None, demo, Yes, 1, Lamp, "Demo1.vtd", "Mine.vtd", true},
+    {"Open Demonstrational Drawing 1", None, demo, No, 1, Lamp, "Demo1.vtd", nullptr, true},
+    {"Open Demonstrational Drawing 1", None, demo, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    // The crash copy restored is the drawing just given back, untitled.
+    {"Restore File from Crash", None, restore, Yes, 2, Contact, "", "Mine.vtd", true},
+    {"Restore File from Crash", None, restore, No, 2, Contact, "", nullptr, true},
+    {"Restore File from Crash", None, restore, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    // A Yes on closing saves and keeps the program running.
+    {"closing the window", None, closeWindow, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    {"closing the window", None, closeWindow, No, -1, nullptr, "Mine.vtd", nullptr, false},
+    {"closing the window", None, closeWindow, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"Exit", None, exitProgram, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    {"Exit", None, exitProgram, No, -1, nullptr, "Mine.vtd", nullptr, false},
+    {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"the open dialog left open", showOpenDialog, openInDialog, NoQuestion, 1, Lamp, "Other.vtd", nullptr, true},
+    {"the Save As dialog left open", showSaveAsDialog, saveInDialog, NoQuestion, 2, Contact, "Copy.vtd", "Copy.vtd", true},
+};
+
+TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTheDesign)
+{
+    const WayOut& w = GetParam();
+    if (w.before) w.before(*this);
+    enterAndDesign();
+    const QByteArray putAside = bytesOf(tempPath());
+    ASSERT_EQ(putAside.count(Contact), 2);
+
+    prompts().clearShown();
+    if (w.answer != NoQuestion) prompts().answerMsgBox(w.answer);
+    w.leave(*this);
+    settle();
+
+    EXPECT_TRUE(prompts().scriptUsedUp());
+    if (w.answer != NoQuestion) {
+        ASSERT_FALSE(prompts().shown().empty());
+        EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Has Changed"));
+    } else {
+        EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+    }
+    EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+    EXPECT_EQ(form->isVisible(), w.windowOpen);
+
+    // The user's file: its old bytes, or the user's drawing saved.
+    const bool mineSaved = w.saved && QLatin1String(w.saved) == QLatin1String("Mine.vtd");
+    EXPECT_EQ(bytesOf(drawingPath("Mine.vtd")), mineSaved ? putAside : OneContact);
+    if (w.saved) {
+        EXPECT_EQ(bytesOf(drawingPath(w.saved)), putAside) << w.saved;
+    }
+    // The temporary drawing is the user's drawing or gone, never the design.
+    if (QFile::exists(tempPath())) {
+        EXPECT_EQ(bytesOf(tempPath()), putAside);
+    }
+
+    EXPECT_EQ(d().CurrentFile, QLatin1String(w.file));
+    if (w.devices >= 0) {
+        EXPECT_EQ(d().DeviceCount, w.devices);
+        if (w.kind) {
+            ASSERT_GT(d().DeviceCount, 0);
+            EXPECT_EQ(d().DeviceKind[0], QLatin1String(w.kind));
+        }
+    }
+    for (int i = 0; i < d().DeviceCount; ++i) EXPECT_NE(d().DeviceKind[i], QStringLiteral("InsertCircle")) << i;
+    if (w.windowOpen) {
+        EXPECT_FLOAT_EQ(model::pageView().CanvasScaleWidth, model::pageView().PageWidth);
+        EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.25f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOut, DesignExitTest, testing::ValuesIn(WaysOut));
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
+#include "model/edit_state.h"
 #include "model/file_state.h"
 #include "model/labels.h"
 #include "model/parsers.h"
@@ -13,6 +14,7 @@
 #include "render/primitives.h"
 #include "platform/text_codec.h"
 #include "support/fake_label_controls.h"
+#include "support/file_bytes.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "model/drawing_file_fixture.h"
@@ -512,14 +514,42 @@ TEST(DrawingFiles, ClosingEndsAfterTheSaveAsOfAnUntitledDrawing)
     EXPECT_TRUE(testsupport::fakeWindow().ended());
 }
 
-TEST(DrawingFiles, DemoDrawingsDropTheirChangesSilently)
+// In symbol design mode the temporary drawing holds the user's drawing put
+// aside, and the design area is saved nowhere: not over it, not over the
+// drawing's file, not through Save As.
+TEST(DrawingFiles, NothingIsSavedInSymbolDesignMode)
 {
     model::Drawing& d = drawing();
+    const QString temp = app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd");
+    const QByteArray putAside("8.5x11Portrait\r\n\r\nInsertLamp\xff" "1\xff" "1\r\n\r\n");
+    model::editState().DesignSymbolMode = -1;
+    ts::writeBytes(temp, putAside);
+    ts::addElement(ts::device("InsertCircle", 1, 1));
+    for (const char* file : {"Mine.vtd", ""}) {
+        ts::saveDrawingAs(drawingsFolder(), QLatin1String(file));
+        EXPECT_EQ(ts::fileBytes(temp), putAside);
+        EXPECT_TRUE(QDir(drawingsFolder()).entryList(QDir::Files).isEmpty());
+        EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), 0);
+        EXPECT_EQ(d.DrawingChanged, -1);
+    }
+    model::editState().DesignSymbolMode = 0;
+}
+
+// Its Yes asks for a new name, as File > Save does for a drawing so named.
+TEST(DrawingFiles, AChangedDemoDrawingGetsTheSaveQuestion)
+{
+    model::Drawing& d = drawing();
+    d.CurrentFolder = drawingsFolder();
     d.CurrentFile = QStringLiteral("Demo2.vtd");
     d.DrawingChanged = -1;
+    prompts().answerMsgBox(platform::vbYes);
     model::PromptSaveChanges();
-    EXPECT_EQ(d.DrawingChanged, 0);
-    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList{QStringLiteral("The current file has been changed. Do you want to save those changes?")});
+    EXPECT_EQ(d.SaveAsPending, -1);
+    EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), 1);
+    EXPECT_EQ(d.DrawingChanged, -1);
+    EXPECT_TRUE(QDir(drawingsFolder()).entryList(QDir::Files).isEmpty());
 }
 
 TEST(DrawingFiles, APendingOpenOrNewFollowsTheSave)
