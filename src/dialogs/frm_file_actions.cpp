@@ -137,9 +137,7 @@ void FrmFile::saveDrawingAs()
             return;
         d.SaveAsPending = model::False;
     }
-    d.CurrentFolder = s.DialogFolder;
-    d.CurrentFile = fileName;
-    model::SaveSchematic();
+    model::SaveSchematicAs(s.DialogFolder, fileName);
 }
 
 void FrmFile::txtSaveAs_KeyDown(int KeyCode, int)
