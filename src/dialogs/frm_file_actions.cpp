@@ -143,9 +143,7 @@ void FrmFile::saveDrawingAs()
     // The drawing put aside by symbol design mode is the one saved, never
     // the design area; it comes back under its own name before taking this one.
     model::window().leaveSymbolDesignMode();
-    d.CurrentFolder = s.DialogFolder;
-    d.CurrentFile = fileName;
-    model::SaveSchematic();
+    model::SaveSchematicAs(s.DialogFolder, fileName);
 }
 
 void FrmFile::txtSaveAs_KeyDown(int KeyCode, int)

@@ -11,6 +11,7 @@
 #include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
+#include "model/file_state.h"
 #include "model/temp_drawing.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
@@ -198,7 +199,8 @@ void FrmFile::Form_Load()
             [&] { setHeight(6390); },
             [&] {
                 // A demonstration drawing is saved as an untitled one: no name offered.
-                s.SaveAsName = d.CurrentFile.isEmpty() || model::isDemoDrawing()
+                // Nor is the name of a file the drawing was not read whole from.
+                s.SaveAsName = d.CurrentFile.isEmpty() || model::isDemoDrawing() || model::fileState().PartlyRead
                                    ? QString()
                                    : d.CurrentFile.left(d.CurrentFile.size() - 4);
             },

@@ -32,14 +32,33 @@ bool isDemo(const QString& file)
     return file == QLatin1String("Demo1.vtd") || file == QLatin1String("Demo2.vtd");
 }
 
+// Set while the Save As of the file dialog saves under the name chosen.
+bool& nameChosen()
+{
+    static bool chosen = false;
+    return chosen;
+}
+
 // A save from the main window of a drawing named as a demonstration drawing
 // (the one shipped beside the program, or the user's copy in "Drawings")
 // asks for a name as for an untitled drawing: no file of that name is ever
 // written. The Save As dialog naming a demonstration drawing is refused
-// below like any other save under that name.
+// below like any other save under that name. Nor is a drawing that was not
+// read whole written over its file without the user choosing that name.
 bool savesAsUntitled(const Drawing& d)
 {
+    if (fileState().PartlyRead && !nameChosen()) return true;
     return d.CurrentFile.isEmpty() || (isDemoDrawing() && !window().fileDialogOpen());
+}
+
+bool isBlank(QStringView text) { return text.trimmed().isEmpty(); }
+
+bool isLayoutKeyLine(QStringView line)
+{
+    line = line.trimmed();
+    // Only a key ends so; the look-up is for those few lines.
+    if (!line.endsWith(QLatin1String("Portrait")) && !line.endsWith(QLatin1String("Landscape"))) return false;
+    return lookupPageLayout(line.toString()).has_value();
 }
 
 // The name of a drawing's picture folder: the file name less its last four
@@ -113,7 +132,10 @@ DrawingTextParts splitDrawingText(const QString& text, float fileDate)
     QStringView rest;
     if (fileDate >= LayoutLineDay) {
         const qsizetype at = text.indexOf(BlankLine);
-        if (at < 0) return parts;
+        if (at < 0) {
+            parts.textLeftOut = !isBlank(text);
+            return parts;
+        }
         parts.layoutKey = text.left(at);
         rest = QStringView(text).mid(at + 4);
     } else {
@@ -126,8 +148,21 @@ DrawingTextParts splitDrawingText(const QString& text, float fileDate)
         parts.remainder = rest.mid(pair + 4).toString();
     } else if (const qsizetype line = rest.indexOf(Crlf); line >= 0) {
         parts.remainder = rest.mid(line + 2).toString();
+        parts.textLeftOut = !isBlank(rest.left(line));
+    } else {
+        parts.textLeftOut = !isBlank(rest);
     }
     return parts;
+}
+
+bool mayBeDrawingText(QStringView text)
+{
+    if (isBlank(text)) return true;
+    for (QStringView line : text.tokenize(u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        if (isLayoutKeyLine(line) || line == PictureMarker || looksLikeRecord(line)) return true;
+    }
+    return false;
 }
 
 DrawingFileText readDrawingFile(const QString& path)
@@ -139,9 +174,12 @@ DrawingFileText readDrawingFile(const QString& path)
         throw NotADrawingFile(platform::err::OutOfMemory,
                               name + QStringLiteral("is too large to be a drawing and was not opened."));
     const QByteArray bytes = platform::readWholeFile(real);
-    if (bytes.contains('\0'))
-        throw NotADrawingFile(platform::err::TypeMismatch, name + QStringLiteral("is not a drawing and was not opened."));
+    const auto notADrawing = [&] {
+        return NotADrawingFile(platform::err::TypeMismatch, name + QStringLiteral("is not a drawing and was not opened."));
+    };
+    if (bytes.contains('\0')) throw notADrawing();
     file.text = platform::decodeWindows1252(bytes);
+    if (!mayBeDrawingText(file.text)) throw notADrawing();
     const QFileInfo info(real);
     const QDateTime modified = info.lastModified();
     if (!modified.isValid()) platform::raiseError(platform::err::FileNotFound);
@@ -193,6 +231,7 @@ void SaveSchematic()
         win.setStatus(QStringLiteral("File saved."));
         d.DrawingChanged = False;
         rememberDrawingName();
+        fileState().PartlyRead = false;
 
         bool openDialogShown = false;
         if (d.NewPending) {
@@ -233,6 +272,18 @@ void SaveSchematic()
     }
 }
 
+void SaveSchematicAs(const QString& folder, const QString& file)
+{
+    Drawing& d = drawing();
+    d.CurrentFolder = folder;
+    d.CurrentFile = file;
+    struct Chosen {
+        Chosen() { nameChosen() = true; }
+        ~Chosen() { nameChosen() = false; }
+    } chosen;
+    SaveSchematic();
+}
+
 void OpenDrawing()
 {
     Drawing& d = drawing();
@@ -264,6 +315,11 @@ void OpenDrawing()
         }
 
         if (!files.TemplateLoaded) NewDrawing();
+        // Until the whole of it has been read, the drawing is only part of
+        // its file; the reload after symbol design mode keeps what the
+        // drawing's own open found.
+        const bool partlyBefore = fromTemp && files.PartlyRead;
+        files.PartlyRead = true;
         d.DrawingFileDate = source.date;
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
         if (parts.layoutKey) view.PageLayout = *parts.layoutKey;
@@ -296,11 +352,12 @@ void OpenDrawing()
             files.TemplateLabels = labels;
         }
 
-        ParseDeviceStrings(d);
-        ParseLabelStrings(d);
-        ParsePictureStrings(d);
+        const bool devicesWhole = ParseDeviceStrings(d);
+        const bool labelsWhole = ParseLabelStrings(d);
+        const bool picturesWhole = ParsePictureStrings(d);
         window().redraw();
         d.UndoStates[0] = d.snapshot();
+        files.PartlyRead = partlyBefore || parts.textLeftOut || !devicesWhole || !labelsWhole || !picturesWhole;
 
         d.OpenPending = False;
         if (!fromTemp) d.DrawingChanged = False;

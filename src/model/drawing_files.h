@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -19,11 +20,14 @@ inline constexpr float LayoutLineDay = 40553.0f;
 
 // A drawing text cut into its layout key (none when the text does not say),
 // its device section and the rest (labels, and in a drawing file the
-// picture section).
+// picture section). Where the text has no blank line, the cut leaves a line
+// or the whole text out of every part; textLeftOut says that more than
+// blanks was left out.
 struct DrawingTextParts {
     std::optional<QString> layoutKey;
     QString devices;
     QString remainder;
+    bool textLeftOut = false;
 };
 DrawingTextParts splitDrawingText(const QString& text, float fileDate);
 
@@ -36,21 +40,31 @@ struct DrawingFileText {
 // a file is refused before it is read.
 inline constexpr qint64 MaxDrawingFileBytes = 32 * 1024 * 1024;
 // A file that cannot be a drawing, with a message that names it: one larger
-// than MaxDrawingFileBytes (error 7), or one holding a NUL byte (error 13).
-// Drawing files are text: no section of one holds a NUL, while pictures,
-// archives, programs and other binary files all do.
+// than MaxDrawingFileBytes (error 7), or one holding a NUL byte or, among
+// more than blanks, nothing that is a drawing's (error 13). Drawing files
+// are text: no section of one holds a NUL, while pictures, archives,
+// programs and other binary files all do; and a letter or other text holds
+// no layout key and no record.
 struct NotADrawingFile : platform::RuntimeError {
     using platform::RuntimeError::RuntimeError;
 };
+// A text that may be a drawing: only blanks (an empty drawing), or a line
+// that is a layout key, the picture section's marker or a record that the
+// readers may take (looksLikeRecord).
+bool mayBeDrawingText(QStringView text);
 // Raises NotADrawingFile for a file that cannot be a drawing.
 DrawingFileText readDrawingFile(const QString& path);
 
 // Writes the open drawing to CurrentFolder and CurrentFile, or starts Save As
-// when it is untitled or named as a demonstration drawing; then carries out a
-// pending new drawing, a pending open or the closing. The file is replaced
-// whole: a failure leaves the old file as it was. In symbol design mode it
-// writes nothing: the design area is no drawing of the user's.
+// when it is untitled, named as a demonstration drawing or was not read whole
+// from its file; then carries out a pending new drawing, a pending open or
+// the closing. The file is replaced whole: a failure leaves the old file as
+// it was. In symbol design mode it writes nothing: the design area is no
+// drawing of the user's.
 void SaveSchematic();
+// The Save As of the file dialog: the name the user chose (and agreed to
+// overwrite), where even a drawing not read whole from it is written.
+void SaveSchematicAs(const QString& folder, const QString& file);
 // Opens CurrentFolder and CurrentFile (or the temporary drawing for the
 // reload after symbol design mode). A file that cannot be read leaves the
 // open drawing and its name as they were.

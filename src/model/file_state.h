@@ -1,7 +1,8 @@
 #pragma once
 // The state of the drawing files beside the drawing itself: the loaded
 // template, the picture folder of the drawing as opened, the one-time reload
-// of the temporary drawing, and the user's answer to the save question.
+// of the temporary drawing, whether the drawing was read whole, and the
+// user's answer to the save question.
 #include <QString>
 
 namespace model {
@@ -19,6 +20,12 @@ struct FileState {
 
     // The next open reads the temporary drawing in place of the current file.
     bool UseTempDrawing = false;
+
+    // The drawing was not read whole from the file it is named after: a line
+    // was reported or skipped, or text was left out. Saving it there would
+    // drop what was not read, so a save asks for a name first; it holds
+    // through symbol design mode until another open or a save.
+    bool PartlyRead = false;
 };
 
 FileState& fileState();

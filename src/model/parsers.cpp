@@ -52,16 +52,67 @@ std::vector<QString> splitLines(QStringView text)
     return lines;
 }
 
+// Text after the last CR LF is not read: more than blanks there is
+// something of the file left out of the drawing.
+bool leavesTextUnread(QStringView text)
+{
+    const qsizetype end = text.lastIndexOf(Crlf);
+    return !(end < 0 ? text : text.mid(end + 2)).trimmed().isEmpty();
+}
+
+// The three separators, in the order a section text is searched for them.
+const QString& separator(int i)
+{
+    static const QString separators[] = {QString(platform::RecordSeparator), QStringLiteral("=FF"),
+                                         QStringLiteral(", ")};
+    return separators[i];
+}
+constexpr int SeparatorCount = 3;
+
 // The separator of a whole section text: U+00FF, else "=FF", else ", ".
 QString chooseSeparator(QStringView text)
 {
-    if (text.contains(platform::RecordSeparator)) return QString(platform::RecordSeparator);
-    if (text.contains(QLatin1String("=FF"))) return QStringLiteral("=FF");
-    if (text.contains(QLatin1String(", "))) return QStringLiteral(", ");
+    for (int i = 0; i < SeparatorCount; ++i)
+        if (text.contains(separator(i))) return separator(i);
     return QString();
 }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// A kind key: "Insert" followed by letters and digits.
+bool isKindKey(QStringView field)
+{
+    if (!field.startsWith(QLatin1String("Insert")) || field.size() == 6) return false;
+    for (const QChar c : field.mid(6))
+        if (!isDigit(c) && !(c >= QLatin1Char('A') && c <= QLatin1Char('Z')) && !(c >= QLatin1Char('a') && c <= QLatin1Char('z')))
+            return false;
+    return true;
+}
+
+// A number as the writers write one, with either decimal mark: a sign,
+// digits with at most one mark, an exponent.
+bool isWrittenNumber(QStringView field)
+{
+    field = field.trimmed();
+    qsizetype i = 0;
+    if (i < field.size() && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))) ++i;
+    int digits = 0;
+    bool mark = false;
+    for (; i < field.size(); ++i) {
+        if (isDigit(field[i])) ++digits;
+        else if (!mark && (field[i] == QLatin1Char('.') || field[i] == QLatin1Char(','))) mark = true;
+        else break;
+    }
+    if (digits == 0) return false;
+    if (i < field.size() && (field[i] == QLatin1Char('E') || field[i] == QLatin1Char('e'))) {
+        ++i;
+        if (i < field.size() && (field[i] == QLatin1Char('-') || field[i] == QLatin1Char('+'))) ++i;
+        const qsizetype from = i;
+        while (i < field.size() && isDigit(field[i])) ++i;
+        if (i == from) return false;
+    }
+    return i == field.size();
+}
 
 // Numbers written under the other decimal mark: judged by the first line
 // (after its first field, a separator followed somewhere by digit, wrong
@@ -285,6 +336,22 @@ void emptyPictures(Drawing& d)
 
 }  // namespace
 
+bool looksLikeRecord(QStringView line)
+{
+    for (int i = 0; i < SeparatorCount; ++i) {
+        const QString& sep = separator(i);
+        const qsizetype at = line.indexOf(sep);
+        if (at < 0) continue;
+        if (isKindKey(line.left(at))) return true;
+        int numbersInARow = 0;
+        for (const QStringView field : line.mid(at + sep.size()).tokenize(sep)) {
+            numbersInARow = isWrittenNumber(field) ? numbersInARow + 1 : 0;
+            if (numbersInARow == 3) return true;
+        }
+    }
+    return false;
+}
+
 bool isPlainFileName(const QString& name)
 {
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
@@ -295,7 +362,7 @@ bool isPlainFileName(const QString& name)
     return true;
 }
 
-void ParseDeviceStrings(Drawing& d)
+bool ParseDeviceStrings(Drawing& d)
 {
     int stage = 1;
     try {
@@ -303,11 +370,11 @@ void ParseDeviceStrings(Drawing& d)
         d.resizeDeviceLists(0);
         d.resizeDeviceLists(1);
         if (d.DeviceStrings == Crlf) d.DeviceStrings = QString();
-        if (d.DeviceStrings.isEmpty()) return;
+        if (d.DeviceStrings.isEmpty()) return true;
 
         std::vector<QString> lines;
         QString sep;
-        if (!cutSection(d.DeviceStrings.toString(), "Could not parse devices.", d.DeviceCount, lines, sep)) return;
+        if (!cutSection(d.DeviceStrings.toString(), "Could not parse devices.", d.DeviceCount, lines, sep)) return false;
 
         stage = 2;
         d.resizeDeviceLists(std::max<std::size_t>(lines.size(), 1));
@@ -324,12 +391,14 @@ void ParseDeviceStrings(Drawing& d)
             else kinds.insert(kind);
         }
         stage = 4;
+        return !leavesTextUnread(d.DeviceStrings.view());
     } catch (...) {
         reportParseFailure("Parsing Device String: ", stage, platform::currentError(std::current_exception()));
+        return false;
     }
 }
 
-void ParseLabelStrings(Drawing& d)
+bool ParseLabelStrings(Drawing& d)
 {
     int stage = 1;
     const bool controls = isOpenDrawing(d);
@@ -338,12 +407,12 @@ void ParseLabelStrings(Drawing& d)
         d.resizeLabelLists(0);
         d.resizeLabelLists(1);
         d.EditedLabel = 0;
-        if (d.LabelStrings.isEmpty()) return;
+        if (d.LabelStrings.isEmpty()) return true;
 
         stage = 2;
         std::vector<QString> lines;
         QString sep;
-        if (!cutSection(d.LabelStrings.toString(), "Could not parse labels.", d.LabelCount, lines, sep)) return;
+        if (!cutSection(d.LabelStrings.toString(), "Could not parse labels.", d.LabelCount, lines, sep)) return false;
 
         stage = 3;
         d.resizeLabelLists(std::max<std::size_t>(lines.size(), 1));
@@ -354,6 +423,7 @@ void ParseLabelStrings(Drawing& d)
         stage = 5;
         if (controls) fitLabelControls(d.LabelCount);
         stage = 6;
+        return !leavesTextUnread(d.LabelStrings.view());
     } catch (...) {
         reportParseFailure("Parsing Label String: ", stage, platform::currentError(std::current_exception()));
         // Every label keeps its control, also after a failure.
@@ -363,10 +433,11 @@ void ParseLabelStrings(Drawing& d)
             } catch (...) {
             }
         }
+        return false;
     }
 }
 
-void ParsePictureStrings(Drawing& d)
+bool ParsePictureStrings(Drawing& d)
 {
     int stage = 1;
     const bool controls = isOpenDrawing(d);
@@ -375,7 +446,7 @@ void ParsePictureStrings(Drawing& d)
     };
     try {
         emptyPictures(d);
-        if (d.PictureStrings.isEmpty()) return;
+        if (d.PictureStrings.isEmpty()) return true;
 
         stage = 2;
         const FileState& files = fileState();
@@ -384,14 +455,14 @@ void ParsePictureStrings(Drawing& d)
         if (sep.isEmpty()) {
             platform::MsgBox(QStringLiteral("Could not parse pictures."), platform::vbOKOnly);
             fitControls();
-            return;
+            return false;
         }
         std::vector<QString> repaired = lines;
         repairDecimalMarks(repaired, sep);
         if (!app::FolderExists(files.PictureBaseFolder, files.PictureFolderName)) {
             platform::MsgBox(QStringLiteral("Picture Files could not be found."), platform::vbOKOnly);
             fitControls();
-            return;
+            return false;
         }
 
         stage = 3;
@@ -429,6 +500,9 @@ void ParsePictureStrings(Drawing& d)
         stage = 5;
         fitControls();
         stage = 6;
+        // Records of the oldest form are passed over without a word.
+        const bool skipped = sep == QLatin1String(", ") && !repaired.empty();
+        return missing == 0 && !skipped && !leavesTextUnread(d.PictureStrings);
     } catch (...) {
         reportParseFailure("Parsing Picture String: ", stage, platform::currentError(std::current_exception()));
         if (stage != 5) {
@@ -437,6 +511,7 @@ void ParsePictureStrings(Drawing& d)
             } catch (...) {
             }
         }
+        return false;
     }
 }
 

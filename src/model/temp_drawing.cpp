@@ -117,13 +117,24 @@ void RestoreTemporaryDrawing(TempRestore why)
     FileState& files = fileState();
     try {
         t.RedrawInProgress = True;
+        // A crash copy that is no drawing is refused like any such file,
+        // before anything of the open drawing changes.
+        const bool exists = app::FileExists(app::folders().TempDrawingFolder, tempDrawingName());
+        DrawingFileText source;
+        try {
+            if (exists) source = readDrawingFile(tempDrawingPath());
+        } catch (const NotADrawingFile& e) {
+            t.RedrawInProgress = False;
+            files.UseTempDrawing = false;
+            platform::MsgBox(e.Description);
+            return;
+        }
         NewDrawing();
-        if (!app::FileExists(app::folders().TempDrawingFolder, tempDrawingName())) {
+        if (!exists) {
             t.RedrawInProgress = False;
             files.UseTempDrawing = false;
             return;
         }
-        const DrawingFileText source = readDrawingFile(tempDrawingPath());
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
         // An old-layout text says nothing of the page: the page stays.
         if (parts.layoutKey && source.date >= LayoutLineDay) view.PageLayout = *parts.layoutKey;

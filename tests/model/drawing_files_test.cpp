@@ -19,11 +19,15 @@
 #include "support/scripted_prompts.h"
 #include "model/drawing_file_fixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -379,10 +383,12 @@ TEST(DrawingFiles, AFileThatIsNotADrawingIsRefusedByNameAndPreviewsAsNothing)
     const QByteArray elf = ts::literalBytes("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0");
     // A drawing text with one NUL in a label: the test is the byte, wherever it stands.
     const QByteArray textWithNul = ts::literalBytes("8.5x11Portrait\r\n\r\n\r\nK\0" "1\xff" "1\xff" "1\xff" "0\r\n");
+    // Text, and nothing in it a drawing's.
+    const QByteArray letter("Dear Ann,\r\n\r\nInsert the card, then wait.\r\nRelays, 4, contacts, 12.\r\n\r\nBob");
     const struct {
         const char* name;
         QByteArray bytes;
-    } foreign[] = {{"Picture.vtd", png}, {"Program.vtd", elf}, {"Nul.tpl", textWithNul}};
+    } foreign[] = {{"Picture.vtd", png}, {"Program.vtd", elf}, {"Nul.tpl", textWithNul}, {"Letter.vtd", letter}};
     for (const auto& c : foreign) {
         SCOPED_TRACE(c.name);
         const QString name = QLatin1String(c.name);
@@ -414,6 +420,102 @@ TEST(DrawingFiles, AFileThatIsNotADrawingIsRefusedByNameAndPreviewsAsNothing)
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(drawing().DeviceCount, 0);
     EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Empty.vtd"));
+}
+
+// Everything shipped beside the program, every file it writes and every
+// older form it reads opens whole, without a word, previews, and is saved
+// again under its own name without a question.
+TEST(DrawingFiles, ShippedDrawingsAndOlderFormsOpenWholeAndSaveUnderTheirOwnName)
+{
+    struct Form {
+        QString name;
+        QByteArray bytes;
+        QDateTime modified;
+    };
+    const QDateTime current = ts::dayTime(2026, 3, 1);
+    const QDateTime old = ts::dayTime(2010, 6, 1);
+    std::vector<Form> forms;
+    // The demonstration drawings are never saved under their own names.
+    for (const char* sub : {"", "Simulation Files/"}) {
+        const QDir dir(QStringLiteral(VOLTRANE_SHIPPED_DATA "/") + QLatin1String(sub));
+        for (const QString& name : dir.entryList({QStringLiteral("*.vtd"), QStringLiteral("*.tpl")}, QDir::Files))
+            forms.push_back({QStringLiteral("Shipped ") + name, ts::fileBytes(dir.filePath(name)), current});
+    }
+    ASSERT_GT(forms.size(), 40u);
+    const QDir golden(ts::goldenPath(QString()));
+    for (const QString& name : golden.entryList({QStringLiteral("*.vtd"), QStringLiteral("*.tpl")}, QDir::Files))
+        forms.push_back({name, ts::goldenBytes(name), name == QLatin1String("old_layout.vtd") ? old : current});
+    const QByteArray label = "CR 1\xff" "2.3\xff" "2.85\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n";
+    const Form older[] = {
+        {"Old labels only.vtd", "\r\n" + label, old},
+        {"Old empty.vtd", "\r\n", old},
+        {"Old comma labels.vtd", "\r\nStart, 1.5, 2, 255\r\n", old},
+        {"Old short records.vtd", "InsertLamp, 4, 5, 255, DrawWidth=2\r\nInsertTransformer2, 1, 1, 0, 1\r\n\r\n", old},
+        {"No bytes.vtd", "", current},
+        {"Blank.vtd", "\r\n", current},
+    };
+    forms.insert(forms.end(), std::begin(older), std::end(older));
+
+    ts::installGoldenPictures(QStringLiteral("pictures"));
+    const QString folder = drawingsFolder();
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name.toStdString());
+        platform::replaceFile(folder + f.name, f.bytes);
+        ts::setModified(folder + f.name, f.modified);
+        fileState() = model::FileState{};
+        prompts().clearShown();
+        render::PreviewDrawing(folder, f.name);
+        EXPECT_FALSE(model::filePreview().boxCleared);
+        ts::openDrawing(folder, f.name);
+        EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(drawing().CurrentFile, f.name);
+        EXPECT_FALSE(fileState().PartlyRead);
+
+        const int asked = testsupport::fakeWindow().saveAsShownCount();
+        testsupport::fakeWindow().setStatus(QString());
+        model::SaveSchematic();
+        EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), asked);
+        EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("File saved."));
+        EXPECT_TRUE(ts::fileBytes(folder + f.name).startsWith(model::pageView().PageLayout.toLatin1() + "\r\n\r\n"));
+    }
+}
+
+// A drawing not read whole from its file (a line reported or skipped, or
+// text left out) is saved only under a name the user gives, also after
+// symbol design mode has put it aside and brought it back.
+TEST(DrawingFiles, APartlyReadDrawingIsSavedOnlyUnderANameTheUserGives)
+{
+    const QString folder = drawingsFolder();
+    const QByteArray partly("8.5x11Portrait\r\n\r\nInsertLamp\xff" "1\xff" "1\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff"
+                            "False\r\n\r\nnote\xff" "1\xff" "1\xff" "0\r\nnot ended");
+    platform::replaceFile(folder + QStringLiteral("Plant.vtd"), partly);
+    ts::openDrawing(folder, QStringLiteral("Plant.vtd"));
+    EXPECT_TRUE(prompts().shown().empty());
+    ASSERT_TRUE(fileState().PartlyRead);
+
+    model::SaveTemporaryDrawing();
+    fileState().UseTempDrawing = true;
+    ts::openDrawing(folder, QStringLiteral("Plant.vtd"));
+    EXPECT_TRUE(fileState().PartlyRead);
+    model::SaveSchematic();
+    EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), 1);
+    EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Plant.vtd")), partly);
+
+    // The dialog's Save As under that very name writes it.
+    testsupport::fakeWindow().setStatus(QString());
+    model::SaveSchematicAs(folder, QStringLiteral("Plant.vtd"));
+    EXPECT_EQ(testsupport::fakeWindow().status(), QStringLiteral("File saved."));
+    EXPECT_FALSE(fileState().PartlyRead);
+    model::SaveSchematic();
+    EXPECT_EQ(testsupport::fakeWindow().saveAsShownCount(), 1);
+
+    // A whole drawing stays whole through the reload.
+    const QString whole = ts::installGolden(QStringLiteral("devices_only.vtd"));
+    ts::openDrawing(whole, QStringLiteral("devices_only.vtd"));
+    model::SaveTemporaryDrawing();
+    fileState().UseTempDrawing = true;
+    ts::openDrawing(whole, QStringLiteral("devices_only.vtd"));
+    EXPECT_FALSE(fileState().PartlyRead);
 }
 
 TEST(DrawingFiles, MillionsOfShortRecordsAreCutAtTheListLimitWithinAMemoryAndTimeBound)

@@ -383,6 +383,65 @@ TEST_F(PictureParsing, AFileThatIsNoPictureIsReported)
     EXPECT_EQ(testsupport::fakeWindow().pictureControlsUbound(), 0);
 }
 
+// Each reader says whether every line of its text went into the lists: a
+// save of what it read then drops nothing of the text.
+TEST_F(PictureParsing, EachReaderSaysWhetherItReadItsTextWhole)
+{
+    model::Drawing& d = drawing();
+    const struct {
+        const char* devices;
+        const char* labels;
+        bool whole;
+    } texts[] = {
+        {"", "", true},
+        {"\r\n", "", true},
+        {"InsertLamp|1|1|0||1|1|0|False\r\n", "A|1|1|0\r\n", true},
+        {"InsertLamp|1|1|0||1|1|0|False\r\n  ", "A|1|1|0\r\n \r", true},
+        // Left after the last line end.
+        {"InsertLamp|1|1|0||1|1|0|False\r\nInsertLamp|2", "A|1|1|0\r\nB|2", false},
+        {"InsertLamp|1|1|0||1|1|0|False", "A|1|1|0", false},
+        // Reported.
+        {"InsertLamp|one|1|0\r\n", "A|one|1|0\r\n", false},
+        {"garbage\r\n", "garbage\r\n", false},
+    };
+    for (const auto& c : texts) {
+        d.DeviceStrings = sep(c.devices);
+        EXPECT_EQ(model::ParseDeviceStrings(d), c.whole) << c.devices;
+        d.LabelStrings = sep(c.labels);
+        EXPECT_EQ(model::ParseLabelStrings(d), c.whole) << c.labels;
+    }
+
+    ts::installGoldenPictures(QStringLiteral("Plant"));
+    const struct {
+        const char* pictures;
+        bool whole;
+    } pictures[] = {
+        {"", true},
+        {"logo.png|1|1|1|1\r\nPhoto.PNG|2|2|2|2\r\n", true},
+        {"logo.png|1|1|1|1\r\ngone.png|2|2|2|2\r\n", false},  // not found: reported
+        {"logo.png, 1, 1, 1, 1\r\n", false},                   // the oldest form: passed over
+        {"logo.png|1|1|1|1\r\nPhoto.PNG|2", false},
+    };
+    for (const auto& c : pictures) {
+        d.PictureStrings = sep(c.pictures);
+        EXPECT_EQ(model::ParsePictureStrings(d), c.whole) << c.pictures;
+    }
+}
+
+// What may be a record, in any of the three separators, and what of a
+// letter or of other text is not.
+TEST(Parsers, WhatMayBeARecord)
+{
+    for (const char* line : {"InsertContactNO|2.5|3|0||1|1|0|False", "InsertLamp=FF4=FF5=FF255=FFDrawWidth=2",
+                             "InsertLamp, 4, 5, 255", "InsertUserSymbol|", "CR 1|2.3|2.85|0|Arial|8|False|False",
+                             "Pump 2,5 kW|1,5|2,25|0", "Start, 1.5, 2, 255", "Motor, main, 1.5, 2, 255",
+                             "logo.png|1|1.5|2|0.75", "x|-1.490116E-08|1E+30|16711680"})
+        EXPECT_TRUE(model::looksLikeRecord(sep(line))) << line;
+    for (const char* line : {"", "Dear Sir,", "Insert the card, then wait.", "Insert, 1, 2", "Relays, 4, contacts, 12.",
+                             "Prices, 1, 2, three", "8.5x11Portrait", "a|1|2", "a|1|e5|2", "a|1|.|2|3"})
+        EXPECT_FALSE(model::looksLikeRecord(sep(line))) << line;
+}
+
 // Older forms, read and then written back as the redraw rebuilds them.
 TEST(Parsers, OlderFormsAreSavedInTheCurrentForm)
 {

@@ -112,6 +112,23 @@ TEST(TempDrawing, ACrashCopyComesBackChangedAndStaysForTheNextCrash)
     EXPECT_EQ(d.UndoStates[0].text(), QStringLiteral("\r\n\r\n") + d.LabelStrings.toString());
 }
 
+// A crash copy that is no drawing (here a letter) is refused by name like
+// any such file, and the drawing stays as it was.
+TEST(TempDrawing, ACrashCopyThatIsNoDrawingIsRefusedAndTheDrawingStays)
+{
+    ts::addElement(ts::device("InsertLamp", 1, 1));
+    drawing().CurrentFile = QStringLiteral("Plant.vtd");
+    const QByteArray letter("Dear Ann,\r\n\r\nthe panel is wired.\r\n");
+    writeTemp(letter);
+    model::RestoreTemporaryDrawing();
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList{QStringLiteral("The file \"Temp_Drawing.vtd\" is not a drawing and was not opened.")});
+    EXPECT_EQ(drawing().DeviceCount, 1);
+    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Plant.vtd"));
+    EXPECT_EQ(model::editState().RedrawInProgress, 0);
+    EXPECT_EQ(ts::fileBytes(tempPath()), letter);
+}
+
 TEST(TempDrawing, LeavingSymbolDesignKeepsTheUnsavedState)
 {
     writeTemp(ts::goldenBytes(QStringLiteral("devices_only.vtd")));
