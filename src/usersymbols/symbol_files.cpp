@@ -17,8 +17,6 @@ const QString Staged = QStringLiteral(".new");
 const QString Marker = QStringLiteral(".commit");
 // What an older version kept of a replaced file while it saved.
 const QString Replaced = QStringLiteral(".replaced");
-// The random part of a replacement's temporary file, with its dot.
-constexpr int TemporarySuffix = 7;
 
 QString folderOnDisk(const QString& folder) { return platform::withTrailingSlash(platform::resolveCase(folder)); }
 
@@ -62,9 +60,9 @@ bool isStagedFileOf(const QString& fileName, const QString& symbol)
 // marker, which a crash left before its rename.
 bool isWriteLeftover(const QString& fileName)
 {
-    if (fileName.size() <= TemporarySuffix) return false;
-    QString base = fileName.chopped(TemporarySuffix);
-    if (!platform::isReplacementLeftover(base, fileName)) return false;
+    const std::optional<QString> target = platform::replacementTargetOf(fileName);
+    if (!target) return false;
+    QString base = *target;
     if (base.endsWith(Marker)) return IsSafeSymbolName(base.chopped(Marker.size()));
     if (base.endsWith(Staged)) base.chop(Staged.size());
     return !symbolOf(base).isEmpty();

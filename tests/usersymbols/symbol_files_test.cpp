@@ -153,8 +153,9 @@ TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
             QFile::copy(list(), at + "list");
             // A write cut short also leaves its temporary file beside the
             // file it was for.
-            if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + ".QsAvEf", "cut");
-            else writeBytes(at + "list.QsAvEf", "cut");
+            const QString cut = ".voltrane-writing-0000cafe";
+            if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + cut, "cut");
+            else writeBytes(at + "list" + cut, "cut");
         });
         EXPECT_EQ(save(), SaveOutcome::Saved);
     }
@@ -168,10 +169,11 @@ TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
         mirror(at + "symbols/", folder());
         QFile::remove(list());
         QFile::copy(at + "list", list());
-        QFile::remove(list() + ".QsAvEf");
-        QFile::copy(at + "list.QsAvEf", list() + ".QsAvEf");
+        const QString cut = ".voltrane-writing-0000cafe";
+        QFile::remove(list() + cut);
+        QFile::copy(at + "list" + cut, list() + cut);
         restart();
-        EXPECT_FALSE(QFile::exists(list() + ".QsAvEf"));
+        EXPECT_FALSE(QFile::exists(list() + cut));
         (relayIsNew() ? sawNew : sawOld) = true;
         EXPECT_EQ(strays(), QStringList()) << "leftovers stay after the load";
     }
@@ -250,10 +252,11 @@ TEST_F(SymbolFiles, TheNextLoadFinishesOrUndoesWhatInterruptedSavesLeft)
     QFile::remove(folder() + "Late.uds");
     writeBytes(folder() + "Late.uds.new", newer);
     // Temporary files of writes cut short, and files that only look alike.
-    writeBytes(folder() + "Early.bmp.xYzQwE", "cut");
-    writeBytes(folder() + "Early.commit.AbCdEf", "");
-    const QStringList kept{"Early.bmp.backup", "Early.bmp.Backup", "Early.bmp.BACKUP", "Notes.txt.AbCdEf",
-                           "Early.bmp.Ab1dEf"};
+    writeBytes(folder() + "Early.bmp.voltrane-writing-0badf00d", "cut");
+    writeBytes(folder() + "Early.bmp.voltrane-written-0badf00d", "whole, never renamed in");
+    writeBytes(folder() + "Early.commit.voltrane-written-0badf00d", "");
+    const QStringList kept{"Early.bmp.backup", "Early.bmp.Backup", "Early.bmp.BACKUP", "Early.bmp.TheOld",
+                           "Notes.txt.voltrane-writing-0badf00d", "Early.bmp.xYzQwE"};
     for (const QString& name : kept) writeBytes(folder() + name, "mine");
     writeBytes(list(), "Cut\r\nDone\r\nEarly\r\nLate\r\n");
 
@@ -280,24 +283,29 @@ TEST_F(SymbolFiles, TheNextLoadFinishesOrUndoesWhatInterruptedSavesLeft)
 TEST_F(SymbolFiles, ListFilesCutShortAreCleanedUpOrPutBackWhenListed)
 {
     writeBytes(list(), "A\r\n");
-    writeBytes(list() + ".QwErTy", "A\r\nB");
+    writeBytes(list() + ".voltrane-writing-00000001", "A\r\nB");
+    writeBytes(list() + ".voltrane-written-00000002", "A\r\nB\r\n");
     // The only copy of a list whose replacement was cut short.
-    writeBytes(data + "Other.lib.AbCdEf", "X\r\n");
-    writeBytes(data + "Other.lib.aBcDeF", "older");
+    writeBytes(data + "Other.lib.voltrane-written-00000003", "X\r\n");
+    writeBytes(data + "Other.lib.voltrane-written-00000004", "older");
+    writeBytes(data + "Other.lib.voltrane-writing-00000005", "newer but cut");
     {
         // Two writes in a row can share a time stamp: say which one is older.
-        QFile older(data + "Other.lib.aBcDeF");
+        QFile older(data + "Other.lib.voltrane-written-00000004");
         ASSERT_TRUE(older.open(QIODevice::ReadWrite));
         ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
-    for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"}) writeBytes(list() + mine, "mine");
+    const char* const mine[] = {".backup", ".Backup", ".BACKUP", ".MyCopy", ".QwErTy"};
+    for (const char* m : mine) writeBytes(list() + m, "mine");
+    writeBytes(data + "Third.lib.MyCopy", "mine");  // never takes the place of a missing list
     ListUserLibraries();
     EXPECT_EQ(library().LibraryList, QStringList({"Other.lib", "User Symbols.lib"}));
     EXPECT_EQ(readBytes(data + "Other.lib"), QByteArray("X\r\n"));
-    EXPECT_FALSE(QFile::exists(list() + ".QwErTy"));
-    EXPECT_FALSE(QFile::exists(data + "Other.lib.aBcDeF"));
-    for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"})
-        EXPECT_EQ(readBytes(list() + mine), QByteArray("mine")) << mine;
+    for (const char* left : {".voltrane-writing-00000001", ".voltrane-written-00000002"})
+        EXPECT_FALSE(QFile::exists(list() + left)) << left;
+    EXPECT_EQ(QDir(data).entryList({"Other.lib*"}, QDir::Files), QStringList{"Other.lib"});
+    for (const char* m : mine) EXPECT_EQ(readBytes(list() + m), QByteArray("mine")) << m;
+    EXPECT_EQ(readBytes(data + "Third.lib.MyCopy"), QByteArray("mine"));
     EXPECT_EQ(readBytes(list()), QByteArray("A\r\n"));
 }
 
