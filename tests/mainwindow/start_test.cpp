@@ -45,6 +45,11 @@ TEST_F(FormTest, AStartKeepsWhatTheUserNamedAndClearsOnlyItsOwnLeftovers)
         {f.DataFolder + "User Symbols.lib.MyCopy", After::Kept},
         {f.AppFolder + "Help_Topics.vht.OldVer", After::Kept},
         {symbols + "Motor.uds.TheOld", After::Kept},
+        // Named as earlier versions staged a symbol's save: a commit marker
+        // that would have put "Motor.uds.new" in place of the symbol's file.
+        {symbols + "Motor.uds.new", After::Kept},
+        {symbols + "Motor.commit", After::Kept},
+        {symbols + "Motor.uds.replaced", After::Kept},
         {f.AppFolder + "Favorite Folders.vfl.BackUp", After::Kept},  // its file missing
         {f.DataFolder + "Other.lib.MyCopy", After::Kept},            // its file missing
         {f.DataFilesFolder + "UserPreferences.upf.JqLKsR", After::Kept},  // an older version's name
@@ -52,7 +57,8 @@ TEST_F(FormTest, AStartKeepsWhatTheUserNamedAndClearsOnlyItsOwnLeftovers)
         {f.DataFilesFolder + "UserPreferences.upf.voltrane-written-00c0ffee", After::Gone},
         {f.DataFolder + "User Symbols.lib.voltrane-written-12345678", After::Gone},
         {symbols + "Motor.uds.voltrane-writing-12345678", After::Gone},
-        {symbols + "Motor.uds.new.voltrane-written-12345678", After::Gone},
+        {symbols + "Motor.uds.voltrane-staged.voltrane-written-12345678", After::Gone},
+        {symbols + "Motor.bmp.voltrane-staged", After::Gone},  // a save that never committed
         {f.AppFolder + "Help_Topics.vht.voltrane-written-abcdef01", After::InPlace},
         {f.AppFolder + "Help_Topics.vht.voltrane-writing-abcdef02", After::Gone},
         {f.DataFolder + "Other.lib.voltrane-writing-abcdef03", After::Gone},
