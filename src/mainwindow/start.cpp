@@ -15,12 +15,6 @@
 
 namespace mainwindow {
 
-namespace {
-
-// The temporary files that crashed replacements of the program's own files
-// left beside them: removed, or put back where they hold the only copy. The
-// user libraries' lists and symbols are seen to when they are listed and
-// loaded.
 void RecoverInterruptedWrites()
 {
     const app::AppFolders& f = app::folders();
@@ -29,8 +23,6 @@ void RecoverInterruptedWrites()
                                 dialogs::favoriteFoldersFile(), f.AppFolder + help::helpFileName()})
         platform::recoverReplacement(platform::resolveCase(path));
 }
-
-}  // namespace
 
 std::unique_ptr<FrmVT> StartMainWindow()
 {

@@ -9,6 +9,12 @@ namespace mainwindow {
 
 class FrmVT;
 
+// What crashed replacements of the program's own files left beside them
+// (platform::recoverReplacement): the preferences, the favourite folders
+// and the help topics. The user libraries' lists and symbols are seen to
+// when they are listed and loaded. Nothing a user named is touched.
+void RecoverInterruptedWrites();
+
 // Runs the program; returns its exit code.
 int Main();
 

@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -25,6 +30,41 @@ FileChangeHook& fileChangeHook()
 void aboutToChange(const QString& path)
 {
     if (fileChangeHook()) fileChangeHook()(path);
+}
+
+// The temporary files of a whole-file replacement: "<file>", a mark, and
+// eight hexadecimal digits that tell apart the writes of one file. The marks
+// are the program's own; no user names a file so. The first is the file
+// while it is written, the second the same file once it is whole.
+const QString WritingMark = QStringLiteral(".voltrane-writing-");
+const QString WrittenMark = QStringLiteral(".voltrane-written-");
+constexpr int UniqueLength = 8;
+
+enum class Leftover { None, Writing, Written };
+
+// Which temporary file name is, and of which file; nothing for any name a
+// user could have given.
+Leftover leftoverKind(const QString& name, QString* file = nullptr)
+{
+    for (const QString& mark : {WritingMark, WrittenMark}) {
+        const qsizetype at = name.size() - UniqueLength - mark.size();
+        if (at < 1 || QStringView(name).mid(at, mark.size()) != mark) continue;
+        for (QChar c : QStringView(name).right(UniqueLength))
+            if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+                return Leftover::None;
+        if (file) *file = name.left(at);
+        return mark == WritingMark ? Leftover::Writing : Leftover::Written;
+    }
+    return Leftover::None;
+}
+
+// The file that a write of path changes: a symbolic link stays a link, and
+// the file it points to gets the new contents.
+QString writtenThrough(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hop = 0; hop < 40 && info.isSymLink(); ++hop) info.setFile(info.symLinkTarget());
+    return info.filePath();
 }
 
 bool matchFrom(const QString& p, qsizetype pi, const QString& n, qsizetype ni)
@@ -139,14 +179,55 @@ QByteArray readWholeFile(const QString& path)
 void replaceFile(const QString& path, const QByteArray& bytes)
 {
     aboutToChange(path);
-    QSaveFile f(resolveCase(path));
-    // Unbuffered, so that a short write (a full disk) shows in write()'s
-    // count: a buffered one is lost in the flush, and the cut file would be
-    // committed over the old one. A folder that is there but refuses the file
-    // is an access error, not a missing path.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        raiseError(QFileInfo(QFileInfo(path).absolutePath()).isDir() ? err::PathFileAccess : err::PathNotFound);
-    if (f.write(bytes) != bytes.size() || !f.commit()) raiseError(err::PathFileAccess);
+    const QString target = writtenThrough(resolveCase(path));
+    const QByteArray targetName = QFile::encodeName(target);
+    const QFileInfo existing(target);
+    // A file that is there but may not be written, or a folder of that name,
+    // is refused before anything is written beside it.
+    if (existing.exists() && (!existing.isFile() || !existing.isWritable())) raiseError(err::PathFileAccess);
+    struct stat old {};
+    const bool replacing = ::stat(targetName.constData(), &old) == 0;
+    // A folder that is there but refuses the file is an access error, not a
+    // missing path.
+    const auto refused = [&] {
+        raiseError(QFileInfo(existing.absolutePath()).isDir() ? err::PathFileAccess : err::PathNotFound);
+    };
+    QString unique;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        unique = QStringLiteral("%1").arg(QRandomGenerator::global()->generate(), UniqueLength, 16, QLatin1Char('0'));
+        // Until it has the old file's permissions, the copy is the owner's alone.
+        fd = ::open(QFile::encodeName(target + WritingMark + unique).constData(),
+                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST) refused();
+    }
+    if (fd < 0) refused();
+    const QByteArray writing = QFile::encodeName(target + WritingMark + unique);
+    const QByteArray written = QFile::encodeName(target + WrittenMark + unique);
+    // Every byte reaches the disk before the copy takes the old file's
+    // place: a short write (a full disk) or a failed flush takes the copy
+    // away and leaves the old file.
+    bool whole = true;
+    for (qsizetype done = 0; whole && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n > 0) done += n;
+        else if (n < 0 && errno == EINTR) continue;
+        else whole = false;
+    }
+    if (whole && replacing) whole = ::fchmod(fd, old.st_mode & 07777) == 0;
+    if (whole) whole = ::fsync(fd) == 0;
+    if (::close(fd) != 0) whole = false;
+    // Renamed once whole, so that a copy a crash leaves under this name is
+    // known to be complete; then put in the old file's place in one step.
+    if (whole) whole = std::rename(writing.constData(), written.constData()) == 0;
+    if (!whole) {
+        ::unlink(writing.constData());
+        raiseError(err::PathFileAccess);
+    }
+    if (std::rename(written.constData(), targetName.constData()) != 0) {
+        ::unlink(written.constData());
+        raiseError(err::PathFileAccess);
+    }
 }
 
 void appendToFile(const QString& path, const QByteArray& bytes)
@@ -207,37 +288,28 @@ void clearAttributes(const QString& path)
     f.setPermissions(f.permissions() | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
 }
 
-bool isReplacementLeftover(const QString& file, const QString& name)
+std::optional<QString> replacementTargetOf(const QString& name)
 {
-    // Six letters, as the temporary files of a whole-file replacement are
-    // named; drawn at random they are nearly never of one case or a
-    // capitalised word, while a user's own suffix nearly always is.
-    constexpr int SuffixLength = 6;
-    if (name.size() != file.size() + 1 + SuffixLength || !name.startsWith(file) ||
-        name[file.size()] != QLatin1Char('.'))
-        return false;
-    const QStringView suffix = QStringView(name).right(SuffixLength);
-    int upper = 0;
-    for (QChar c : suffix) {
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z') ++upper;
-        else if (c.unicode() < 'a' || c.unicode() > 'z') return false;
-    }
-    const bool capitalised = upper == 1 && suffix[0].isUpper();
-    return upper != 0 && upper != SuffixLength && !capitalised;
+    QString file;
+    if (leftoverKind(name, &file) == Leftover::None) return std::nullopt;
+    return file;
 }
 
 void recoverReplacement(const QString& path)
 {
-    const QFileInfo target(path);
-    const QDir folder = target.absoluteDir();
+    const QFileInfo target(writtenThrough(path));
+    const QString name = target.fileName();
     QFileInfoList leftovers;
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time))
-        if (isReplacementLeftover(target.fileName(), entry.fileName())) leftovers.append(entry);
-    if (leftovers.isEmpty()) return;
-    // Newest first: the last replacement that reached the disk.
-    if (!target.exists()) {
-        QFile::rename(leftovers.takeFirst().absoluteFilePath(), target.absoluteFilePath());
+    QFileInfo newestWhole;
+    for (const QFileInfo& entry : target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time)) {
+        QString file;
+        const Leftover kind = leftoverKind(entry.fileName(), &file);
+        if (kind == Leftover::None || file != name) continue;
+        // Newest first: the last whole copy that reached the disk.
+        if (kind == Leftover::Written && !newestWhole.exists() && !target.exists()) newestWhole = entry;
+        else leftovers.append(entry);
     }
+    if (newestWhole.exists()) QFile::rename(newestWhole.absoluteFilePath(), target.absoluteFilePath());
     for (const QFileInfo& leftover : leftovers) QFile::remove(leftover.absoluteFilePath());
 }
 

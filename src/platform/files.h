@@ -35,7 +35,10 @@ QString withTrailingSlash(const QString& folder);
 
 // Whole-file reads and writes; failures raise RuntimeError (53 missing, 75 access).
 QByteArray readWholeFile(const QString& path);
-// Writes through a temporary file and a rename, so a failed write keeps the old file.
+// Writes a temporary file beside it, flushed to the disk, and renames it over
+// the old file, so a failed write keeps the old file. A symbolic link stays
+// one; the old file's permissions are kept. A file that may not be written
+// is refused (75) as a read-only one.
 void replaceFile(const QString& path, const QByteArray& bytes);
 // Appends at the very end, creating the file when missing.
 void appendToFile(const QString& path, const QByteArray& bytes);
@@ -51,16 +54,17 @@ void makeFolder(const QString& path);
 // Makes the file writable again (the read-only attribute cleared).
 void clearAttributes(const QString& path);
 
-// True when name is, without a doubt, the temporary file that a whole-file
-// replacement of the file named `file` (replaceFile) writes beside it and
-// that a crash left behind: `file`, a dot and six random letters. Suffixes
-// that read as words ("backup", "BACKUP", "Backup") and anything else a user
-// may have put there are never taken for one.
-bool isReplacementLeftover(const QString& file, const QString& name);
+// The file whose replacement (replaceFile) a crash cut short and left name
+// behind for: "<file>.voltrane-writing-" or "<file>.voltrane-written-" and
+// eight hexadecimal digits in lower case, as only replaceFile names them.
+// Nothing for any other name: whatever a user may have put beside a file,
+// such as "<file>.BackUp", is never taken for one.
+std::optional<QString> replacementTargetOf(const QString& name);
 
-// Clears away what crashed replacements of path left beside it: with path
-// there they are removed, and without it the newest takes its place, since
-// it then holds the only copy. Each step's failure is passed over.
+// Clears away what crashed replacements of path left beside it. The copies
+// cut short while being written go. A copy that was whole goes too when
+// path is there; without path the newest whole one takes its place, as the
+// write that made it would have done. Each step's failure is passed over.
 void recoverReplacement(const QString& path);
 
 // Tests watch the file changes (the path about to be written, renamed or

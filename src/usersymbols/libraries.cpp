@@ -80,9 +80,8 @@ void ListUserLibraries()
     const QString& data = app::folders().DataFolder;
     QSet<QString> interrupted;
     for (const QString& name : QDir(data).entryList(QDir::Files | QDir::Hidden)) {
-        const QString list = name.chopped(std::min<qsizetype>(name.size(), 7));
-        if (list.endsWith(QStringLiteral(".lib"), Qt::CaseInsensitive) && platform::isReplacementLeftover(list, name))
-            interrupted.insert(list);
+        const std::optional<QString> list = platform::replacementTargetOf(name);
+        if (list && list->endsWith(QStringLiteral(".lib"), Qt::CaseInsensitive)) interrupted.insert(*list);
     }
     for (const QString& list : interrupted) platform::recoverReplacement(data + list);
     const QStringList found =

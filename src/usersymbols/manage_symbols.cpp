@@ -142,13 +142,27 @@ void DeleteUserButton()
     if (platform::MsgBox(QStringLiteral("Are you sure you want to delete this button?"), platform::vbYesNo,
                          QStringLiteral("Preparing to Delete User Button")) != platform::vbYes)
         return;
-    deleteSymbolFiles(library().CurrentLibraryFolder, *name);
-    app::IgnoreErrors([] { unlistManagedSymbol(); });
+    // The symbol leaves the list first and its files go only then, so a
+    // crash in between leaves files that no list names, never a listed
+    // symbol without its files. A list that cannot be written keeps it whole.
+    bool unlisted = true;
+    try {
+        unlistManagedSymbol();
+    } catch (...) {
+        unlisted = false;
+        platform::MsgBox(QStringLiteral("The button could not be deleted: ") + *name +
+                             QStringLiteral(" could not be taken out of the library's list (") +
+                             failureText(std::current_exception()) + QStringLiteral("). The symbol is kept."),
+                         platform::vbOKOnly, QStringLiteral("Deleting User Button"));
+    }
+    // A name the list holds twice keeps the files its other line loads.
+    if (unlisted && !library().UserSymbolNames.contains(*name, Qt::CaseInsensitive))
+        deleteSymbolFiles(library().CurrentLibraryFolder, *name);
     ReloadCurrentLibrary();
     // An armed user symbol is placed by its position, which the symbols
     // after the deleted one have just left: the tool ends rather than place
     // another symbol. A built-in tool stays armed.
-    if (model::editState().SelectedButton > model::editState().LastBuiltInButton) selectNoButton();
+    if (unlisted && model::editState().SelectedButton > model::editState().LastBuiltInButton) selectNoButton();
 }
 
 TransferOutcome TransferUserButton()

@@ -6,19 +6,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
 #include <QStringList>
 
 namespace usersymbols {
 
 namespace {
 
-const QString Staged = QStringLiteral(".new");
-const QString Marker = QStringLiteral(".commit");
-// What an older version kept of a replaced file while it saved.
-const QString Replaced = QStringLiteral(".replaced");
-// The random part of a replacement's temporary file, with its dot.
-constexpr int TemporarySuffix = 7;
+// The staged copy of a file and the commit marker carry the program's own
+// mark, matched exactly, letter case included: a name such as "Motor.uds.new"
+// or "Motor.commit" may be a user's file, and is never taken for either.
+// Earlier versions staged under such plain names; what an interrupted save
+// of theirs left is no longer touched: their old or new symbol files stay
+// as they were, and the user may still sort them out by hand.
+const QString Staged = QStringLiteral(".voltrane-staged");
+const QString Marker = QStringLiteral(".voltrane-commit");
 
 QString folderOnDisk(const QString& folder) { return platform::withTrailingSlash(platform::resolveCase(folder)); }
 
@@ -51,10 +52,17 @@ void removeOtherCases(const QString& folder, const QString& fileName)
         if (name != fileName && name.compare(fileName, Qt::CaseInsensitive) == 0) platform::deleteFile(folder + name);
 }
 
+// The target of a staged file, letter case kept; empty for any other name.
+QString stagedTarget(const QString& fileName)
+{
+    return fileName.endsWith(Staged) ? fileName.chopped(Staged.size()) : QString();
+}
+
 bool isStagedFileOf(const QString& fileName, const QString& symbol)
 {
+    const QString target = stagedTarget(fileName);
     for (const QString& ending : SymbolFileEndings)
-        if (fileName.compare(symbol + ending + Staged, Qt::CaseInsensitive) == 0) return true;
+        if (target.compare(symbol + ending, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
@@ -62,47 +70,11 @@ bool isStagedFileOf(const QString& fileName, const QString& symbol)
 // marker, which a crash left before its rename.
 bool isWriteLeftover(const QString& fileName)
 {
-    if (fileName.size() <= TemporarySuffix) return false;
-    QString base = fileName.chopped(TemporarySuffix);
-    if (!platform::isReplacementLeftover(base, fileName)) return false;
-    if (base.endsWith(Marker)) return IsSafeSymbolName(base.chopped(Marker.size()));
-    if (base.endsWith(Staged)) base.chop(Staged.size());
-    return !symbolOf(base).isEmpty();
-}
-
-// An older version replaced a symbol's files one by one, keeping each old
-// file as "<file>.replaced" until all were in. Per symbol: when that was cut
-// short (a file still staged, or an old file's place empty) the old files go
-// back, so the old symbol is whole again; after a finished save they go.
-void restoreOlderSaves(const QString& folder)
-{
-    const QStringList files = filesOf(folder);
-    QHash<QString, QStringList> kept;  // by symbol in lower case
-    QHash<QString, QString> present;   // every file, by its name in lower case
-    for (const QString& name : files) {
-        present.insert(name.toLower(), name);
-        if (!name.endsWith(Replaced)) continue;
-        const QString symbol = symbolOf(name.chopped(Replaced.size()));
-        if (!symbol.isEmpty() && IsSafeSymbolName(symbol)) kept[symbol.toLower()].append(name);
-    }
-    for (auto group = kept.cbegin(); group != kept.cend(); ++group) {
-        bool cutShort = false;
-        for (const QString& name : group.value())
-            if (!present.contains(name.chopped(Replaced.size()).toLower())) cutShort = true;
-        for (const QString& name : files)
-            if (isStagedFileOf(name, group.key())) cutShort = true;
-        for (const QString& name : group.value()) {
-            app::IgnoreErrors([&] {
-                if (!cutShort) {
-                    platform::deleteFile(folder + name);
-                    return;
-                }
-                const QString target = name.chopped(Replaced.size());
-                platform::renameOver(folder + name, folder + target);
-                removeOtherCases(folder, target);
-            });
-        }
-    }
+    const std::optional<QString> target = platform::replacementTargetOf(fileName);
+    if (!target) return false;
+    if (target->endsWith(Marker)) return IsSafeSymbolName(target->chopped(Marker.size()));
+    const QString staged = stagedTarget(*target);
+    return !symbolOf(staged.isEmpty() ? *target : staged).isEmpty();
 }
 
 }  // namespace
@@ -150,11 +122,9 @@ void RecoverSymbolFolder(const QString& folder)
         const QString name = file.chopped(Marker.size());
         if (IsSafeSymbolName(name)) app::IgnoreErrors([&] { FinishSymbolSave(dir, name); });
     }
-    // 3. What an older version's interrupted save kept aside.
-    restoreOlderSaves(dir);
-    // 4. Files staged by saves that never reached their commit point.
+    // 3. Files staged by saves that never reached their commit point.
     for (const QString& file : filesOf(dir))
-        if (file.endsWith(Staged) && !symbolOf(file.chopped(Staged.size())).isEmpty()) removeQuietly(dir + file);
+        if (!symbolOf(stagedTarget(file)).isEmpty()) removeQuietly(dir + file);
 }
 
 }  // namespace usersymbols

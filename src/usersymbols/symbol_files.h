@@ -2,14 +2,15 @@
 // A symbol's files in its library's symbol folder, and how a save puts them
 // there so that a crash or a full disk at any point leaves the old symbol or
 // the new one, whole:
-//  1. each new file is written whole beside its target as "<file>.new";
-//  2. the commit point: the empty marker "<name>.commit" is written;
-//  3. each ".new" file is renamed over its target (an old file of the same
+//  1. each new file is written whole beside its target as
+//     "<file>.voltrane-staged";
+//  2. the commit point: the empty marker "<name>.voltrane-commit" is written;
+//  3. each staged file is renamed over its target (an old file of the same
 //     name in another letter case goes with it), then the marker goes.
 // A save cut short before its marker exists is undone by the next load of
-// the library (its ".new" files go); one cut short after it is finished
-// there. The same load clears what older versions and other crashed writes
-// left in the folder.
+// the library (its staged files go); one cut short after it is finished
+// there. The same load clears what other crashed writes left in the folder.
+// Only names carrying the program's mark are ever taken for its own.
 #include <QByteArray>
 #include <QString>
 

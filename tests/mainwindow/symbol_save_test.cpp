@@ -111,7 +111,7 @@ TEST_F(SymbolSaveTest, TheWholeRoadFromDesignToANewButtonAndBack)
     EXPECT_TRUE(readAll(lib().LibraryFolder + lib().CurrentLibraryFile).endsWith("Relay\r\n"));
     ASSERT_GE(lib().UserSymbolCount, 1);
     EXPECT_EQ(lib().UserSymbolNames.last(), QStringLiteral("Relay"));
-    EXPECT_TRUE(QDir(lib().CurrentLibraryFolder).entryList({QStringLiteral("*.new")}).isEmpty());
+    EXPECT_TRUE(QDir(lib().CurrentLibraryFolder).entryList({QStringLiteral("*.voltrane-*")}).isEmpty());
 
     form->cmdDesignSymbol->click();
     EXPECT_EQ(model::editState().DesignSymbolMode, 0);

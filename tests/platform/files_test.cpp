@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -77,24 +78,60 @@ TEST(Files, AppendCopyDeleteAndRead)
     EXPECT_EQ(testsupport::errorNumberOf([&] { copyFileOverwrite(root + QStringLiteral("none.txt"), root + QStringLiteral("x")); }), 53);
 }
 
-TEST(Files, OnlyTheRandomNamesOfAReplacementAreTakenForItsLeftovers)
+TEST(Files, AWholeFileWriteKeepsPermissionsAndLinksAndLeavesNothingBeside)
+{
+    const QString root = testsupport::testRoot();
+    const QString path = root + QStringLiteral("Shared.vtd");
+    replaceFile(path, "one");
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QFileDevice::Permissions shared = QFile::permissions(path);
+    ASSERT_TRUE(QFile::link(path, root + QStringLiteral("Link.vtd")));
+    replaceFile(root + QStringLiteral("Link.vtd"), "two");
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("Link.vtd")).isSymLink());
+    EXPECT_EQ(contents(path), QByteArray("two"));
+    EXPECT_EQ(QFile::permissions(path), shared);
+    EXPECT_EQ(QDir(root).entryList(QDir::Files | QDir::System | QDir::Hidden),
+              QStringList({QStringLiteral("Link.vtd"), QStringLiteral("Shared.vtd")}));
+    // A read-only file is refused, as it was before the copies beside it.
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(testsupport::errorNumberOf([&] { replaceFile(path, "three"); }), 75);
+        EXPECT_EQ(contents(path), QByteArray("two"));
+    }
+}
+
+TEST(Files, OnlyTheProgramsOwnTemporaryNamesAreTakenForLeftovers)
 {
     struct Case {
         const char* name;
-        bool leftover;
+        const char* file;  // whose leftover it is; null when it is none
     };
     const Case cases[] = {
-        {"Help_Topics.vht.JqLKsR", true}, {"Help_Topics.vht.xYzqwE", true}, {"Help_Topics.vht.AbCdEF", true},
-        {"Help_Topics.vht.backup", false},  // a word in one case, or capitalised, is the user's
-        {"Help_Topics.vht.BACKUP", false},  {"Help_Topics.vht.Backup", false}, {"Help_Topics.vht.Ab1dEf", false},
-        {"Help_Topics.vht.AbCdE", false},   {"Help_Topics.vht.AbCdEfG", false}, {"Help_Topics.vhtxAbCdEf", false},
-        {"help_topics.vht.AbCdEf", false},  {"Help_Topics.vht", false},
+        {"Help_Topics.vht.voltrane-writing-0123abcd", "Help_Topics.vht"},
+        {"Help_Topics.vht.voltrane-written-ffff0000", "Help_Topics.vht"},
+        {"User Symbols.lib.voltrane-written-9a8b7c6d", "User Symbols.lib"},
+        // What users name their copies, and the six letters that an older
+        // version's temporary files had, are never taken.
+        {"UserPreferences.upf.BackUp", nullptr}, {"User Symbols.lib.MyCopy", nullptr},
+        {"Help_Topics.vht.OldVer", nullptr}, {"Motor.uds.TheOld", nullptr}, {"Help_Topics.vht.JqLKsR", nullptr},
+        {"Help_Topics.vht.backup", nullptr},
+        // The mark and its digits exactly.
+        {"Help_Topics.vht.voltrane-written-0123ABCD", nullptr}, {"Help_Topics.vht.voltrane-written-0123abc", nullptr},
+        {"Help_Topics.vht.voltrane-written-0123abcde", nullptr}, {"Help_Topics.vht.Voltrane-written-0123abcd", nullptr},
+        {"Help_Topics.vht.voltrane-done-0123abcd", nullptr}, {".voltrane-written-0123abcd", nullptr},
+        {"Help_Topics.vht", nullptr},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(isReplacementLeftover(QStringLiteral("Help_Topics.vht"), QLatin1String(c.name)), c.leftover) << c.name;
+    for (const Case& c : cases) {
+        const std::optional<QString> file = replacementTargetOf(QString::fromUtf8(c.name));
+        if (c.file) {
+            EXPECT_EQ(file, QString::fromUtf8(c.file)) << c.name;
+        } else {
+            EXPECT_FALSE(file) << c.name;
+        }
+    }
 }
 
-TEST(Files, LeftoversOfAReplacementGoOrPutBackTheOnlyCopy)
+TEST(Files, LeftoversOfAReplacementGoOrPutBackTheNewestWholeCopy)
 {
     const QString root = testsupport::testRoot();
     auto write = [](const QString& path, const QByteArray& bytes) {
@@ -102,30 +139,39 @@ TEST(Files, LeftoversOfAReplacementGoOrPutBackTheOnlyCopy)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     };
-    // The file is there: its leftovers go, the user's own copies stay.
-    write(root + "Favorite Folders.vfl", "kept\r\n");
-    write(root + "Favorite Folders.vfl.QwErTy", "cut");
-    write(root + "Favorite Folders.vfl.backup", "mine");
-    recoverReplacement(root + "Favorite Folders.vfl");
-    EXPECT_EQ(contents(root + "Favorite Folders.vfl"), QByteArray("kept\r\n"));
-    EXPECT_FALSE(QFile::exists(root + "Favorite Folders.vfl.QwErTy"));
-    EXPECT_EQ(contents(root + "Favorite Folders.vfl.backup"), QByteArray("mine"));
+    // The file is there: its leftovers go, whole or not; the user's own copies stay.
+    const QString favourites = root + "Favorite Folders.vfl";
+    write(favourites, "kept\r\n");
+    write(favourites + ".voltrane-writing-00000001", "cut");
+    write(favourites + ".voltrane-written-00000002", "whole");
+    write(favourites + ".BackUp", "mine");
+    write(favourites + ".QwErTy", "mine too");
+    recoverReplacement(favourites);
+    EXPECT_EQ(QDir(root).entryList({"Favorite Folders.vfl*"}, QDir::Files),
+              QStringList({"Favorite Folders.vfl", "Favorite Folders.vfl.BackUp", "Favorite Folders.vfl.QwErTy"}));
+    EXPECT_EQ(contents(favourites), QByteArray("kept\r\n"));
 
-    // The file is gone: the newest leftover holds its only copy.
+    // The file is missing: the newest whole copy takes its place; a copy cut
+    // short while written never does, nor does a user's.
     const QString prefs = root + "UserPreferences.upf";
-    write(prefs + ".oLdEst", "older");
-    QFile older(prefs + ".oLdEst");
+    write(prefs + ".voltrane-written-0000000a", "older");
+    QFile older(prefs + ".voltrane-written-0000000a");
     ASSERT_TRUE(older.open(QIODevice::ReadWrite));
     older.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime);
     older.close();
-    write(prefs + ".NeWest", "newest");
+    write(prefs + ".voltrane-written-0000000b", "newest");
+    write(prefs + ".voltrane-writing-0000000c", "cut, and newer still");
+    write(prefs + ".BackUp", "mine");
     recoverReplacement(prefs);
     EXPECT_EQ(contents(prefs), QByteArray("newest"));
-    EXPECT_EQ(QDir(root).entryList({"UserPreferences.upf*"}, QDir::Files), QStringList{"UserPreferences.upf"});
+    EXPECT_EQ(QDir(root).entryList({"UserPreferences.upf*"}, QDir::Files),
+              QStringList({"UserPreferences.upf", "UserPreferences.upf.BackUp"}));
 
-    // Nothing beside it: nothing happens.
+    // Only a user's copy beside a missing file: nothing happens.
+    write(root + "Missing.upf.BackUp", "mine");
+    write(root + "Missing.upf.voltrane-writing-0000000d", "cut");
     recoverReplacement(root + "Missing.upf");
-    EXPECT_FALSE(QFile::exists(root + "Missing.upf"));
+    EXPECT_EQ(QDir(root).entryList({"Missing.upf*"}, QDir::Files), QStringList({"Missing.upf.BackUp"}));
 }
 
 TEST(Files, ResolveCaseFindsEachPartAsOnDisk)

@@ -138,6 +138,81 @@ TEST_F(ManageSymbols, DeleteAnsweredNoChangesNothingAndYesDropsTheThirdOfFive)
     EXPECT_EQ(model::editState().SelectedButton, 5);
 }
 
+TEST_F(ManageSymbols, ADeleteKilledAtAnyStepLeavesTheSymbolListedAndLoadableOrNotListed)
+{
+    current({"A", "B", "C"});
+    // Before every file change of the delete, the library as a kill there
+    // would leave it, copied aside.
+    const QString kills = data + "Kills/";
+    int steps = 0;
+    auto take = [&] {
+        const QString at = kills + QString::number(steps++) + "/";
+        QDir().mkpath(at + "User Symbols");
+        QFile::copy(hereList(), at + "User Symbols.lib");
+        for (const QString& name : files(here())) QFile::copy(here() + name, at + "User Symbols/" + name);
+    };
+    platform::setFileChangeHook([&](const QString&) { take(); });
+    manage(1);
+    prompts().answerMsgBox(platform::vbYes);
+    DeleteUserButton();
+    platform::setFileChangeHook({});
+    take();
+    ASSERT_GE(steps, 5);  // the list, three files, and the end
+    // Each as the next start would load it.
+    for (int k = 0; k < steps; ++k) {
+        SCOPED_TRACE("killed before change " + std::to_string(k));
+        const QString at = kills + QString::number(k) + "/";
+        LibraryState& lib = library();
+        lib.LibraryFolder = at;
+        lib.CurrentLibraryFolder = at + "User Symbols/";
+        ReloadCurrentLibrary();
+        const bool listed = readBytes(at + "User Symbols.lib").split('\n').contains("B\r");
+        EXPECT_EQ(lib.UserSymbolNames.contains("B"), listed);
+        EXPECT_EQ(lib.UserSymbolNames.size(), listed ? 3 : 2);
+        if (k == 0) {
+            EXPECT_TRUE(listed);
+        }
+        if (k == steps - 1) {
+            EXPECT_FALSE(listed);
+            EXPECT_FALSE(hasAny(lib.CurrentLibraryFolder, "B"));
+        }
+    }
+}
+
+TEST_F(ManageSymbols, ADeleteKeepsTheFilesThatAListedSymbolStillLoads)
+{
+    // The list cannot be written: told, and the symbol stays whole.
+    current({"A", "B"});
+    model::editState().SelectedButton = 93;
+    manage(1);
+    prompts().answerMsgBox(platform::vbYes);
+    platform::setFileChangeHook([&](const QString& path) {
+        if (path == hereList()) platform::raiseError(61, "Disk full");
+    });
+    DeleteUserButton();
+    platform::setFileChangeHook({});
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(prompts().shown()[1].prompt,
+              QStringLiteral("The button could not be deleted: B could not be taken out of the library's list "
+                             "(Disk full). The symbol is kept."));
+    EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Deleting User Button"));
+    EXPECT_TRUE(hasAll(here(), "B"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+    EXPECT_EQ(model::editState().SelectedButton, 93);
+
+    // A name listed twice (a merge may list it again): deleting one line
+    // keeps the files the other loads.
+    writeBytes(hereList(), "A\r\nB\r\nb\r\n");
+    ReloadCurrentLibrary();
+    ASSERT_EQ(library().UserSymbolNames, QStringList({"A", "B", "b"}));
+    prompts().answerMsgBox(platform::vbYes);
+    DeleteUserButton();
+    EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nb\r\n"));
+    EXPECT_TRUE(hasAll(here(), "B"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "b"}));
+}
+
 TEST_F(ManageSymbols, WithoutAManagedButtonNothingIsTouched)
 {
     current({"A"});

@@ -153,8 +153,9 @@ TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
             QFile::copy(list(), at + "list");
             // A write cut short also leaves its temporary file beside the
             // file it was for.
-            if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + ".QsAvEf", "cut");
-            else writeBytes(at + "list.QsAvEf", "cut");
+            const QString cut = ".voltrane-writing-0000cafe";
+            if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + cut, "cut");
+            else writeBytes(at + "list" + cut, "cut");
         });
         EXPECT_EQ(save(), SaveOutcome::Saved);
     }
@@ -168,10 +169,11 @@ TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
         mirror(at + "symbols/", folder());
         QFile::remove(list());
         QFile::copy(at + "list", list());
-        QFile::remove(list() + ".QsAvEf");
-        QFile::copy(at + "list.QsAvEf", list() + ".QsAvEf");
+        const QString cut = ".voltrane-writing-0000cafe";
+        QFile::remove(list() + cut);
+        QFile::copy(at + "list" + cut, list() + cut);
         restart();
-        EXPECT_FALSE(QFile::exists(list() + ".QsAvEf"));
+        EXPECT_FALSE(QFile::exists(list() + cut));
         (relayIsNew() ? sawNew : sawOld) = true;
         EXPECT_EQ(strays(), QStringList()) << "leftovers stay after the load";
     }
@@ -227,39 +229,34 @@ TEST_F(SymbolOverwrite, AFullDiskKeepsTheOldSymbol)
 TEST_F(SymbolFiles, TheNextLoadFinishesOrUndoesWhatInterruptedSavesLeft)
 {
     const QByteArray newer = "Arc:0:0:1:0:3\r\n";
-    // Saves of an older version, cut short between two renames: the old
-    // file kept aside is the only copy of the old picture.
-    symbol("Cut", Qt::red, newer);
-    QFile::rename(folder() + "Cut.uds", folder() + "Cut.uds.new");
-    symbol("Cut", Qt::lightGray, OldDefinition);
-    QFile::rename(folder() + "Cut_Cyan.bmp", folder() + "Cut_Cyan.bmp.replaced");
-    QFile::rename(folder() + "Cut.bmp", folder() + "Cut.bmp.replaced");
-    ASSERT_TRUE(picture(Qt::red).save(folder() + "Cut.bmp", "BMP"));
-    // ... and one that had put every file in: only the old copies remain.
-    symbol("Done", Qt::lightGray, OldDefinition);
-    for (const char* e : {".bmp", "_Cyan.bmp", ".uds"})
-        QFile::rename(folder() + "Done" + e, folder() + "Done" + e + ".replaced");
-    symbol("Done", Qt::red, newer);
     // A save that never reached its commit point, and one that did.
     symbol("Early", Qt::lightGray, OldDefinition);
-    writeBytes(folder() + "Early.uds.new", newer);
+    writeBytes(folder() + "Early.uds.voltrane-staged", newer);
     symbol("Late", Qt::lightGray, OldDefinition);
-    writeBytes(folder() + "Late.commit", "");
-    ASSERT_TRUE(picture(Qt::red).save(folder() + "Late.bmp.new", "BMP"));
+    writeBytes(folder() + "Late.voltrane-commit", "");
+    ASSERT_TRUE(picture(Qt::red).save(folder() + "Late.bmp.voltrane-staged", "BMP"));
     writeBytes(folder() + "late.UDS", newer);  // renamed in already, in another case
     QFile::remove(folder() + "Late.uds");
-    writeBytes(folder() + "Late.uds.new", newer);
-    // Temporary files of writes cut short, and files that only look alike.
-    writeBytes(folder() + "Early.bmp.xYzQwE", "cut");
-    writeBytes(folder() + "Early.commit.AbCdEf", "");
-    const QStringList kept{"Early.bmp.backup", "Early.bmp.Backup", "Early.bmp.BACKUP", "Notes.txt.AbCdEf",
-                           "Early.bmp.Ab1dEf"};
+    writeBytes(folder() + "Late.uds.voltrane-staged", newer);
+    // Temporary files of writes cut short.
+    writeBytes(folder() + "Early.bmp.voltrane-writing-0badf00d", "cut");
+    writeBytes(folder() + "Early.bmp.voltrane-written-0badf00d", "whole, never renamed in");
+    writeBytes(folder() + "Early.voltrane-commit.voltrane-written-0badf00d", "");
+    writeBytes(folder() + "Early.uds.voltrane-staged.voltrane-writing-0badf00d", "cut");
+    // Files a user may have named so, or that earlier versions left, which
+    // only look like the program's own: Mine stays as it is, though its
+    // "Mine.commit" and "Mine.uds.new" once stood for a committed save.
+    symbol("Mine", Qt::lightGray, OldDefinition);
+    const QStringList kept{"Early.bmp.backup", "Early.bmp.Backup", "Early.bmp.BACKUP", "Early.bmp.TheOld",
+                           "Notes.txt.voltrane-writing-0badf00d", "Early.bmp.xYzQwE", "Mine.uds.new", "Mine.commit",
+                           "Mine.bmp.replaced", "Mine_Cyan.bmp.new", "Mine.uds.replaced", "Early.uds.new",
+                           "Mine.VOLTRANE-COMMIT", "Mine.uds.Voltrane-Staged"};
     for (const QString& name : kept) writeBytes(folder() + name, "mine");
-    writeBytes(list(), "Cut\r\nDone\r\nEarly\r\nLate\r\n");
+    writeBytes(list(), "Early\r\nLate\r\nMine\r\n");
 
     ReloadCurrentLibrary();
     const LibraryState& lib = library();
-    ASSERT_EQ(lib.UserSymbolNames, QStringList({"Cut", "Done", "Early", "Late"}));
+    ASSERT_EQ(lib.UserSymbolNames, QStringList({"Early", "Late", "Mine"}));
     auto isNew = [&](int i) {
         const bool definition = lib.UserSymbolDefinitions[i] == QString::fromLatin1(newer);
         EXPECT_EQ(definition, lib.plainPicture(i).pixelColor(5, 5) == QColor(Qt::red)) << i;
@@ -268,36 +265,42 @@ TEST_F(SymbolFiles, TheNextLoadFinishesOrUndoesWhatInterruptedSavesLeft)
     EXPECT_FALSE(isNew(0));
     EXPECT_TRUE(isNew(1));
     EXPECT_FALSE(isNew(2));
-    EXPECT_TRUE(isNew(3));
     QStringList left = strays();
     left.sort();
     QStringList expected = kept;
     expected.sort();
     EXPECT_EQ(left, expected);
+    for (const QString& name : kept) EXPECT_EQ(readBytes(folder() + name), QByteArray("mine")) << name.toStdString();
     EXPECT_FALSE(QFile::exists(folder() + "late.UDS"));
+    EXPECT_EQ(readBytes(folder() + "Mine.uds"), OldDefinition);
 }
 
 TEST_F(SymbolFiles, ListFilesCutShortAreCleanedUpOrPutBackWhenListed)
 {
     writeBytes(list(), "A\r\n");
-    writeBytes(list() + ".QwErTy", "A\r\nB");
+    writeBytes(list() + ".voltrane-writing-00000001", "A\r\nB");
+    writeBytes(list() + ".voltrane-written-00000002", "A\r\nB\r\n");
     // The only copy of a list whose replacement was cut short.
-    writeBytes(data + "Other.lib.AbCdEf", "X\r\n");
-    writeBytes(data + "Other.lib.aBcDeF", "older");
+    writeBytes(data + "Other.lib.voltrane-written-00000003", "X\r\n");
+    writeBytes(data + "Other.lib.voltrane-written-00000004", "older");
+    writeBytes(data + "Other.lib.voltrane-writing-00000005", "newer but cut");
     {
         // Two writes in a row can share a time stamp: say which one is older.
-        QFile older(data + "Other.lib.aBcDeF");
+        QFile older(data + "Other.lib.voltrane-written-00000004");
         ASSERT_TRUE(older.open(QIODevice::ReadWrite));
         ASSERT_TRUE(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
-    for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"}) writeBytes(list() + mine, "mine");
+    const char* const mine[] = {".backup", ".Backup", ".BACKUP", ".MyCopy", ".QwErTy"};
+    for (const char* m : mine) writeBytes(list() + m, "mine");
+    writeBytes(data + "Third.lib.MyCopy", "mine");  // never takes the place of a missing list
     ListUserLibraries();
     EXPECT_EQ(library().LibraryList, QStringList({"Other.lib", "User Symbols.lib"}));
     EXPECT_EQ(readBytes(data + "Other.lib"), QByteArray("X\r\n"));
-    EXPECT_FALSE(QFile::exists(list() + ".QwErTy"));
-    EXPECT_FALSE(QFile::exists(data + "Other.lib.aBcDeF"));
-    for (const char* mine : {".backup", ".Backup", ".BACKUP", ".Ab1dEf"})
-        EXPECT_EQ(readBytes(list() + mine), QByteArray("mine")) << mine;
+    for (const char* left : {".voltrane-writing-00000001", ".voltrane-written-00000002"})
+        EXPECT_FALSE(QFile::exists(list() + left)) << left;
+    EXPECT_EQ(QDir(data).entryList({"Other.lib*"}, QDir::Files), QStringList{"Other.lib"});
+    for (const char* m : mine) EXPECT_EQ(readBytes(list() + m), QByteArray("mine")) << m;
+    EXPECT_EQ(readBytes(data + "Third.lib.MyCopy"), QByteArray("mine"));
     EXPECT_EQ(readBytes(list()), QByteArray("A\r\n"));
 }
 
