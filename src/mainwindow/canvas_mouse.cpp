@@ -171,7 +171,8 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         // 1.
         form.picGrip->hide();
         // Where the window system sent no move before the press, the press
-        // snaps its own point; else the last snap point may lie far away.
+        // snaps its own point; and no axis keeps a snap value left far from
+        // the pointer by a jump.
         IgnoreErrors([&] { SnapPressPoint(form, X, Y); });
         const CanvasMode mode = canvasMode();
         // 3.-5. Every press but a zoom click holds the button down; the right
