@@ -278,7 +278,9 @@ public:
             if (watched->objectName() == QLatin1String("lbl")) return labelEvent(static_cast<QWidget*>(watched), event);
             if (event->type() == QEvent::FocusIn) noteFocus(watched);
             if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd ||
-                watched == form_.cmbScale->lineEdit())
+            // The scale list has the focus for its own line edit and hands
+            // the keys to it past any filter of the line edit.
+                watched == form_.cmbScale || watched == form_.cmbScale->lineEdit())
                 return numberBoxEvent(watched, event);
         } catch (const std::bad_alloc&) {
             // Nothing may leave an event filter: out of memory is reported.
