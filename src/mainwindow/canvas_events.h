@@ -158,9 +158,10 @@ bool SnapAxis(float v, float from, float to, float step, float tolerance, float&
 // Whether a pointer position lies where snap points are (the page, or the
 // symbol design area), give or take the snap tolerance.
 bool InsideSnapArea(float X, float Y);
-// A press where the last move did not end: the snap point of the press's own
-// position, found and shown as a move there finds it. After a move to the
-// same place it changes nothing.
+// The snap point a press uses. Where the last move did not end, the press's
+// own position is snapped as a move there snaps it. Then an axis whose snap
+// value lies more than one step from the pointer, left from before a jump,
+// takes the grid line nearest the pointer.
 void SnapPressPoint(FrmVT& form, float X, float Y);
 // The status line while the text box holds characters the drawing file
 // cannot keep.

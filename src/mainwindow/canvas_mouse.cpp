@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -171,7 +172,8 @@ void picVT_MouseDown(FrmVT& form, int Button, int Shift, float X, float Y)
         // 1.
         form.picGrip->hide();
         // Where the window system sent no move before the press, the press
-        // snaps its own point; else the last snap point may lie far away.
+        // snaps its own point; and no axis keeps a snap value left far from
+        // the pointer by a jump.
         IgnoreErrors([&] { SnapPressPoint(form, X, Y); });
         const CanvasMode mode = canvasMode();
         // 3.-5. Every press but a zoom click holds the button down; the right
@@ -276,8 +278,10 @@ public:
             if (watched->objectName() == QLatin1String("img")) return pictureEvent(static_cast<QWidget*>(watched), event);
             if (watched->objectName() == QLatin1String("lbl")) return labelEvent(static_cast<QWidget*>(watched), event);
             if (event->type() == QEvent::FocusIn) noteFocus(watched);
+            // The scale list has the focus for its own line edit and hands
+            // the keys to it past any filter of the line edit.
             if (watched == form_.txtRadius || watched == form_.txtCircleStart || watched == form_.txtCircleEnd ||
-                watched == form_.cmbScale->lineEdit())
+                watched == form_.cmbScale || watched == form_.cmbScale->lineEdit())
                 return numberBoxEvent(watched, event);
         } catch (const std::bad_alloc&) {
             // Nothing may leave an event filter: out of memory is reported.
@@ -495,12 +499,17 @@ public:
         if (event->type() != QEvent::KeyPress || frmVT() != &form_) return false;
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || w->window() != &form_) return false;
+        const auto* ke = static_cast<QKeyEvent*>(event);
         // Only the first receiver: a key that a control passes on reaches
-        // its parents too.
+        // its parents too. A box shown by the key's own command takes the
+        // focus, and the window may have none yet when the key goes on to
+        // the parents, so the first receiver is remembered rather than
+        // judged by the focus again.
+        if (passedOn(ke, w)) return false;
         QWidget* focus = QApplication::focusWidget();
         if (focus ? w != focus : !w->isWindow()) return false;
+        first_ = {ke, ke->timestamp(), ke->key(), ke->modifiers(), w};
         try {
-            const auto* ke = static_cast<QKeyEvent*>(event);
             const int code = keyCodeOf(ke), shift = shiftOf(ke->modifiers());
             if (code != 0) {
                 Form_KeyDown(form_, code, shift);
@@ -517,7 +526,24 @@ public:
     }
 
 private:
+    // The key the window last saw first, and the control that had it.
+    struct FirstReceiver {
+        const QKeyEvent* event = nullptr;
+        quint64 timestamp = 0;
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        QPointer<QWidget> receiver;
+    };
+
+    bool passedOn(const QKeyEvent* ke, const QWidget* w) const
+    {
+        return ke == first_.event && ke->timestamp() == first_.timestamp && ke->key() == first_.key &&
+               ke->modifiers() == first_.modifiers && first_.receiver && w != first_.receiver &&
+               w->isAncestorOf(first_.receiver);
+    }
+
     FrmVT& form_;
+    FirstReceiver first_;
 };
 
 QFrame* overlay(QWidget* parent, const char* name, const QString& style)

@@ -241,20 +241,49 @@ bool InsideSnapArea(float X, float Y)
            Y <= a.bottom + a.tolerance;
 }
 
+namespace {
+
+// The snap values of an axis as the snap pass visits them: from `from` to
+// `to`, each the previous plus the step in single precision, ending where
+// the sum no longer grows.
+template <class Visit>
+void eachSnapValue(float from, float to, float step, Visit visit)
+{
+    for (float g = from; g <= to;) {
+        visit(g);
+        const float next = g + step;
+        if (!(next > g)) break;
+        g = next;
+    }
+}
+
+// A snap value more than one step from v becomes the snap value nearest v
+// of those the pass visits; one within a step stays. A step that is not
+// positive makes no grid, and the value stays.
+void keepSnapNear(float v, float from, float to, float step, float& snap)
+{
+    if (!(step > 0.0f) || std::fabs(snap - v) <= step) return;
+    float best = from;
+    eachSnapValue(from, to, step, [&](float g) {
+        if (std::fabs(g - v) < std::fabs(best - v)) best = g;
+    });
+    snap = best;
+}
+
+}  // namespace
+
 bool SnapAxis(float v, float from, float to, float step, float tolerance, float& snap)
 {
     bool found = false;
-    for (float g = from; g <= to;) {
+    eachSnapValue(from, to, step, [&](float g) {
         if (g - tolerance <= v && v <= g + tolerance) {
             snap = g;
             found = true;
         }
-        const float next = g + step;
-        if (!(next > g)) break;  // the sum no longer grows
-        g = next;
-    }
+    });
     return found;
 }
+
 
 QString CoordText(float v)
 {
@@ -308,10 +337,19 @@ void rubberFigure(FrmVT& form, CanvasMode mode)
 void SnapPressPoint(FrmVT& form, float X, float Y)
 {
     const CanvasState& c = canvasState();
-    if (X == c.LastMoveX && Y == c.LastMoveY) return;
     if (!snapsPointer(canvasMode())) return;
-    snap(tool(), X, Y);
-    app::IgnoreErrors([&] { crossHair(form, tool()); });
+    if (X != c.LastMoveX || Y != c.LastMoveY) {
+        snap(tool(), X, Y);
+        app::IgnoreErrors([&] { crossHair(form, tool()); });
+    }
+    // An axis that found no snap value keeps the one of an earlier move. As
+    // the pointer glides, that value is less than a step away; after a jump
+    // (a tap, a flick, a return from a dialog) it may be anywhere on the
+    // page, and the press takes the grid line nearest the pointer instead.
+    model::EditState& edit = model::editState();
+    const SnapArea a = snapArea();
+    keepSnapNear(X, a.left, a.right, edit.SnapValue, edit.SnapX);
+    keepSnapNear(Y, a.top, a.bottom, edit.SnapValue, edit.SnapY);
 }
 
 void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)

@@ -7,6 +7,7 @@
 #include "support/scripted_prompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,41 @@ TEST_F(CanvasPanelsTest, TheScaleListAndTheTypedScale)
     form->cmbScale->setCurrentText(QStringLiteral("1..5"));
     form->cmdScaleOK->click();
     EXPECT_FLOAT_EQ(model::editState().SymbolScaleX, 2.0f);
+}
+
+// Typed into each number box of the tool bar as the hand types: only
+// Backspace, the comma, the point and the digits get through.
+TEST_F(CanvasPanelsTest, TheNumberBoxesTakeOnlyDigitsCommaPointAndBackspace)
+{
+    FrmVTTestAccess::picRadius(*form)->show();
+    struct Key {
+        char typed;
+        bool passes;
+    } keys[] = {{'a', false}, {'9', true},  {',', true},  {'.', true},  {'-', false}, {'+', false},
+                {' ', false}, {'x', false}, {'0', true},  {'e', false}, {'/', false}, {'5', true}};
+    QWidget* boxes[] = {form->cmbScale, form->txtRadius, form->txtCircleStart, form->txtCircleEnd};
+    for (QWidget* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        auto* combo = qobject_cast<QComboBox*>(box);
+        QLineEdit* line = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+        ASSERT_NE(line, nullptr);
+        line->clear();
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        QString expected;
+        for (const Key& k : keys) {
+            SCOPED_TRACE(k.typed);
+            QTest::keyClick(QApplication::focusWidget(), k.typed);
+            if (k.passes) expected += QLatin1Char(k.typed);
+            EXPECT_EQ(line->text().toStdString(), expected.toStdString());
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        expected.chop(1);
+        EXPECT_EQ(line->text().toStdString(), expected.toStdString());
+        line->clear();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc-,.9x"));
+        EXPECT_EQ(line->text().toStdString(), ",.9");
+    }
 }
 
 TEST_F(CanvasPanelsTest, ZoomButtonsAndMenuItems)

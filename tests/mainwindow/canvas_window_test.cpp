@@ -7,6 +7,7 @@
 #include "model/window.h"
 #include "support/scripted_prompts.h"
 #include "mainwindow/frm_vt_access.h"
+#include "mainwindow/symbol_design.h"
 
 #include <QAction>
 #include <QFile>
@@ -17,6 +18,10 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
 
 using mainwindow::FrmVTTestAccess;
 
@@ -73,6 +78,118 @@ TEST_F(CanvasWindowTest, APressWithoutAMoveBeforeItPlacesAtItsOwnSnapPoint)
     }
     // The press shows the cross-hair of its snap point, as a move does.
     EXPECT_TRUE(form->LineV->isVisibleTo(form->picVT));
+}
+
+// A press uses the last snap point only while it lies within a snap step of
+// the pointer, as it does while the pointer glides; after a jump (a tap, a
+// flick) an axis left behind takes the grid line nearest the pointer.
+TEST_F(CanvasWindowTest, APressNeverUsesASnapPointMoreThanAStepFromThePointer)
+{
+    model::EditState& edit = model::editState();
+    // The pointer's path in hundredths of an inch, the press at its end.
+    auto glide = [](QPointF from, QPointF to, double step = 0.01) {
+        std::vector<QPointF> path;
+        const int n = int(std::lround(std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())) / step));
+        for (int i = 0; i <= n; ++i) path.push_back(from + (to - from) * (double(i) / n));
+        return path;
+    };
+    auto lastDevice = [this] {
+        const std::size_t n = static_cast<std::size_t>(d().DeviceCount - 1);
+        return QPointF(d().DeviceX[n], d().DeviceY[n]);
+    };
+    auto armAt = [&](const char* caption) { return [&, caption] { arm(QString::fromLatin1(caption)); }; };
+    int moved = -1;
+    struct Row {
+        const char* what;
+        std::function<void()> before;
+        std::vector<QPointF> path;
+        QPointF press;
+        std::function<QPointF()> used;  // the point the press placed at
+        QPointF expected;
+    } rows[] = {
+        // The pointer glides: the last snap value stays, though another grid
+        // line is nearer.
+        {"glide right between grid lines", armAt("Normally Open Contact"), glide({2, 2}, {2.15, 2}), {2.15, 2},
+         lastDevice, {2, 2}},
+        {"glide down between grid lines", armAt("Normally Open Contact"), glide({3, 3}, {3, 3.17}), {3, 3.17},
+         lastDevice, {3, 3}},
+        // The pointer jumps.
+        {"a flick leaves Y behind", armAt("Bridge Rectifier"), {{1, 1}, {5, 6.15}}, {5, 6.15}, lastDevice, {5, 6.25}},
+        {"a tap with no move before it", armAt("Normally Open Contact"), {{1, 1}}, {6.1, 7.15}, lastDevice,
+         {6, 7.25}},
+        {"a tap before any snap: never X = 0",
+         [&] {
+             arm(QStringLiteral("Normally Open Contact"));
+             edit.SnapX = edit.SnapY = 0.0f;
+         },
+         {}, {3.1, 4.1}, lastDevice, {3, 4}},
+        {"a line does not start at the page corner",
+         [&] {
+             arm(QStringLiteral("Line"));
+             edit.SnapX = edit.SnapY = 0.0f;
+         },
+         {}, {3.1, 4.1}, [&] { return QPointF(edit.LineStartX, edit.LineStartY); }, {3, 4}},
+        {"a square's second corner after a flick",
+         [&] {
+             arm(QStringLiteral("Square"));
+             clickAt(1, 1);
+         },
+         {{1.5, 1.5}, {4, 2.9}}, {4, 2.9},
+         [this] {
+             const std::size_t n = static_cast<std::size_t>(d().DeviceCount - 1);
+             return QPointF(d().DeviceX2[n], d().DeviceY2[n]);
+         },
+         {4, 3}},
+        {"a circle after a flick", armAt("Small Circle"), {{1, 1}, {2.15, 5}}, {2.15, 5}, lastDevice, {2.25, 5}},
+        {"an arc after a tap", armAt("Arc Up"), {{1, 1}}, {7.1, 8.2}, lastDevice, {7, 8.25}},
+        {"the points of a move, each after a tap",
+         [&] {
+             arm(QStringLiteral("Normally Open Contact"));
+             clickAt(2, 2);
+             moved = d().DeviceCount - 1;
+             mainwindow::cmdReset_Click(*form);
+             mainwindow::mnuEditSelectAll_Click(*form);
+             mainwindow::mnuEditMove_Click(*form);
+             move(1, 1);
+             press(2.1f, 2);
+             release(2.1f, 2);
+         },
+         {}, {6.1, 5},
+         [&] {
+             const auto i = static_cast<std::size_t>(moved);
+             return QPointF(d().DeviceX[i], d().DeviceY[i]);
+         },
+         {6, 5}},
+        {"zoomed in twice",
+         [&] {
+             mainwindow::mnuEditZoomIn_Click(*form);
+             mainwindow::mnuEditZoomIn_Click(*form);
+             arm(QStringLiteral("Normally Open Contact"));
+         },
+         {{1, 1}, {3, 4.15}}, {3, 4.15}, lastDevice, {3, 4.25}},
+        // Symbol design snaps to 0.0125 within 0.005.
+        {"symbol design: a glide between its grid lines",
+         [&] {
+             ASSERT_TRUE(mainwindow::EnterSymbolDesignMode(*form));
+             arm(QStringLiteral("Normally Open Contact"));
+         },
+         glide({1, 1}, {1, 1.019}, 0.001), {1, 1.019}, lastDevice, {1, 1.0125}},
+        {"symbol design: a flick", armAt("Normally Open Contact"), {{0.5, 0.5}, {1, 1.0055}}, {1, 1.0055},
+         lastDevice, {1, 1}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        mainwindow::cmdReset_Click(*form);
+        r.before();
+        for (const QPointF& p : r.path) move(float(p.x()), float(p.y()));
+        press(float(r.press.x()), float(r.press.y()));
+        release(float(r.press.x()), float(r.press.y()));
+        const QPointF used = r.used();
+        EXPECT_NEAR(used.x(), r.expected.x(), 1e-4);
+        EXPECT_NEAR(used.y(), r.expected.y(), 1e-4);
+    }
+    mainwindow::ExitSymbolDesignMode(*form);
+    EXPECT_TRUE(testsupport::prompts().shownTexts().isEmpty()) << testsupport::prompts().shownTexts().join('|').toStdString();
 }
 
 TEST_F(CanvasWindowTest, AClickOutsideThePagePlacesNothingAndSaysWhy)

@@ -11,11 +11,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -269,3 +271,53 @@ TEST_F(KeyboardTest, ASlantedLineAloneIgnoresPlainArrows)
 }
 
 }  // namespace
+
+// A message box as the window system shows it: a modal window takes the
+// focus from the main window until the answer closes it. Only the expected
+// number of boxes may come.
+class FocusTakingBoxes final : public platform::PromptHandler {
+public:
+    explicit FocusTakingBoxes(int expected) : expected_(expected) { platform::setPromptHandler(this); }
+    ~FocusTakingBoxes() override { platform::setPromptHandler(&prompts()); }
+    int msgBox(const platform::MsgBoxRequest& request) override
+    {
+        shown << request.prompt;
+        if (shown.size() > expected_) ADD_FAILURE() << "A box more: " << request.prompt.toStdString();
+        QDialog box;
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        box.exec();
+        return platform::vbOK;
+    }
+    QString inputBox(const platform::InputBoxRequest& request) override
+    {
+        ADD_FAILURE() << "Unexpected input box: " << request.prompt.toStdString();
+        return {};
+    }
+    QStringList shown;
+
+private:
+    int expected_;
+};
+
+// At a zoom limit the keys say so once, as the Edit menu's commands do.
+TEST_F(KeyboardTest, CtrlPlusAndMinusAtTheZoomLimitsSayItOnce)
+{
+    struct Limit {
+        Qt::Key key;
+        const char* message;
+    } limits[] = {{Qt::Key_Equal, "Cannot zoom in further."}, {Qt::Key_Minus, "Cannot zoom out further."}};
+    for (const Limit& l : limits) {
+        SCOPED_TRACE(l.message);
+        // Up to the limit, by the keys themselves.
+        for (int i = 0; i < 20 && prompts().shown().empty(); ++i) key(l.key, Qt::ControlModifier);
+        ASSERT_EQ(prompts().shownTexts(), QStringList{QString::fromLatin1(l.message)});
+        prompts().clearShown();
+        form->activateWindow();
+        form->picVT->setFocus();
+        settle();
+        FocusTakingBoxes boxes(1);
+        key(l.key, Qt::ControlModifier);
+        settle();
+        EXPECT_EQ(boxes.shown, QStringList{QString::fromLatin1(l.message)});
+    }
+}
