@@ -12,6 +12,7 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/temp_drawing.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
 #include "platform/screen.h"
@@ -99,7 +100,7 @@ FrmFile::FrmFile()
 {
     setObjectName(QStringLiteral("frmFile"));
     setWindowTitle(QStringLiteral("Open File From..."));
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(platform::fontOf(QStringLiteral("Arial"), 8));
     buildMenu();
     buildControls();
     connectHandlers();

@@ -10,6 +10,7 @@
 #include "mainwindow/menu_user_mode.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
@@ -17,7 +18,6 @@
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -112,7 +112,7 @@ FrmVT::FrmVT()
     setWindowTitle(QStringLiteral("Voltrane"));
     client_ = new ClientArea(this);
     client_->setObjectName(QStringLiteral("frmVTClient"));
-    client_->setFont(QFont(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
+    client_->setFont(platform::fontOf(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
     setCentralWidget(client_);
     buildControls();
     buildMenus();
@@ -269,11 +269,7 @@ void FrmVT::buildControls()
     lblMessage = new QLabel(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."), picBottom);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     setForeColor(lblMessage, 0xFFFFFF);
-    {
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(8.25);
-        lblMessage->setFont(font);
-    }
+    lblMessage->setFont(platform::fontOf(QStringLiteral("Arial"), 8.25));
     platform::twips::setLeft(lblMessage, 60);
     platform::twips::setTop(lblMessage, 60);
     lblMessage->adjustSize();
@@ -298,11 +294,7 @@ void FrmVT::buildControls()
     picSimulation = pictureBox(form, "picSimulation", 1800, 0, 12540, 415);
     setBackColor(picSimulation, lightGrey);
     lblSim = label(picSimulation, "lblSim", QStringLiteral("Simulation Mode"), 120, 60, 2115, 255);
-    {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(9.75);
-        lblSim->setFont(font);
-    }
+    lblSim->setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 9.75));
     cmdVoltage = button(picSimulation, "cmdVoltage", QStringLiteral("View Voltage"), 1800, 30, 1455, 315);
     cmdCurrent = button(picSimulation, "cmdCurrent", QStringLiteral("View Current"), 3240, 30, 1455, 315);
     lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 4800, 90, 1995, 255);

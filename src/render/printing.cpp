@@ -286,7 +286,7 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
                              platform::SingleToText(printer.FontSize()) +
                              QStringLiteral("\r\nA repair is being attempted."));
         });
-        step([&] { printer.setFontSize(static_cast<float>(t.DefaultFontSize + 1)); });
+        step([&] { printer.setFontSize(t.DefaultFontSize + 1.0f); });
     }
 
     // 13-18.
