@@ -18,12 +18,15 @@
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -347,9 +350,59 @@ void FrmVT::buildControls()
 bool FrmVT::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picVT && event->type() == QEvent::FocusIn) picVT_GotFocus();
+    if (watched == picBottom && event->type() == QEvent::Resize) fitStatusNamingFile();
     if (watched == picBottom && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
         lblMessage->adjustSize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// text, which holds file, in at most width pixels of metrics: the folder of
+// file elided in the middle, then the words before it from their start; the
+// file's own name and what follows it are kept whole.
+QString fitTextNamingFile(const QFontMetrics& metrics, int width, const QString& text, const QString& file)
+{
+    const qsizetype at = text.lastIndexOf(file);
+    if (at < 0 || metrics.horizontalAdvance(text) <= width) return text;
+    const qsizetype nameStart = file.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString before = text.left(at);
+    const QString folder = file.left(nameStart);
+    const QString after = text.mid(at + nameStart);  // the name and what follows it
+    const QString ellipsis(QChar(0x2026));
+    const int kept = metrics.horizontalAdvance(before + after);
+    QString shortFolder = metrics.elidedText(folder, Qt::ElideMiddle, width - kept);
+    if (shortFolder.isEmpty() || shortFolder == ellipsis) shortFolder = ellipsis + QLatin1Char('/');
+    const int room = width - metrics.horizontalAdvance(shortFolder + after);
+    const QString shortBefore = metrics.horizontalAdvance(before) <= room
+                                    ? before
+                                    : metrics.elidedText(before, Qt::ElideLeft, std::max(room, 0));
+    return shortBefore + shortFolder + after;
+}
+
+}  // namespace
+
+int FrmVT::statusRoom() const
+{
+    int right = picBottom->width();
+    for (const QPushButton* b : {cmdDesignSymbol, cmdSaveSymbol})
+        if (b->isVisibleTo(picBottom)) right = std::min(right, b->x());
+    return right - lblMessage->x();
+}
+
+void FrmVT::showStatusNamingFile(const QString& text, const QString& file)
+{
+    statusNamingFile_ = {text, file, QString()};
+    fitStatusNamingFile();
+}
+
+void FrmVT::fitStatusNamingFile()
+{
+    StatusNamingFile& s = statusNamingFile_;
+    // Only while the line still shows it: any other status text ends it.
+    if (s.text.isEmpty() || (!s.shown.isEmpty() && lblMessage->text() != s.shown)) return;
+    s.shown = fitTextNamingFile(lblMessage->fontMetrics(), statusRoom(), s.text, s.file);
+    lblMessage->setText(s.shown);
 }
 
 void FrmVT::picVT_GotFocus() { tool().LastFocusControl = picVT; }

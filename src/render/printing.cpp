@@ -293,11 +293,11 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
     step([&] { printer.EndDoc(); });
     step([&] {
         QString status = markers(s, 5) + QStringLiteral(": ") + view.PageLayout + QStringLiteral(": ") + scaleText(printer);
-        // A printout that went into a file says which.
-        const QString file = printer.OutputFile();
-        if (!file.isEmpty() && QFileInfo::exists(file))
-            status += QStringLiteral("   Printout written to \"") + file + QStringLiteral("\".");
-        setStatus(status);
+        // A printout that went into a file says which, with the file's
+        // name readable whole however long the folder.
+        const QString note = platform::printoutWrittenNote(printer);
+        if (note.isEmpty()) setStatus(status);
+        else model::window().setStatusNamingFile(status + QStringLiteral("   ") + note, printer.OutputFile());
     });
     step([&] { printer.setPaperSize(saved.paperSize); });
     step([&] { printer.setOrientation(saved.orientation); });
