@@ -56,7 +56,7 @@ bool FolderExists(const QString& MySearchPath, const QString& MyFolderName)
 
 bool IsIllegalFileName(const QString& name)
 {
-    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    const QString& forbidden = platform::forbiddenNameCharacters();
     if (std::any_of(forbidden.cbegin(), forbidden.cend(), [&](QChar c) { return name.contains(c); })) {
         platform::MsgBox(QStringLiteral("Action Cancelled. File and Folder Names cannot include\r\n"
                                         "any of the following characters: / \\ : * ? < > | \""));
@@ -65,7 +65,7 @@ bool IsIllegalFileName(const QString& name)
     // A control character (NUL above all) would cut or garble the name on
     // disk, and a name of dots alone is this folder, its parent or a hidden
     // file.
-    if (std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.category() == QChar::Other_Control; })) {
+    if (std::any_of(name.cbegin(), name.cend(), platform::isControlCharacter)) {
         platform::MsgBox(QStringLiteral("Action Cancelled. File and Folder Names cannot include control characters."));
         return true;
     }

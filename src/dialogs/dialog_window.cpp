@@ -1,11 +1,11 @@
 #include "dialogs/dialog_window.h"
 
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
@@ -54,7 +54,7 @@ void setUpDialogWindow(QWidget* form, const QString& caption, double innerWidthT
                          Qt::MSWindowsFixedSizeDialogHint);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowTitle(caption);
-    form->setFont(QFont(QStringLiteral("Arial"), 8));
+    form->setFont(platform::fontOf(QStringLiteral("Arial"), 8));
     form->setFixedSize(platform::twipsToPixelsX(innerWidthTwips), platform::twipsToPixelsY(innerHeightTwips));
     platform::noteFormLoaded(form);
 }

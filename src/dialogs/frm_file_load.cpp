@@ -13,6 +13,7 @@
 #include "model/drawing_files.h"
 #include "model/file_state.h"
 #include "model/temp_drawing.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
 #include "platform/screen.h"
@@ -100,7 +101,7 @@ FrmFile::FrmFile()
 {
     setObjectName(QStringLiteral("frmFile"));
     setWindowTitle(QStringLiteral("Open File From..."));
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(platform::fontOf(QStringLiteral("Arial"), 8));
     buildMenu();
     buildControls();
     connectHandlers();

@@ -25,6 +25,9 @@ namespace dialogs {
 
 namespace {
 
+// The largest default size taken, as when it was kept in 16 bits.
+constexpr float LargestDefaultFontSize = 32767.0f;
+
 QPointer<FrmTextProps>& instance()
 {
     static QPointer<FrmTextProps> form;
@@ -94,12 +97,12 @@ void FrmTextProps::cmdSet_Click()
 {
     model::EditState& t = model::editState();
     t.DefaultFontName = cmbFonts->currentText();
-    // A size that is not a whole number of points rounds, halves to even; a
-    // text that is no number, or no size a label can have, keeps the default
-    // size while the rest is taken.
+    // The size is taken as typed, fractions and all, as Apply gives it to
+    // the labels; a text that is no number, or no size a label can have,
+    // keeps the default size while the rest is taken.
     app::IgnoreErrors([&] {
-        const std::int16_t size = platform::CInt(platform::TextToDouble(cmbFontSize->currentText()));
-        if (size >= 1) t.DefaultFontSize = size;
+        const float size = platform::TextToSingle(cmbFontSize->currentText());
+        if (size >= 1.0f && size <= LargestDefaultFontSize) t.DefaultFontSize = size;
     });
     t.DefaultFontBold = flagOf(chkFontStyle[0]);
     t.DefaultFontItalic = flagOf(chkFontStyle[1]);

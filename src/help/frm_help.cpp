@@ -2,13 +2,13 @@
 
 #include "app/error_report.h"
 #include "app/file_utils.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
 #include "platform/screen.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFont>
 #include <QGroupBox>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -108,7 +108,7 @@ FrmHelp::FrmHelp() : QMainWindow(nullptr)
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help Contents"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(platform::fontOf(QStringLiteral("Arial"), 8));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("frmHelpClient"));
     setCentralWidget(client);
@@ -123,7 +123,7 @@ FrmHelp::FrmHelp() : QMainWindow(nullptr)
     cmdSearch_[1] = place<QPushButton>(framSearch, "cmdSearch1", 4440, 300, 1695, 285, QStringLiteral("Find Again"));
     framDesc = place<QGroupBox>(client, "framDesc", 120, 3480, 6375, 3675, QStringLiteral("Topic Description"));
     txtHelp = place<QPlainTextEdit>(framDesc, "txtHelp", 180, 360, 6015, 3195);
-    txtHelp->setFont(QFont(QStringLiteral("Arial"), 9.75));
+    txtHelp->setFont(platform::fontOf(QStringLiteral("Arial"), 9.75));
     txtHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

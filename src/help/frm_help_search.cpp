@@ -145,6 +145,8 @@ void FrmHelp::mnuFilePrint_Click()
         const QStringList lines = displayedLines();
 
         platform::PrinterSurface& printer = platform::Printer();
+        // A printout into a file is named after the topic.
+        printer.setDocumentName(title);
         printer.setCurrentX(540);
         printer.setCurrentY(720);
         printer.setFontName(txtHelp->font().family());
@@ -167,6 +169,10 @@ void FrmHelp::mnuFilePrint_Click()
             }
         }
         printer.EndDoc();
+        // The window has no status line: a printout into a file says where
+        // it went in a box of its own.
+        const QString note = platform::printoutWrittenNote(printer);
+        if (!note.isEmpty()) platform::MsgBox(note);
     } catch (...) {
         platform::MsgBox(QStringLiteral("Printer Error"));
     }

@@ -168,7 +168,7 @@ void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colou
     model::EditState& edit = model::editState();
     platform::CanvasSurface& canvas = *form.picVT;
     app::IgnoreErrors([&] {
-        FitCanvasFont(form, edit.DefaultFontName, float(edit.DefaultFontSize), edit.DefaultFontBold != 0,
+        FitCanvasFont(form, edit.DefaultFontName, edit.DefaultFontSize, edit.DefaultFontBold != 0,
                       edit.DefaultFontItalic != 0, colour);
     });
     app::IgnoreErrors([&] {

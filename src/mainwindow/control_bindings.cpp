@@ -79,6 +79,10 @@ public:
     // ---- Status line, Edit menu, scale box and RESET
 
     void setStatus(const QString& text) override { form_.lblMessage->setText(text); }
+    void setStatusNamingFile(const QString& text, const QString& file) override
+    {
+        form_.showStatusNamingFile(text, file);
+    }
 
     void setMenuEnabled(model::EditMenuItem item, bool on) override
     {

@@ -214,7 +214,7 @@ void FrmVT::Form_Load()
     cmdSaveSymbol->setEnabled(false);
     devtools::testStrip().TestIconIndex = -1;
     editState_.DefaultFontName = QStringLiteral("Arial");
-    editState_.DefaultFontSize = 8;
+    editState_.DefaultFontSize = 8.0f;
     editState_.DefaultFontBold = False;
     editState_.DefaultFontItalic = False;
 

@@ -170,6 +170,14 @@ public:
     QLabel* imgDrag = nullptr;
     std::unique_ptr<platform::Timer> Timer1;  // the simulation's timing relay
 
+    // The status line shows text, which names file: where the room left of
+    // the bar's buttons cannot hold it whole, the file's folder is shortened
+    // in the middle, and only then the words in front of it; the file's name
+    // always shows whole. A change of the bar's width fits it again.
+    void showStatusNamingFile(const QString& text, const QString& file);
+    // The width in pixels the status line has before the bar's buttons.
+    int statusRoom() const;
+
     // The client area below the menu bar: the form's inner size.
     QWidget* client() const;
     double ScaleWidth() const;
@@ -191,6 +199,13 @@ private:
     float ScreenHeight = 0.0f;
     QString CurrentActivity;
     std::int16_t FirstLayoutDone = 0;
+    // The status text that names a file as given and as last fitted.
+    struct StatusNamingFile {
+        QString text;
+        QString file;
+        QString shown;
+    } statusNamingFile_;
+    void fitStatusNamingFile();
 
     // Tool bar: the circle panel's frame and captions, the scale caption.
     QFrame* picRadius = nullptr;

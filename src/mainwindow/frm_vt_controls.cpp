@@ -10,6 +10,7 @@
 #include "mainwindow/menu_user_mode.h"
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
+#include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/screen.h"
 #include "platform/timer.h"
@@ -17,13 +18,15 @@
 #include <QColor>
 #include <QComboBox>
 #include <QEvent>
-#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -112,7 +115,7 @@ FrmVT::FrmVT()
     setWindowTitle(QStringLiteral("Voltrane"));
     client_ = new ClientArea(this);
     client_->setObjectName(QStringLiteral("frmVTClient"));
-    client_->setFont(QFont(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
+    client_->setFont(platform::fontOf(QStringLiteral("Arial"), 8));  // the controls' font; the menus keep the system's
     setCentralWidget(client_);
     buildControls();
     buildMenus();
@@ -269,11 +272,7 @@ void FrmVT::buildControls()
     lblMessage = new QLabel(QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."), picBottom);
     lblMessage->setObjectName(QStringLiteral("lblMessage"));
     setForeColor(lblMessage, 0xFFFFFF);
-    {
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(8.25);
-        lblMessage->setFont(font);
-    }
+    lblMessage->setFont(platform::fontOf(QStringLiteral("Arial"), 8.25));
     platform::twips::setLeft(lblMessage, 60);
     platform::twips::setTop(lblMessage, 60);
     lblMessage->adjustSize();
@@ -298,11 +297,7 @@ void FrmVT::buildControls()
     picSimulation = pictureBox(form, "picSimulation", 1800, 0, 12540, 415);
     setBackColor(picSimulation, lightGrey);
     lblSim = label(picSimulation, "lblSim", QStringLiteral("Simulation Mode"), 120, 60, 2115, 255);
-    {
-        QFont font(QStringLiteral("MS Sans Serif"));
-        font.setPointSizeF(9.75);
-        lblSim->setFont(font);
-    }
+    lblSim->setFont(platform::fontOf(QStringLiteral("MS Sans Serif"), 9.75));
     cmdVoltage = button(picSimulation, "cmdVoltage", QStringLiteral("View Voltage"), 1800, 30, 1455, 315);
     cmdCurrent = button(picSimulation, "cmdCurrent", QStringLiteral("View Current"), 3240, 30, 1455, 315);
     lblTime = label(picSimulation, "lblTime", QStringLiteral("Time Period (Milliseconds)"), 4800, 90, 1995, 255);
@@ -355,9 +350,59 @@ void FrmVT::buildControls()
 bool FrmVT::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == picVT && event->type() == QEvent::FocusIn) picVT_GotFocus();
+    if (watched == picBottom && event->type() == QEvent::Resize) fitStatusNamingFile();
     if (watched == picBottom && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
         lblMessage->adjustSize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// text, which holds file, in at most width pixels of metrics: the folder of
+// file elided in the middle, then the words before it from their start; the
+// file's own name and what follows it are kept whole.
+QString fitTextNamingFile(const QFontMetrics& metrics, int width, const QString& text, const QString& file)
+{
+    const qsizetype at = text.lastIndexOf(file);
+    if (at < 0 || metrics.horizontalAdvance(text) <= width) return text;
+    const qsizetype nameStart = file.lastIndexOf(QLatin1Char('/')) + 1;
+    const QString before = text.left(at);
+    const QString folder = file.left(nameStart);
+    const QString after = text.mid(at + nameStart);  // the name and what follows it
+    const QString ellipsis(QChar(0x2026));
+    const int kept = metrics.horizontalAdvance(before + after);
+    QString shortFolder = metrics.elidedText(folder, Qt::ElideMiddle, width - kept);
+    if (shortFolder.isEmpty() || shortFolder == ellipsis) shortFolder = ellipsis + QLatin1Char('/');
+    const int room = width - metrics.horizontalAdvance(shortFolder + after);
+    const QString shortBefore = metrics.horizontalAdvance(before) <= room
+                                    ? before
+                                    : metrics.elidedText(before, Qt::ElideLeft, std::max(room, 0));
+    return shortBefore + shortFolder + after;
+}
+
+}  // namespace
+
+int FrmVT::statusRoom() const
+{
+    int right = picBottom->width();
+    for (const QPushButton* b : {cmdDesignSymbol, cmdSaveSymbol})
+        if (b->isVisibleTo(picBottom)) right = std::min(right, b->x());
+    return right - lblMessage->x();
+}
+
+void FrmVT::showStatusNamingFile(const QString& text, const QString& file)
+{
+    statusNamingFile_ = {text, file, QString()};
+    fitStatusNamingFile();
+}
+
+void FrmVT::fitStatusNamingFile()
+{
+    StatusNamingFile& s = statusNamingFile_;
+    // Only while the line still shows it: any other status text ends it.
+    if (s.text.isEmpty() || (!s.shown.isEmpty() && lblMessage->text() != s.shown)) return;
+    s.shown = fitTextNamingFile(lblMessage->fontMetrics(), statusRoom(), s.text, s.file);
+    lblMessage->setText(s.shown);
 }
 
 void FrmVT::picVT_GotFocus() { tool().LastFocusControl = picVT; }

@@ -43,7 +43,7 @@ void mnuEditTextProps_Click(FrmVT& form)
 
 void mnuOptionSmallerFont_Click(FrmVT& form)
 {
-    model::editState().DefaultFontSize = 7;
+    model::editState().DefaultFontSize = 7.0f;
     form.lbl->forEach([](int, QLabel* l) {
         QFont f = l->font();
         f.setPointSizeF(7.0);

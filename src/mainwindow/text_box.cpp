@@ -105,7 +105,7 @@ void txtEdit_Change(FrmVT& form)
                 platform::CanvasSurface& canvas = *form.picVT;
                 canvas.setAutoRedraw(false);
                 IgnoreErrors([&] {
-                    FitCanvasFont(form, editing.DefaultFontName, float(editing.DefaultFontSize), editing.DefaultFontBold != 0,
+                    FitCanvasFont(form, editing.DefaultFontName, editing.DefaultFontSize, editing.DefaultFontBold != 0,
                                   editing.DefaultFontItalic != 0, editing.DrawingColor);
                 });
                 canvas.setCurrentX(t.TextPreviewX);

@@ -87,7 +87,7 @@ struct EditState {
 
     // Default label font
     QString DefaultFontName = QStringLiteral("Arial");
-    std::int16_t DefaultFontSize = 8;
+    float DefaultFontSize = 8.0f;  // points, fractions kept
     Flag DefaultFontBold = False;
     Flag DefaultFontItalic = False;
 

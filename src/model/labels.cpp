@@ -110,9 +110,9 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
         t.TextToolText = Text;
     }
     // 7. The control's size on the zoomed canvas.
-    const LabelFontSpec font{t.DefaultFontName, float(t.DefaultFontSize) * view.ZoomFactor, t.DefaultFontBold != 0,
+    const LabelFontSpec font{t.DefaultFontName, t.DefaultFontSize * view.ZoomFactor, t.DefaultFontBold != 0,
                              t.DefaultFontItalic != 0};
-    const float s = fitFontToZoom(controls, font, float(t.DefaultFontSize), newLabelStep(view.ZoomFactor),
+    const float s = fitFontToZoom(controls, font, t.DefaultFontSize, newLabelStep(view.ZoomFactor),
                                   newLabelReferenceText());
     // 8.
     const float halfWidth = controls.canvasTextWidth(Text) / 2.0f;
@@ -132,7 +132,7 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
     d.DrawingChanged = True;
     controls.enableUndoMenu();
     // 13. The list keeps the size at 100 % zoom.
-    appendLabelEntry(d, n, Text, X, Y, Color, t.DefaultFontName, float(t.DefaultFontSize), t.DefaultFontBold,
+    appendLabelEntry(d, n, Text, X, Y, Color, t.DefaultFontName, t.DefaultFontSize, t.DefaultFontBold,
                      t.DefaultFontItalic);
     // 14., 15.
     d.LabelFollows = True;

@@ -307,7 +307,7 @@ void readLabel(Drawing& d, std::size_t i, const QString& line, const QString& se
         d.LabelColor[i] = toLong(r.rest());
         const model::EditState& t = model::editState();
         d.LabelFont[i] = t.DefaultFontName;
-        d.LabelFontSize[i] = static_cast<float>(t.DefaultFontSize);
+        d.LabelFontSize[i] = t.DefaultFontSize;
         d.LabelBold[i] = t.DefaultFontBold;
         d.LabelItalic[i] = t.DefaultFontItalic;
         return;

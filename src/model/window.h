@@ -79,6 +79,9 @@ public:
 
     // ---- Status line, Edit menu, scale box and RESET
     virtual void setStatus(const QString& text) {}  // lblMessage
+    // A status text that names file: where the line cannot show it whole,
+    // the file's folder is shortened in the middle, never its name.
+    virtual void setStatusNamingFile(const QString& text, const QString& file) { setStatus(text); }
     virtual void setMenuEnabled(EditMenuItem item, bool on) {}
     virtual void setScaleControlsEnabled(bool on) {}  // cmbScale with cmdScaleOK
     // cmdReset is cyan while something is selected or a copy waits.

@@ -168,6 +168,14 @@ QString withTrailingSlash(const QString& folder)
     return folder + QLatin1Char('/');
 }
 
+const QString& forbiddenNameCharacters()
+{
+    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    return forbidden;
+}
+
+bool isControlCharacter(QChar c) { return c.category() == QChar::Other_Control; }
+
 QByteArray readWholeFile(const QString& path)
 {
     QFile f(resolveCase(path));

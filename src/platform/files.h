@@ -33,6 +33,12 @@ QString resolveCase(const QString& path);
 
 QString withTrailingSlash(const QString& folder);
 
+// The characters no file or folder name of the program may hold: the folder
+// separators and those that other systems refuse, / \ : * ? < > | and ".
+// Control characters are refused as well (isControlCharacter).
+const QString& forbiddenNameCharacters();
+bool isControlCharacter(QChar c);
+
 // Whole-file reads and writes; failures raise RuntimeError (53 missing, 75 access).
 QByteArray readWholeFile(const QString& path);
 // Writes a temporary file beside it, flushed to the disk, and renames it over

@@ -11,4 +11,11 @@ QStringList fontFamilies()
     return families;
 }
 
+QFont fontOf(const QString& family, qreal points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
 }  // namespace platform

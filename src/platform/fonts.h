@@ -1,5 +1,7 @@
 #pragma once
-// The font families installed on the system, as the font lists offer them.
+// The font families installed on the system, as the font lists offer them,
+// and fonts made at a size in points that may be fractional.
+#include <QFont>
 #include <QStringList>
 
 namespace platform {
@@ -9,5 +11,9 @@ namespace platform {
 // installed under its own name the system's font configuration stands in a
 // metric-compatible family for it.
 QStringList fontFamilies();
+
+// The family at points, kept whole: QFont's own constructor takes whole
+// points and would make 9.75 points 9.
+QFont fontOf(const QString& family, qreal points);
 
 }  // namespace platform

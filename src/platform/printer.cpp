@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/files.h"
 #include "platform/printer_qt.h"
 #include "platform/runtime_error.h"
 
@@ -114,13 +115,43 @@ void setPdfOutputFolder(const QString& folder)
     pdfFolder() = folder.isEmpty() || folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+QString printoutFileName(const QString& name)
+{
+    // File systems take names of 255 bytes; room is left for " (n).pdf".
+    constexpr qsizetype LongestName = 200;
+    QString plain = name;
+    for (QChar& c : plain)
+        if (forbiddenNameCharacters().contains(c) || isControlCharacter(c)) c = QLatin1Char('_');
+    auto trim = [&plain] {
+        plain = plain.trimmed();
+        while (plain.startsWith(QLatin1Char('.'))) plain = plain.mid(1).trimmed();
+        while (plain.endsWith(QLatin1Char('.'))) plain = plain.chopped(1).trimmed();
+    };
+    trim();
+    if (plain.toUtf8().size() > LongestName) {
+        while (plain.toUtf8().size() > LongestName) {
+            plain.chop(1);
+            if (!plain.isEmpty() && plain.back().isHighSurrogate()) plain.chop(1);
+        }
+        trim();
+    }
+    return plain.isEmpty() ? QStringLiteral("Voltrane Printout") : plain;
+}
+
 QString freePdfFile(const QString& folder, const QString& name)
 {
-    const QString base = folder + (name.isEmpty() ? QStringLiteral("Voltrane Printout") : name);
+    const QString base = folder + printoutFileName(name);
     QString file = base + QStringLiteral(".pdf");
     for (int n = 2; QFileInfo::exists(file); ++n)
         file = base + QStringLiteral(" (") + QString::number(n) + QStringLiteral(").pdf");
     return file;
+}
+
+QString printoutWrittenNote(const PrinterSurface& printer)
+{
+    const QString file = printer.OutputFile();
+    if (file.isEmpty() || !QFileInfo::exists(file)) return {};
+    return QStringLiteral("Printout written to \"") + file + QStringLiteral("\".");
 }
 
 QStringList printerNames()

@@ -99,8 +99,18 @@ void setPdfOutputFolder(const QString& folder);
 // The file a printout named name (without ".pdf"; an empty name is
 // "Voltrane Printout") takes in folder: "name.pdf", or where that is taken
 // the first free "name (2).pdf", "name (3).pdf" ..., so that an earlier
-// printout is never replaced.
+// printout is never replaced. The name may be any text, a help topic's
+// title say: it is made a plain file name in folder (printoutFileName).
 QString freePdfFile(const QString& folder, const QString& name);
+// name as a plain file name: each character no file name may hold becomes
+// "_", the spaces around it and the dots in front of it (a hidden file, a
+// folder's parent) and behind it go, and a name longer than a file system
+// takes is cut. What is left empty is "Voltrane Printout".
+QString printoutFileName(const QString& name);
+// What the user is told about the last document the printer ended:
+// Printout written to "<file>". where it went into a file; empty where it
+// went to paper or no file was written.
+QString printoutWrittenNote(const PrinterSurface& printer);
 
 // The installed printers' device names, then the PDF file printer.
 QStringList printerNames();

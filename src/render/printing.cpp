@@ -286,18 +286,18 @@ void printPages(platform::PrinterSurface& printer, PrintState& s, const SavedSet
                              platform::SingleToText(printer.FontSize()) +
                              QStringLiteral("\r\nA repair is being attempted."));
         });
-        step([&] { printer.setFontSize(static_cast<float>(t.DefaultFontSize + 1)); });
+        step([&] { printer.setFontSize(t.DefaultFontSize + 1.0f); });
     }
 
     // 13-18.
     step([&] { printer.EndDoc(); });
     step([&] {
         QString status = markers(s, 5) + QStringLiteral(": ") + view.PageLayout + QStringLiteral(": ") + scaleText(printer);
-        // A printout that went into a file says which.
-        const QString file = printer.OutputFile();
-        if (!file.isEmpty() && QFileInfo::exists(file))
-            status += QStringLiteral("   Printout written to \"") + file + QStringLiteral("\".");
-        setStatus(status);
+        // A printout that went into a file says which, with the file's
+        // name readable whole however long the folder.
+        const QString note = platform::printoutWrittenNote(printer);
+        if (note.isEmpty()) setStatus(status);
+        else model::window().setStatusNamingFile(status + QStringLiteral("   ") + note, printer.OutputFile());
     });
     step([&] { printer.setPaperSize(saved.paperSize); });
     step([&] { printer.setOrientation(saved.orientation); });

@@ -124,7 +124,7 @@ void RedrawCircuit()
     report.section(0, [&] { window.hideGuideLines(); });
     report.section(0, [&] {
         if (at(d.LabelFont, 0).isEmpty()) d.LabelFont[0] = t.DefaultFontName;
-        if (at(d.LabelFontSize, 0) == 0.0f) d.LabelFontSize[0] = float(t.DefaultFontSize);
+        if (at(d.LabelFontSize, 0) == 0.0f) d.LabelFontSize[0] = t.DefaultFontSize;
     });
 
     // Section 1.

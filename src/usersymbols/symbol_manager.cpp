@@ -5,6 +5,7 @@
 #include "model/drawing.h"
 #include "palette/palette_library.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/prompts.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
@@ -18,7 +19,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -128,7 +128,7 @@ FrmUS::FrmUS()
     setWindowTitle(QStringLiteral("Symbol Manager"));
     // The fixed places below are measured for this 8-point face; the
     // desktop's larger default would cut the captions off.
-    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFont(platform::fontOf(QStringLiteral("Arial"), 8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     const platform::ScreenMetrics screen = platform::screenMetrics();
     const float tx = screen.TwipsPerPixelX, ty = screen.TwipsPerPixelY;

@@ -9,6 +9,10 @@
 #include "support/test_environment.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -48,6 +52,9 @@ TEST_F(HelpPrinting, TheTitleThenEachShownLineGoDownThePage)
     const float lineHeight = printed[1].y1 - printed[0].y1;
     EXPECT_NEAR(printed[3].y1, 720.0f + 3 * lineHeight, 1.0f);
     EXPECT_EQ(printer.documentsEnded(), 1);
+    // The text box's font, its fractional size kept, is the printout's.
+    EXPECT_EQ(frm.txtHelp->font().pointSizeF(), 9.75);
+    EXPECT_EQ(printer.FontSize(), 9.75f);
 
     printer.clearLog();
     frm.lstHelp->setCurrentRow(1);
@@ -103,11 +110,11 @@ TEST_F(HelpPrinting, ATopicPrintedToPdfCarriesItsText)
     ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (Debian package poppler-utils) is needed";
     help::FrmHelp& frm = open({{QStringLiteral("Printing a Topic"),
                                 QStringLiteral("The first line of the topic.\r\n\r\nA second paragraph, after a gap.")}});
-    const QString pdf = testRoot() + QStringLiteral("Voltrane Printout.pdf");
+    const QString pdf = testRoot() + QStringLiteral("Printing a Topic.pdf");
     platform::setPdfOutputFolder(testRoot());
     platform::setCurrentPrinter(platform::pdfPrinterName());
     frm.mnuFilePrint->trigger();
-    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Printout written to \"%1\".").arg(pdf)});
 
     QProcess text;
     text.start(pdftotext, {pdf, QStringLiteral("-")});
@@ -116,6 +123,31 @@ TEST_F(HelpPrinting, ATopicPrintedToPdfCarriesItsText)
     const QStringList words = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     EXPECT_EQ(words, (QStringList{QStringLiteral("Printing a Topic"), QStringLiteral("The first line of the topic."),
                                   QStringLiteral("A second paragraph, after a gap."), QStringLiteral("\f")}));
+}
+
+TEST_F(HelpPrinting, APrintoutIsNamedAfterItsTopicInTheFolderAndNeverReplacesAnEarlierOne)
+{
+    help::FrmHelp& frm = open({{QStringLiteral("Wiring / Terminals: *.vtd"), QStringLiteral("Text")},
+                               {QStringLiteral("../Up"), QStringLiteral("Text")}});
+    const QString folder = testRoot() + QStringLiteral("printouts/");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    platform::setPdfOutputFolder(folder);
+    platform::setCurrentPrinter(platform::pdfPrinterName());
+    const std::pair<int, const char*> prints[] = {{1, "Wiring _ Terminals_ _.vtd.pdf"},
+                                                  {1, "Wiring _ Terminals_ _.vtd (2).pdf"},
+                                                  {0, "_Up.pdf"}};
+    for (const auto& [row, name] : prints) {
+        SCOPED_TRACE(name);
+        prompts().clearShown();
+        frm.lstHelp->setCurrentRow(row);
+        frm.mnuFilePrint->trigger();
+        const QString pdf = folder + QLatin1String(name);
+        EXPECT_TRUE(QFileInfo(pdf).isFile());
+        EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("Printout written to \"%1\".").arg(pdf)});
+    }
+    // Nothing went anywhere else.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(testRoot() + QStringLiteral("Up.pdf")));
 }
 
 }  // namespace

@@ -172,7 +172,9 @@ TEST_F(TextProps, MakeDefaultSetsTheFontOfLabelsToCome)
     addLabel("A", 1.0f);
     select({0});
     FrmTextProps& f = open();
-    const std::pair<const char*, int> sizes[] = {{"10.5", 10}, {"11.5", 12}, {"14", 14}, {"letters", 14}, {"0", 14}};
+    // Fractions are kept, as Apply keeps them.
+    const std::pair<const char*, float> sizes[] = {
+        {"10.5", 10.5f}, {"11.5", 11.5f}, {"9.75", 9.75f}, {"14", 14.0f}, {"letters", 14.0f}, {"0", 14.0f}, {"40000", 14.0f}};
     for (const auto& [text, size] : sizes) {
         SCOPED_TRACE(text);
         fill(f, "Courier New", text, true, false);

@@ -144,3 +144,34 @@ TEST_F(PrinterTest, PrintsADrawingToAPdfFileOnLetterPaper)
 }
 
 }  // namespace
+
+TEST_F(PrinterTest, APrintoutNameOfAnyTextIsAPlainFileInTheFolder)
+{
+    const QString folder = testsupport::testRoot() + QStringLiteral("names/");
+    struct Case {
+        QString name;
+        QString file;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Printing a Topic"), QStringLiteral("Printing a Topic")},
+        {QStringLiteral("AND/OR Logic"), QStringLiteral("AND_OR Logic")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("_.._etc_passwd")},
+        {QStringLiteral("C:\\Temp\\Wiring"), QStringLiteral("C__Temp_Wiring")},
+        {QStringLiteral("What? <Yes|No> \"*\""), QStringLiteral("What_ _Yes_No_ ___")},
+        {QStringLiteral("Line\r\nbreak\ttab"), QStringLiteral("Line__break_tab")},
+        {QStringLiteral("  .hidden.  "), QStringLiteral("hidden")},
+        {QStringLiteral(".."), QStringLiteral("Voltrane Printout")},
+        {QStringLiteral(" / "), QStringLiteral("_")},
+        {QString(), QStringLiteral("Voltrane Printout")},
+        // Cut to what a file system takes, never inside a character.
+        {QString(300, QLatin1Char('a')), QString(200, QLatin1Char('a'))},
+        {QString(150, QChar(0xE9)), QString(100, QChar(0xE9))},
+        {QString(99, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x94\x8C").repeated(30),
+         QString(99, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x94\x8C").repeated(25)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(platform::printoutFileName(c.name), c.file);
+        EXPECT_EQ(platform::freePdfFile(folder, c.name), folder + c.file + QStringLiteral(".pdf"));
+    }
+}
