@@ -4,15 +4,28 @@
 #include "model/page_view.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace model {
 
 namespace {
+
+// The scroll positions are whole hundredths of an inch. The range's end is
+// rounded up, so that at the end the page's far edge shows: rounded to the
+// nearest, up to half a hundredth of the page could stay beyond the frame,
+// which deep in the zoom is a few pixels of it.
+std::int32_t scrollRangeEnd(float page, float visible)
+{
+    const double hundredths = (static_cast<double>(page) - static_cast<double>(visible)) * 100.0;
+    return platform::CInt(std::ceil(hundredths - 1e-4));
+}
 
 void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
 {
     Window& canvas = window();
     if (page >= visible) {
-        const std::int32_t max = platform::CInt((page - visible) * 100.0f);
+        const std::int32_t max = scrollRangeEnd(page, visible);
         SetScrollBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
         if (value < 0) value = 0;
         if (canvas.bar(which).Max >= value) SetScrollBarValue(which, value);
@@ -72,6 +85,43 @@ void MeasureView()
     const Window& canvas = window();
     view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / view.ZoomFactor;
     view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / view.ZoomFactor;
+}
+
+namespace {
+
+// One direction of the canvas: its size in twips and its user scale.
+struct CanvasSpan {
+    float twips;
+    float scale;
+};
+
+CanvasSpan fitSpan(float page, float pageScale, float frameTwips, float zoom)
+{
+    const float pageTwips = page * 1440.0f;
+    const float covered = std::min(frameTwips, pageTwips * zoom);
+    if (!(covered > pageTwips)) return {pageTwips, pageScale};
+    return {covered, pageScale * (covered / pageTwips)};
+}
+
+}  // namespace
+
+void FitCanvasToView()
+{
+    const PageView& view = pageView();
+    Window& canvas = window();
+    const CanvasSpan across = fitSpan(view.PageWidth, view.CanvasScaleWidth, canvas.frameInnerWidth(), view.ZoomFactor);
+    const CanvasSpan down = fitSpan(view.PageHeight, view.CanvasScaleHeight, canvas.frameInnerHeight(), view.ZoomFactor);
+    canvas.setCanvasSize(across.twips, down.twips);
+    canvas.setScaleWidth(across.scale);
+    canvas.setScaleHeight(down.scale);
+}
+
+void FitCanvasToPage()
+{
+    PageView& view = pageView();
+    view.CanvasScaleHeight = view.PageHeight / view.ZoomFactor;
+    view.CanvasScaleWidth = view.PageWidth / view.ZoomFactor;
+    FitCanvasToView();
 }
 
 void UpdateScrollBars()
