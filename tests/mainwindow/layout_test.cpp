@@ -189,6 +189,8 @@ PageEnd scrolledToTheEnd(FrmVT& f, bool vertical)
 TEST_F(LayoutTest, EveryPageAtEveryZoomReachesItsEdgesAndFillsTheFrame)
 {
     FrmVT& f = load();
+    // The page's place is the question, not the grid drawn on it.
+    model::editState().ShowGrid = mainwindow::False;
     const QStringList keys = model::pageLayoutKeys();
     ASSERT_EQ(keys.size(), 24);
     for (int i = 0; i < 5; ++i) render::ZoomOut();
