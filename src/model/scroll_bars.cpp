@@ -5,27 +5,16 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace model {
 
 namespace {
 
-// The scroll positions are whole hundredths of an inch. The range's end is
-// rounded up, so that at the end the page's far edge shows: rounded to the
-// nearest, up to half a hundredth of the page could stay beyond the frame,
-// which deep in the zoom is a few pixels of it.
-std::int32_t scrollRangeEnd(float page, float visible)
-{
-    const double hundredths = (static_cast<double>(page) - static_cast<double>(visible)) * 100.0;
-    return platform::CInt(std::ceil(hundredths - 1e-4));
-}
-
 void fitBar(ScrollBar which, float page, float visible, std::int16_t& value)
 {
     Window& canvas = window();
     if (page >= visible) {
-        const std::int32_t max = scrollRangeEnd(page, visible);
+        const std::int32_t max = platform::CInt((page - visible) * 100.0f);
         SetScrollBarRange(which, max, platform::CInt(visible * 100.0f), platform::CInt(visible * 10.0f));
         if (value < 0) value = 0;
         if (canvas.bar(which).Max >= value) SetScrollBarValue(which, value);

@@ -205,12 +205,13 @@ TEST_F(LayoutTest, EveryPageAtEveryZoomReachesItsEdgesAndFillsTheFrame)
             for (const bool vertical : {true, false}) {
                 SCOPED_TRACE(keys[k].toStdString() + " step " + std::to_string(step) + (vertical ? " down" : " across"));
                 const PageEnd e = scrolledToTheEnd(f, vertical);
-                // Within a pixel of rounding; the range goes past the page's
-                // edge by less than its own step, a hundredth of an inch.
-                EXPECT_LE(e.pageEnd, std::min(e.shown, e.canvasEnd) + 1.0);
+                // Within a pixel of rounding, and half a scroll step: the
+                // range ends at the nearest hundredth of an inch to the page's.
+                const double slack = 1.0 + e.scrollStep / 2.0;
+                EXPECT_LE(e.pageEnd, std::min(e.shown, e.canvasEnd) + slack);
                 if (e.pageOnScreen > e.shown + 1.0) {
                     EXPECT_GE(e.canvasEnd, e.shown);
-                    EXPECT_GE(e.pageEnd, e.shown - 1.0 - e.scrollStep);
+                    EXPECT_GE(e.pageEnd, e.shown - slack);
                 }
             }
         }

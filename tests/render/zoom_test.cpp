@@ -178,9 +178,7 @@ TEST_F(Zoom, AValueAboveTheBarsMaximumIsNotApplied)
     model::pageView().ZoomPointX = 8.4f;
     render::ZoomIn();
     EXPECT_EQ(pageView().HScrollValue, 840);
-    // 8.5 - 8340 / 1440 / 1.5625 = 4.7933 inches, rounded up so that the
-    // page's right edge shows at the end.
-    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Max, 480);
+    EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Max, 479);
     EXPECT_EQ(fakeWindow().bar(ScrollBar::Horizontal).Value, 0);
 }
 
