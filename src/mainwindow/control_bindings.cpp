@@ -295,6 +295,7 @@ public:
     platform::Surface* canvas() override { return form_.picVT; }
     void setCanvasWidth(float value) override { platform::twips::setWidth(form_.picVT, value); }
     void setCanvasHeight(float value) override { platform::twips::setHeight(form_.picVT, value); }
+    void setCanvasSize(float width, float height) override { platform::twips::resize(form_.picVT, width, height); }
     float scaleLeft() const override { return form_.picVT->ScaleLeft(); }
     float scaleTop() const override { return form_.picVT->ScaleTop(); }
     void setScaleLeft(float v) override { form_.picVT->setScaleLeft(v); }

@@ -8,6 +8,7 @@
 #include "platform/twips_geometry.h"
 #include "model/window.h"
 #include "model/scroll_bars.h"
+#include "render/redraw.h"
 #include "usersymbols/library_state.h"
 #include "usersymbols/user_buttons.h"
 
@@ -127,11 +128,15 @@ void FrmVT::Form_Resize()
             }
         },
         [&] {
-            platform::twips::move(picVT, 0, 0, static_cast<double>(page.PageWidth) * 1440.0,
-                        static_cast<double>(page.PageHeight) * 1440.0);
-            model::window().setCanvasWidth(page.PageWidth * 1440.0f);
-            model::window().setCanvasHeight(page.PageHeight * 1440.0f);
-            setCanvasScaleSize(picVT, page.PageWidth, page.PageHeight);
+            // The page at the zoom it is shown at; one canvas unit to the inch
+            // at 100 %. A zoomed canvas follows the frame, and what it shows
+            // anew is drawn.
+            const QSize before = picVT->size();
+            const QSizeF scaleBefore(canvasScaleWidth(picVT), canvasScaleHeight(picVT));
+            picVT->move(0, 0);
+            model::FitCanvasToPage();
+            const QSizeF scaleAfter(canvasScaleWidth(picVT), canvasScaleHeight(picVT));
+            if (FirstLayoutDone && (picVT->size() != before || scaleAfter != scaleBefore)) render::RedrawCircuit();
         },
         [&] {
             const double grip = 0.075 * canvasTwipsPerInchX(picVT);

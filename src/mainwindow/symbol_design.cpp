@@ -10,6 +10,7 @@
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/page_view.h"
+#include "model/scroll_bars.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
 #include "model/window.h"
@@ -120,7 +121,6 @@ void ExitSymbolDesignMode(FrmVT& form)
     using app::IgnoreErrors;
     model::EditState& edit = model::editState();
     model::Drawing& d = model::drawing();
-    model::PageView& view = model::pageView();
     model::FileState& files = model::fileState();
 
     edit.DesignSymbolMode = model::False;
@@ -132,11 +132,9 @@ void ExitSymbolDesignMode(FrmVT& form)
     IgnoreErrors([] { usersymbols::HideSymbolManager(); });
     IgnoreErrors([&] { setSnap(form, PageSnap); });
     IgnoreErrors([&] {
+        // The page-sized canvas again, whether or not a drawing comes back.
         model::Window& canvas = model::window();
-        view.CanvasScaleWidth = view.PageWidth;
-        view.CanvasScaleHeight = view.PageHeight;
-        canvas.setScaleWidth(view.PageWidth);
-        canvas.setScaleHeight(view.PageHeight);
+        model::FitCanvasToPage();
         canvas.setScaleLeft(0.0f);
         canvas.setScaleTop(0.0f);
     });

@@ -117,7 +117,8 @@ void picFrame_MouseUp(FrmVT& form, int, int, float, float)
     s.StretchEnabled = False;
     s.StretchDragging = False;
     form.picFrame->unsetCursor();
-    model::window().setCanvasWidth(model::pageView().PageWidth * 1440.0f);
+    // The canvas as wide as the page at the present zoom shows it again.
+    model::FitCanvasToView();
     usersymbols::ShowUserSymbolButtons();
     model::UpdateScrollBars();
     // The narrowed canvas lost the drawing right of its edge: draw it again.

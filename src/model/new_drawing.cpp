@@ -77,12 +77,8 @@ void NewDrawing()
             view.HScrollValue = 0;
         },
         [&] {
-            if (!t.DesignSymbolMode) {
-                view.CanvasScaleHeight = view.PageHeight;
-                view.CanvasScaleWidth = view.PageWidth;
-                canvas.setScaleHeight(view.CanvasScaleHeight);
-                canvas.setScaleWidth(view.CanvasScaleWidth);
-            }
+            // Back at 100 %: the page-sized canvas a zoom may have grown.
+            if (!t.DesignSymbolMode) FitCanvasToPage();
         },
         [&] {
             canvas.setScaleLeft(0.0f);

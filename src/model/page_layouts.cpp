@@ -1,6 +1,7 @@
 #include "model/page_layouts.h"
 
 #include "model/page_view.h"
+#include "model/scroll_bars.h"
 #include "model/window.h"
 
 namespace model {
@@ -81,13 +82,10 @@ void ApplyPageLayout()
         view.PageWidth = info->pageWidth;
         view.PageHeight = info->pageHeight;
     }
+    // The canvas shows the new page at the zoom the status line last gave;
+    // at 100 % that is one canvas unit to the inch on the screen.
+    FitCanvasToPage();
     Window& canvas = window();
-    canvas.setCanvasHeight(view.PageHeight * 1440.0f);
-    canvas.setCanvasWidth(view.PageWidth * 1440.0f);
-    canvas.setScaleWidth(view.PageWidth);
-    canvas.setScaleHeight(view.PageHeight);
-    view.CanvasScaleHeight = view.PageHeight;
-    view.CanvasScaleWidth = view.PageWidth;
     canvas.drawGrid();
     canvas.redraw();
 }

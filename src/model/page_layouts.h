@@ -48,8 +48,9 @@ std::optional<PageLayoutInfo> lookupPageLayout(const QString& key);
 PageLayoutInfo printLayout(const QString& key);
 
 // Gives the canvas the page of PageLayout (an unknown key keeps the page
-// size it had), sets its user scale to the page, draws the grid and redraws.
-// The zoom state is left as it is.
+// size it had) at the present zoom, draws the grid and redraws. The zoom
+// state is left as it is, and the canvas shows the page at that zoom: at
+// 100 % its user scale is the page, one canvas unit to the inch.
 void ApplyPageLayout();
 
 }  // namespace model

@@ -25,8 +25,9 @@ struct PageView {
     float ViewWidth = 8.5f;
     float ViewHeight = 6.75f;
 
-    // The canvas's user-scale width and height as last set: the page size,
-    // then divided or multiplied by 1.25 by each zoom.
+    // The user-scale width and height of a page-sized canvas: the page size,
+    // then divided or multiplied by 1.25 by each zoom. A canvas that a zoom
+    // grew over the frame spans as much more (model/scroll_bars.h).
     float CanvasScaleWidth = 8.5f;
     float CanvasScaleHeight = 11.0f;
 

@@ -4,6 +4,8 @@
 #include "model/page_view.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace model {
 
 namespace {
@@ -72,6 +74,43 @@ void MeasureView()
     const Window& canvas = window();
     view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / view.ZoomFactor;
     view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / view.ZoomFactor;
+}
+
+namespace {
+
+// One direction of the canvas: its size in twips and its user scale.
+struct CanvasSpan {
+    float twips;
+    float scale;
+};
+
+CanvasSpan fitSpan(float page, float pageScale, float frameTwips, float zoom)
+{
+    const float pageTwips = page * 1440.0f;
+    const float covered = std::min(frameTwips, pageTwips * zoom);
+    if (!(covered > pageTwips)) return {pageTwips, pageScale};
+    return {covered, pageScale * (covered / pageTwips)};
+}
+
+}  // namespace
+
+void FitCanvasToView()
+{
+    const PageView& view = pageView();
+    Window& canvas = window();
+    const CanvasSpan across = fitSpan(view.PageWidth, view.CanvasScaleWidth, canvas.frameInnerWidth(), view.ZoomFactor);
+    const CanvasSpan down = fitSpan(view.PageHeight, view.CanvasScaleHeight, canvas.frameInnerHeight(), view.ZoomFactor);
+    canvas.setCanvasSize(across.twips, down.twips);
+    canvas.setScaleWidth(across.scale);
+    canvas.setScaleHeight(down.scale);
+}
+
+void FitCanvasToPage()
+{
+    PageView& view = pageView();
+    view.CanvasScaleHeight = view.PageHeight / view.ZoomFactor;
+    view.CanvasScaleWidth = view.PageWidth / view.ZoomFactor;
+    FitCanvasToView();
 }
 
 void UpdateScrollBars()

@@ -28,6 +28,19 @@ void UpdateScrollBars();
 // current zoom, what the frame shows of the page.
 void MeasureView();
 
+// Sizes the canvas for the page at the present zoom, each way on its own. At
+// 100 % and zoomed out the canvas is the page's size at 100 %, as it always
+// was (zoomed out, its scale spans more than the page). Zoomed in, a canvas
+// of that size would show only part of what the scroll bars reach, and leave
+// the frame grey where the page goes on: the canvas grows as far as the
+// enlarged page covers the frame, and its scale grows with it, so that a page
+// inch stays ZoomFactor inches on the screen. The scale is CanvasScaleWidth
+// and CanvasScaleHeight, the page-sized canvas's, times that growth.
+void FitCanvasToView();
+// The same after the page or the window changed: the page-sized canvas's
+// scale is the page at the present zoom, which at 100 % is the page's size.
+void FitCanvasToPage();
+
 // "Current Scale = 156.25%": the zoom as the status line shows it.
 QString currentScaleText();
 

@@ -154,6 +154,12 @@ public:
     virtual platform::Surface* canvas() { return nullptr; }
     virtual void setCanvasWidth(float twips) {}
     virtual void setCanvasHeight(float twips) {}
+    // Both at once, so the canvas is resized once.
+    virtual void setCanvasSize(float width, float height)
+    {
+        setCanvasHeight(height);
+        setCanvasWidth(width);
+    }
     virtual float scaleLeft() const { return 0.0f; }
     virtual float scaleTop() const { return 0.0f; }
     virtual void setScaleLeft(float v) {}

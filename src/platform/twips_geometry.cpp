@@ -79,10 +79,12 @@ void move(QWidget* w, double left, double top, double width, double height)
     setHeight(w, height);
 }
 
+// One resize for both edges: a canvas remakes its images on each.
 void resize(QWidget* w, double width, double height)
 {
-    setWidth(w, width);
-    setHeight(w, height);
+    w->setProperty(propertyName(Edge::Width), width);
+    w->setProperty(propertyName(Edge::Height), height);
+    w->resize(std::max(toPixels(Edge::Width, width), 0), std::max(toPixels(Edge::Height, height), 0));
 }
 
 double ScaleWidth(const QWidget* w) { return platform::pixelsToTwipsX(w->contentsRect().width()); }

@@ -40,9 +40,7 @@ void beginZoom()
 void finishZoomScale()
 {
     model::PageView& view = model::pageView();
-    model::Window& canvas = model::window();
-    canvas.setScaleHeight(view.CanvasScaleHeight);
-    canvas.setScaleWidth(view.CanvasScaleWidth);
+    model::FitCanvasToView();
     view.HScrollValue = platform::CInt((view.ZoomPointX - view.ViewWidth * view.ZoomAnchorRatioX) * 100.0f);
     view.VScrollValue = platform::CInt((view.ZoomPointY - view.ViewHeight * view.ZoomAnchorRatioY) * 100.0f);
 }

@@ -1,6 +1,9 @@
 #include "form_fixture.h"
 
+#include "mainwindow/menu_layout.h"
 #include "mainwindow/tool_state.h"
+#include "model/page_layouts.h"
+#include "model/scroll_bars.h"
 #include "model/page_view.h"
 #include "platform/twips_geometry.h"
 #include "platform/screen.h"
@@ -12,6 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <string>
 
 using mainwindow::FrmVTTestAccess;
 
@@ -141,6 +147,74 @@ TEST_F(LayoutTest, TheBarsScrollExactlyToThePagesEndWhateverTheScreen)
         const BarReach r = reach(f, vertical);
         ASSERT_TRUE(r.visible) << vertical;
         EXPECT_NEAR(r.scrolls + r.shows, vertical ? 22.0 : 17.0, 0.01) << vertical;
+    }
+}
+
+// One direction of the frame with its bar scrolled to the end, in the
+// frame's pixels: how far the frame shows (up to the other bar), where the
+// canvas ends, where the page's far edge lies, and how long the whole page
+// and one scroll step, a hundredth of a page inch, are at the zoom.
+struct PageEnd {
+    double shown;
+    double canvasEnd;
+    double pageEnd;
+    double pageOnScreen;
+    double scrollStep;
+};
+PageEnd scrolledToTheEnd(FrmVT& f, bool vertical)
+{
+    QScrollBar* bar = vertical ? f.VScroll1 : FrmVTTestAccess::HScroll1(f);
+    const QScrollBar* other = vertical ? FrmVTTestAccess::HScroll1(f) : f.VScroll1;
+    {
+        // Where the page lies is the question, not what is drawn there.
+        const model::ScrollRedrawHold noRedraw;
+        if (!bar->isHidden()) bar->setValue(bar->maximum());
+    }
+    const QRect canvas = f.picVT->geometry();
+    const model::PageView& view = model::pageView();
+    const double perInch = view.ZoomFactor * 1440.0 / 15.0;
+    const double page = vertical ? view.PageHeight : view.PageWidth;
+    if (vertical)
+        return {f.picFrame->height() - (other->isHidden() ? 0.0 : other->height()), canvas.y() + canvas.height() + 0.0,
+                canvas.y() + f.picVT->toDeviceY(view.PageHeight), page * perInch, perInch / 100.0};
+    return {f.picFrame->width() - (other->isHidden() ? 0.0 : other->width()), canvas.x() + canvas.width() + 0.0,
+            canvas.x() + f.picVT->toDeviceX(view.PageWidth), page * perInch, perInch / 100.0};
+}
+
+// Every page layout at every zoom step, the layout chosen at either end of
+// the zoom: scrolled to the end, the page's bottom and right edges show, and
+// where the page is larger than the frame the canvas covers the frame and the
+// range ends at the page's edge. (A landscape letter page at 125 % stopped at
+// 7.25 inches, above a grey band where the canvas ended.)
+TEST_F(LayoutTest, EveryPageAtEveryZoomReachesItsEdgesAndFillsTheFrame)
+{
+    FrmVT& f = load();
+    // The page's place is the question, not the grid drawn on it.
+    model::editState().ShowGrid = mainwindow::False;
+    const QStringList keys = model::pageLayoutKeys();
+    ASSERT_EQ(keys.size(), 24);
+    for (int i = 0; i < 5; ++i) render::ZoomOut();
+    for (int k = 0; k < keys.size(); ++k) {
+        mainwindow::ChoosePageLayout(keys[k]);
+        // Up from the smallest zoom for one layout, down from the largest for the next.
+        const bool up = k % 2 == 0;
+        for (int n = 0; n < 16; ++n) {
+            if (n > 0) up ? render::ZoomIn() : render::ZoomOut();
+            const int step = model::pageView().ZoomStep;
+            ASSERT_EQ(step, up ? -5 + n : 10 - n) << keys[k].toStdString();
+            for (const bool vertical : {true, false}) {
+                SCOPED_TRACE(keys[k].toStdString() + " step " + std::to_string(step) + (vertical ? " down" : " across"));
+                const PageEnd e = scrolledToTheEnd(f, vertical);
+                // Within a pixel of rounding, and half a scroll step: the
+                // range ends at the nearest hundredth of an inch to the page's.
+                const double slack = 1.0 + e.scrollStep / 2.0;
+                EXPECT_LE(e.pageEnd, std::min(e.shown, e.canvasEnd) + slack);
+                if (e.pageOnScreen > e.shown + 1.0) {
+                    EXPECT_GE(e.canvasEnd, e.shown);
+                    EXPECT_GE(e.pageEnd, e.shown - slack);
+                }
+            }
+        }
     }
 }
 

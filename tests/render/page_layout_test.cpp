@@ -117,7 +117,10 @@ TEST_F(PageLayoutTest, ApplyKeepsZoomAndScaleOriginAndDrawsGridThenRedraws)
     EXPECT_EQ(model::pageView().ZoomStep, 2);
     EXPECT_EQ(fakeWindow().scaleLeft(), 1.5f);
     EXPECT_EQ(fakeWindow().scaleTop(), 2.0f);
-    EXPECT_EQ(fakeWindow().scaleWidth(), 16.54f);  // one canvas unit per inch on screen
+    // The page at the zoom kept: a page inch is 1.5625 inches on the
+    // screen, on a page-sized canvas since the page exceeds the frame.
+    EXPECT_EQ(fakeWindow().scaleWidth(), 16.54f / 1.5625f);
+    EXPECT_EQ(fakeWindow().scaleHeight(), 11.69f / 1.5625f);
     EXPECT_EQ(fakeWindow().canvasWidth(), 16.54f * 1440.0f);
     EXPECT_EQ(fakeWindow().canvasHeight(), 11.69f * 1440.0f);
     EXPECT_EQ(fakeWindow().gridCount(), 1);
