@@ -20,12 +20,6 @@ float canvasScaleTop(const CanvasWidget* canvas) { return canvas->ScaleTop(); }
 float canvasScaleWidth(const CanvasWidget* canvas) { return canvas->ScaleWidth(); }
 float canvasScaleHeight(const CanvasWidget* canvas) { return canvas->ScaleHeight(); }
 
-void setCanvasScaleSize(CanvasWidget* canvas, float scaleWidth, float scaleHeight)
-{
-    canvas->setScaleWidth(scaleWidth);
-    canvas->setScaleHeight(scaleHeight);
-}
-
 std::int32_t canvasBackColor(const CanvasWidget* canvas) { return canvas->BackColor(); }
 void setCanvasBackColor(CanvasWidget* canvas, std::int32_t color) { canvas->setBackColor(color); }
 int canvasDrawWidth(const CanvasWidget* canvas) { return canvas->DrawWidth(); }

@@ -19,8 +19,6 @@ float canvasScaleLeft(const CanvasWidget* canvas);
 float canvasScaleTop(const CanvasWidget* canvas);
 float canvasScaleWidth(const CanvasWidget* canvas);
 float canvasScaleHeight(const CanvasWidget* canvas);
-// ScaleWidth and ScaleHeight; the scale origin stays where it is.
-void setCanvasScaleSize(CanvasWidget* canvas, float scaleWidth, float scaleHeight);
 
 // Colours as the files store them (r + 256*g + 65536*b).
 std::int32_t canvasBackColor(const CanvasWidget* canvas);
