@@ -284,7 +284,6 @@ bool SnapAxis(float v, float from, float to, float step, float tolerance, float&
     return found;
 }
 
-
 QString CoordText(float v)
 {
     const double r = platform::RoundHalfEven(double(v), 4);
