@@ -39,16 +39,17 @@ bool& nameChosen()
     return chosen;
 }
 
-// A save from the main window of a drawing named as a demonstration drawing
-// (the one shipped beside the program, or the user's copy in "Drawings")
-// asks for a name as for an untitled drawing: no file of that name is ever
-// written. The Save As dialog naming a demonstration drawing is refused
-// below like any other save under that name. Nor is a drawing that was not
-// read whole written over its file without the user choosing that name.
+// Save asks for a name as for an untitled drawing where the drawing's own
+// name may not be written without the user choosing it: a demonstration
+// drawing (the one shipped beside the program, or the user's copy in
+// "Drawings"), and a drawing that was not read whole from its file. A name
+// chosen in Save As is written, except a demonstration drawing's, which is
+// refused below.
 bool savesAsUntitled(const Drawing& d)
 {
-    if (fileState().PartlyRead && !nameChosen()) return true;
-    return d.CurrentFile.isEmpty() || (isDemoDrawing() && !window().fileDialogOpen());
+    if (d.CurrentFile.isEmpty()) return true;
+    if (nameChosen()) return false;
+    return isDemoDrawing() || fileState().PartlyRead;
 }
 
 bool isBlank(QStringView text) { return text.trimmed().isEmpty(); }

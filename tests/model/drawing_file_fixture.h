@@ -69,13 +69,8 @@ inline void openDrawing(const QString& folder, const QString& file)
     model::OpenDrawing();
 }
 
-inline void saveDrawingAs(const QString& folder, const QString& file)
-{
-    model::Drawing& d = model::drawing();
-    d.CurrentFolder = folder;
-    d.CurrentFile = file;
-    model::SaveSchematic();
-}
+// As the file dialog's Save As saves under the name the user chose.
+inline void saveDrawingAs(const QString& folder, const QString& file) { model::SaveSchematicAs(folder, file); }
 
 inline QByteArray fileBytes(const QString& path) { return platform::readWholeFile(path); }
 
