@@ -85,14 +85,19 @@ void CenterForm(QWidget* frm)
     frm->move(platform::twipsToPixelsX(leftTwips), platform::twipsToPixelsY(topTwips));
 }
 
-void UnloadAllAndEnd()
+bool UnloadAllAndEnd()
 {
     QList<QWidget*> forms = platform::loadedForms();
     std::reverse(forms.begin(), forms.end());
     for (QWidget* form : forms) {
-        if (!IgnoreErrors([form] { form->close(); })) break;  // anything failing ends the program at once
+        bool closed = true;
+        if (!IgnoreErrors([&] { closed = form->close(); })) break;  // anything failing ends the program at once
+        // The user called this window's close off (Cancel on its own save
+        // question): it stays, and so does the program.
+        if (!closed) return false;
     }
     QApplication::exit(0);
+    return true;
 }
 
 }  // namespace app

@@ -18,7 +18,8 @@ bool IsIllegalFileName(const QString& name);
 // Centres the window on the screen.
 void CenterForm(QWidget* frm);
 // Closes every window, the last loaded first, then ends the program's event
-// loop. The caller returns at once after it.
-void UnloadAllAndEnd();
+// loop; the caller returns at once after it. A window whose close is called
+// off stops it: the windows still open stay, and the result is false.
+bool UnloadAllAndEnd();
 
 }  // namespace app

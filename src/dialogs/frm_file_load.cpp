@@ -254,6 +254,9 @@ void FrmFile::Form_Unload()
     s.BackupPreferencesMode = 0;
     s.RestorePreferencesMode = 0;
     model::drawing().SaveAsPending = model::False;
+    // A close of the program that waited for this dialog's Save As is
+    // called off with it: a later save must not end the program.
+    model::drawing().Closing = model::False;
     s.TransferMode = 0;
     s.MergeMode = 0;
     // A Copy called off with the dialog must not make the next transfer a

@@ -4,10 +4,12 @@
 
 #include "app/error_report.h"
 #include "app/file_utils.h"
+#include "dialogs/frm_file.h"
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
+#include "platform/prompts.h"
 
 #include <QCloseEvent>
 
@@ -20,17 +22,26 @@ void FrmVT::Form_QueryUnload(bool& Cancel)
     LeaveSymbolDesignMode(*this);
     model::Drawing& fs = model::drawing();
     fs.Closing = True;
-    if (fs.DrawingChanged) model::PromptSaveChanges();
+    const int answer = fs.DrawingChanged ? model::PromptSaveChanges() : 0;
     if (fs.CloseCancelled) {
         fs.CloseCancelled = False;
         Cancel = true;
     }
+    // Only the Save As that a Yes opened for an untitled drawing still
+    // speaks for this close: its save ends the program, and closing that
+    // dialog calls the close off. A close called off in any other way
+    // leaves no trace for a later save.
+    const bool waitsForSaveAs =
+        answer == platform::vbYes && fs.DrawingChanged && fs.SaveAsPending && dialogs::fileDialog().FileDialogOpen;
+    if (Cancel) fs.Closing = waitsForSaveAs ? True : False;
 }
 
 void FrmVT::Form_Unload()
 {
     unloading_ = true;
-    app::UnloadAllAndEnd();
+    // A window that calls its own close off (an edited help topic kept)
+    // stops the ending: the program goes on with that window.
+    if (!app::UnloadAllAndEnd()) unloading_ = false;
 }
 
 void FrmVT::closeEvent(QCloseEvent* event)
@@ -39,6 +50,8 @@ void FrmVT::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    model::Drawing& d = model::drawing();
+    const model::Flag changedBefore = d.DrawingChanged;
     bool cancel = false;
     // A failure of the save question keeps the window open rather than
     // losing the drawing.
@@ -47,8 +60,16 @@ void FrmVT::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    event->accept();
     app::IgnoreErrors([&] { Form_Unload(); });
+    if (!unloading_) {
+        // Another window kept the program running: the drawing stays as it
+        // was, changes and all, so that the next close asks about them again.
+        d.DrawingChanged = changedBefore;
+        d.Closing = False;
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 }  // namespace mainwindow

@@ -27,9 +27,11 @@ const QString Crlf = QStringLiteral("\r\n");
 const QString BlankLine = QStringLiteral("\r\n\r\n");
 const QString PictureMarker = QStringLiteral("///Picture Files///");
 
+// Any spelling: the file system finds "Demo2.vtd" for "demo2.vtd" too.
 bool isDemo(const QString& file)
 {
-    return file == QLatin1String("Demo1.vtd") || file == QLatin1String("Demo2.vtd");
+    return file.compare(QLatin1String("Demo1.vtd"), Qt::CaseInsensitive) == 0 ||
+           file.compare(QLatin1String("Demo2.vtd"), Qt::CaseInsensitive) == 0;
 }
 
 // Set while the Save As of the file dialog saves under the name chosen.
@@ -109,6 +111,20 @@ DrawingFileWriter& writer()
 {
     static DrawingFileWriter w = platform::replaceFile;
     return w;
+}
+
+// A Save As name that was not written gives the drawing back the name it
+// last had.
+void takeBackLastGoodName(Drawing& d)
+{
+    const DrawingName& before = lastGoodName();
+    if (before.known) {
+        d.CurrentFolder = before.folder;
+        d.CurrentFile = before.file;
+    } else {
+        d.CurrentFile.clear();
+    }
+    d.CaptionMode = d.CurrentFile.isEmpty() ? 0 : 1;
 }
 
 }  // namespace
@@ -208,6 +224,8 @@ void SaveSchematic()
         }
         if (isDemo(d.CurrentFile)) {
             platform::MsgBox(QStringLiteral("Could not save the demo. You are not logged in."), platform::vbOKOnly);
+            // The name refused is not the drawing's: it keeps the one it had.
+            takeBackLastGoodName(d);
             return;
         }
         const QString folder = d.CurrentFolder;
@@ -234,6 +252,9 @@ void SaveSchematic()
         rememberDrawingName();
         fileState().PartlyRead = false;
 
+        // Read before the dialog is closed below: closing it calls off a
+        // close that waited for it.
+        const bool endsProgram = d.Closing && !d.CloseCancelled;
         bool openDialogShown = false;
         if (d.NewPending) {
             if (win.fileDialogOpen()) win.closeFileDialog();
@@ -248,7 +269,11 @@ void SaveSchematic()
         } else {
             win.updateCaption();
         }
-        if (d.Closing && !d.CloseCancelled) {
+        if (endsProgram) {
+            // The Save As that a close asked for ends the program; if another
+            // window calls its close off, the program goes on and no later
+            // save ends it.
+            d.Closing = False;
             win.unloadAllAndEnd();
             return;
         }
@@ -259,14 +284,7 @@ void SaveSchematic()
         // A Save As name that could not be written is not the drawing's
         // name: the caption and the next Save go on naming the file the
         // drawing last was, and no earlier "File saved." stays shown.
-        const DrawingName& before = lastGoodName();
-        if (before.known) {
-            d.CurrentFolder = before.folder;
-            d.CurrentFile = before.file;
-        } else {
-            d.CurrentFile.clear();
-        }
-        d.CaptionMode = d.CurrentFile.isEmpty() ? 0 : 1;
+        takeBackLastGoodName(d);
         win.setStatus(QString());
         win.updateCaption();
         app::ReportErrorEveryTime(QStringLiteral("Save Schematic"), e);
@@ -382,7 +400,7 @@ void OpenDrawing()
     }
 }
 
-void PromptSaveChanges()
+int PromptSaveChanges()
 {
     Drawing& d = drawing();
     const int answer =
@@ -396,6 +414,7 @@ void PromptSaveChanges()
         if (d.Closing) d.CloseCancelled = True;
         SaveSchematic();
     }
+    return answer;
 }
 
 }  // namespace model

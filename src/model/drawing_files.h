@@ -76,8 +76,9 @@ void OpenDrawing();
 bool isDemoDrawing();
 // Asks whether to save a changed drawing: Yes saves, No drops the changes,
 // Cancel calls off the closing. The outcome is read from DrawingChanged and
-// CloseCancelled.
-void PromptSaveChanges();
+// CloseCancelled; the answer is returned for a caller that must tell a Yes
+// whose Save As now waits from a Cancel.
+int PromptSaveChanges();
 
 // Notes the drawing's present name as the one a failed open gives back;
 // forgetDrawingName() makes it untitled.

@@ -237,6 +237,36 @@ TEST(DrawingFiles, UntitledAndDemoDrawingsAreNotWritten)
     }
 }
 
+// The file system finds "Demo2.vtd" under any spelling of its name, so every
+// spelling is refused, in "Drawings" and beside the program alike, and the
+// drawing keeps the name it had.
+TEST(DrawingFiles, EverySpellingOfADemonstrationNameIsRefused)
+{
+    const QByteArray demoBytes("8.5x11Portrait\r\n\r\n\r\n");
+    const QString folders[] = {drawingsFolder(), app::folders().AppFolder};
+    for (const QString& folder : folders)
+        for (const char* demo : {"Demo1.vtd", "Demo2.vtd"}) ts::writeBytes(folder + QLatin1String(demo), demoBytes);
+    ts::saveDrawingAs(drawingsFolder(), QStringLiteral("Mine.vtd"));
+    ts::addElement(ts::device("InsertContactNO", 2, 2));
+
+    for (const QString& folder : folders) {
+        for (const char* spelling : {"demo1.vtd", "DEMO2.VTD", "Demo2.VTD", "dEmO1.vtd"}) {
+            SCOPED_TRACE((folder + QLatin1String(spelling)).toStdString());
+            prompts().clearShown();
+            ts::saveDrawingAs(folder, QLatin1String(spelling));
+            EXPECT_EQ(prompts().shownTexts(),
+                      QStringList{QStringLiteral("Could not save the demo. You are not logged in.")});
+            EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Demo1.vtd")), demoBytes);
+            EXPECT_EQ(ts::fileBytes(folder + QStringLiteral("Demo2.vtd")), demoBytes);
+            EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.vtd"), QStringLiteral("*.VTD")}, QDir::Files).size(),
+                      folder == drawingsFolder() ? 3 : 2);
+            EXPECT_EQ(drawing().CurrentFolder, drawingsFolder());
+            EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Mine.vtd"));
+            EXPECT_NE(drawing().DrawingChanged, 0);
+        }
+    }
+}
+
 TEST(DrawingFiles, SavingReplacesAReadOnlyFile)
 {
     const QString folder = ts::installGolden(QStringLiteral("devices_only.vtd"));
