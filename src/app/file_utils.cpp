@@ -93,8 +93,13 @@ bool UnloadAllAndEnd()
         bool closed = true;
         if (!IgnoreErrors([&] { closed = form->close(); })) break;  // anything failing ends the program at once
         // The user called this window's close off (Cancel on its own save
-        // question): it stays, and so does the program.
-        if (!closed) return false;
+        // question): it stays, and so does the program, with that window
+        // brought forward to the work it kept.
+        if (!closed) {
+            form->raise();
+            form->activateWindow();
+            return false;
+        }
     }
     QApplication::exit(0);
     return true;
