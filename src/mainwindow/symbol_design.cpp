@@ -102,6 +102,12 @@ bool EnterSymbolDesignMode(FrmVT& form)
     IgnoreErrors([&] { setSnap(form, DesignSnap); });
     IgnoreErrors([&] {
         model::Window& canvas = model::window();
+        // The mode works at 100 %, where the new drawing below takes the
+        // zoom. The view measured at a zoom before, or left from one that an
+        // open has since taken back, would size the design area for that
+        // zoom and cut off its guide square.
+        view.ViewWidth = canvas.frameInnerWidth() / 1440.0f;
+        view.ViewHeight = canvas.frameInnerHeight() / 1440.0f;
         canvas.setCanvasWidth(view.ViewWidth * 1440.0f);
         canvas.setCanvasHeight(view.ViewHeight * 1440.0f);
         view.CanvasScaleWidth = view.ViewWidth * DesignScale;
