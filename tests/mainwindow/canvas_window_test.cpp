@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -644,6 +645,56 @@ TEST_F(CanvasWindowTest, ALineOnAGridLineStaysInSightWhileATextIsTypedAndAfterEn
     ASSERT_EQ(d().LabelCount, 1);
     move(6.0f, 6.0f);  // with no tool a move clears nothing
     EXPECT_EQ(shownAt(*form, 2.0f, 1.0f), qRgb(0, 0, 0));
+}
+
+// What the transient layer holds within a pixel of a point of the page: the
+// colours that the persistent image does not show there.
+std::vector<QRgb> transientAt(mainwindow::FrmVT& form, float x, float y)
+{
+    const QImage shown = form.picVT->composited();
+    const QImage kept = form.picVT->image();
+    const QPoint c = QPointF(form.picVT->toDeviceX(x), form.picVT->toDeviceY(y)).toPoint();
+    std::vector<QRgb> found;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p = c + QPoint(dx, dy);
+            if (shown.pixel(p) != kept.pixel(p)) found.push_back(shown.pixel(p));
+        }
+    return found;
+}
+
+// A press after a jump snaps to the grid line nearest the pointer: the rubber
+// line or box goes there with it at once, and nothing of it stays where the
+// pointer was before the jump.
+TEST_F(CanvasWindowTest, APressAfterAJumpLeavesNoRubberFigureBehind)
+{
+    struct Row {
+        const char* what;
+        const char* tool;
+        std::vector<QPointF> path;  // the moves after the first click at (1, 1)
+        QPointF press;
+        QPointF stale;  // on the figure before the jump only
+        QPointF fresh;  // on the figure to the press's snap point
+    } rows[] = {
+        {"a line, tapped far from the last move", "Line", {{2, 1}}, {5.02, 4.1}, {1.5, 1}, {3, 2.5}},
+        {"a line, flicked to where the move finds no Y", "Line", {{2, 1}, {5, 6.15}}, {5, 6.15}, {3, 1},
+         {3, 3.625}},
+        {"a square, tapped far from the last move", "Square", {{2, 2}}, {5.02, 4.1}, {2, 1.5}, {5, 2.5}},
+    };
+    const QRgb magenta = qRgb(255, 0, 255);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        mainwindow::cmdReset_Click(*form);
+        arm(QString::fromLatin1(r.tool));
+        clickAt(1, 1);
+        for (const QPointF& p : r.path) move(float(p.x()), float(p.y()));
+        ASSERT_FALSE(transientAt(*form, float(r.stale.x()), float(r.stale.y())).empty());
+        press(float(r.press.x()), float(r.press.y()));
+        EXPECT_TRUE(transientAt(*form, float(r.stale.x()), float(r.stale.y())).empty());
+        const std::vector<QRgb> fresh = transientAt(*form, float(r.fresh.x()), float(r.fresh.y()));
+        EXPECT_NE(std::find(fresh.begin(), fresh.end(), magenta), fresh.end());
+        release(float(r.press.x()), float(r.press.y()));
+    }
 }
 
 TEST_F(CanvasWindowTest, BothCrossHairLinesShowOnTheCanvas)
