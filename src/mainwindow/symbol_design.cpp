@@ -23,6 +23,7 @@
 #include "usersymbols/staging.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -181,6 +182,8 @@ void cmdDesignSymbol_Click(FrmVT& form)
     }
     IgnoreErrors([&] { model::ResetDrawing(); });
     edit.SaveSelectionAsSymbol = model::False;
+    // The other drawing at its other scale has no device under the grip.
+    form.picGrip->hide();
     if (entering) {
         if (EnterSymbolDesignMode(form)) {
             form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));

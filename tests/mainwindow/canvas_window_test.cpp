@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "model/selection_ops.h"
 #include "model/window.h"
+#include "render/zoom.h"
 #include "support/scripted_prompts.h"
 #include "mainwindow/frm_vt_access.h"
 #include "mainwindow/symbol_design.h"
@@ -695,6 +696,66 @@ TEST_F(CanvasWindowTest, APressAfterAJumpLeavesNoRubberFigureBehind)
         EXPECT_NE(std::find(fresh.begin(), fresh.end(), magenta), fresh.end());
         release(float(r.press.x()), float(r.press.y()));
     }
+}
+
+// The grip over a device stays only where it still marks one: after the
+// canvas is laid out anew or the design mode changes the drawing, it is
+// gone, or over a device of what the canvas shows now.
+TEST_F(CanvasWindowTest, NoGripStaysWhereTheCanvasNoLongerHasItsDevice)
+{
+    const auto gripMarksADevice = [this] {
+        if (form->picGrip->isHidden()) return true;
+        const QPointF centre = QRectF(form->picGrip->geometry()).center();
+        for (int i = 0; i < d().DeviceCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (std::abs(form->picVT->toDeviceX(d().DeviceX[k]) - centre.x()) <= 1.0 &&
+                std::abs(form->picVT->toDeviceY(d().DeviceY[k]) - centre.y()) <= 1.0 &&
+                form->picGrip->width() == form->picGrip->height())
+                return true;
+        }
+        return false;
+    };
+    const auto contactAt = [this](float x, float y) {
+        arm(QStringLiteral("Normally Open Contact"));
+        clickAt(x, y);
+        mainwindow::cmdReset_Click(*form);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> before;  // ends with the pointer over a device
+        std::function<void()> event;
+    } rows[] = {
+        {"maximised while zoomed",
+         [&] {
+             form->showNormal();
+             form->resize(1000, 560);
+             settle();
+             contactAt(3, 4);
+             render::ZoomIn();
+             render::ZoomIn();
+             move(3.01f, 4.01f);
+         },
+         [&] {
+             form->showMaximized();
+             settle();
+         }},
+        {"entering symbol design", [&] { move(2.99f, 3.99f); }, [&] { form->cmdDesignSymbol->click(); }},
+        {"leaving symbol design",
+         [&] {
+             contactAt(1, 1);
+             move(1.001f, 1.001f);
+         },
+         [&] { form->cmdDesignSymbol->click(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.before();
+        ASSERT_TRUE(form->picGrip->isVisibleTo(form->picVT));
+        ASSERT_TRUE(gripMarksADevice());
+        r.event();
+        EXPECT_TRUE(gripMarksADevice());
+    }
+    EXPECT_EQ(model::editState().DesignSymbolMode, 0);
 }
 
 TEST_F(CanvasWindowTest, BothCrossHairLinesShowOnTheCanvas)
