@@ -336,7 +336,10 @@ void rubberFigure(FrmVT& form, CanvasMode mode)
 void SnapPressPoint(FrmVT& form, float X, float Y)
 {
     const CanvasState& c = canvasState();
-    if (!snapsPointer(canvasMode())) return;
+    const CanvasMode mode = canvasMode();
+    if (!snapsPointer(mode)) return;
+    model::EditState& edit = model::editState();
+    const float snapX = edit.SnapX, snapY = edit.SnapY;
     if (X != c.LastMoveX || Y != c.LastMoveY) {
         snap(tool(), X, Y);
         app::IgnoreErrors([&] { crossHair(form, tool()); });
@@ -345,10 +348,12 @@ void SnapPressPoint(FrmVT& form, float X, float Y)
     // the pointer glides, that value is less than a step away; after a jump
     // (a tap, a flick, a return from a dialog) it may be anywhere on the
     // page, and the press takes the grid line nearest the pointer instead.
-    model::EditState& edit = model::editState();
     const SnapArea a = snapArea();
     keepSnapNear(X, a.left, a.right, edit.SnapValue, edit.SnapX);
     keepSnapNear(Y, a.top, a.bottom, edit.SnapValue, edit.SnapY);
+    // The rubber line or box follows the snap point the press took, as a
+    // move there would have drawn it; none stays where it pointed before.
+    if (edit.SnapX != snapX || edit.SnapY != snapY) app::IgnoreErrors([&] { rubberFigure(form, mode); });
 }
 
 void picVT_MouseMove(FrmVT& form, int Button, int Shift, float X, float Y)

@@ -69,10 +69,14 @@ void pageDown()
     const model::PageView& page = model::pageView();
     const model::ScrollBarState bar = model::window().bar(model::ScrollBar::Vertical);
     const float top = model::window().scaleTop();
-    const double value = top + 2.0f * page.ViewHeight < page.PageHeight
-                             ? bar.Value + double(page.ViewHeight) * 100.0
-                             : (double(page.PageHeight) - double(page.ViewHeight)) * 100.0;
-    model::SetScrollBarValue(model::ScrollBar::Vertical, static_cast<std::int32_t>(std::lround(value)));
+    // The last step goes to the end of the bar's own range: the frame shows
+    // less than ViewHeight where the horizontal bar takes its foot, and a
+    // page that fits the frame has no bar and nowhere to go.
+    const std::int32_t end = bar.Visible ? bar.Max : 0;
+    const std::int32_t value = top + 2.0f * page.ViewHeight < page.PageHeight
+                                   ? static_cast<std::int32_t>(std::lround(bar.Value + double(page.ViewHeight) * 100.0))
+                                   : end;
+    model::SetScrollBarValue(model::ScrollBar::Vertical, value);
 }
 
 void pageUp()

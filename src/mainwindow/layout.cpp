@@ -141,6 +141,9 @@ void FrmVT::Form_Resize()
         [&] {
             const double grip = 0.075 * canvasTwipsPerInchX(picVT);
             platform::twips::resize(picGrip, grip, grip);
+            // The canvas laid out anew may show another part of the page
+            // where the grip is; the pointer's next move places it again.
+            picGrip->hide();
         },
         [&] { platform::twips::setTop(picBottom, ScaleHeight() - 375); },
         [&] { placeSymbolButtons(*this); },

@@ -23,6 +23,7 @@
 #include "usersymbols/staging.h"
 
 #include <QAction>
+#include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -102,6 +103,12 @@ bool EnterSymbolDesignMode(FrmVT& form)
     IgnoreErrors([&] { setSnap(form, DesignSnap); });
     IgnoreErrors([&] {
         model::Window& canvas = model::window();
+        // The mode works at 100 %, where the new drawing below takes the
+        // zoom. The view measured at a zoom before, or left from one that an
+        // open has since taken back, would size the design area for that
+        // zoom and cut off its guide square.
+        view.ViewWidth = canvas.frameInnerWidth() / 1440.0f;
+        view.ViewHeight = canvas.frameInnerHeight() / 1440.0f;
         canvas.setCanvasWidth(view.ViewWidth * 1440.0f);
         canvas.setCanvasHeight(view.ViewHeight * 1440.0f);
         view.CanvasScaleWidth = view.ViewWidth * DesignScale;
@@ -175,6 +182,8 @@ void cmdDesignSymbol_Click(FrmVT& form)
     }
     IgnoreErrors([&] { model::ResetDrawing(); });
     edit.SaveSelectionAsSymbol = model::False;
+    // The other drawing at its other scale has no device under the grip.
+    form.picGrip->hide();
     if (entering) {
         if (EnterSymbolDesignMode(form)) {
             form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));

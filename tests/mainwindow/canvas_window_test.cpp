@@ -5,6 +5,7 @@
 #include "app/folders.h"
 #include "model/selection_ops.h"
 #include "model/window.h"
+#include "render/zoom.h"
 #include "support/scripted_prompts.h"
 #include "mainwindow/frm_vt_access.h"
 #include "mainwindow/symbol_design.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -644,6 +646,116 @@ TEST_F(CanvasWindowTest, ALineOnAGridLineStaysInSightWhileATextIsTypedAndAfterEn
     ASSERT_EQ(d().LabelCount, 1);
     move(6.0f, 6.0f);  // with no tool a move clears nothing
     EXPECT_EQ(shownAt(*form, 2.0f, 1.0f), qRgb(0, 0, 0));
+}
+
+// What the transient layer holds within a pixel of a point of the page: the
+// colours that the persistent image does not show there.
+std::vector<QRgb> transientAt(mainwindow::FrmVT& form, float x, float y)
+{
+    const QImage shown = form.picVT->composited();
+    const QImage kept = form.picVT->image();
+    const QPoint c = QPointF(form.picVT->toDeviceX(x), form.picVT->toDeviceY(y)).toPoint();
+    std::vector<QRgb> found;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint p = c + QPoint(dx, dy);
+            if (shown.pixel(p) != kept.pixel(p)) found.push_back(shown.pixel(p));
+        }
+    return found;
+}
+
+// A press after a jump snaps to the grid line nearest the pointer: the rubber
+// line or box goes there with it at once, and nothing of it stays where the
+// pointer was before the jump.
+TEST_F(CanvasWindowTest, APressAfterAJumpLeavesNoRubberFigureBehind)
+{
+    struct Row {
+        const char* what;
+        const char* tool;
+        std::vector<QPointF> path;  // the moves after the first click at (1, 1)
+        QPointF press;
+        QPointF stale;  // on the figure before the jump only
+        QPointF fresh;  // on the figure to the press's snap point
+    } rows[] = {
+        {"a line, tapped far from the last move", "Line", {{2, 1}}, {5.02, 4.1}, {1.5, 1}, {3, 2.5}},
+        {"a line, flicked to where the move finds no Y", "Line", {{2, 1}, {5, 6.15}}, {5, 6.15}, {3, 1},
+         {3, 3.625}},
+        {"a square, tapped far from the last move", "Square", {{2, 2}}, {5.02, 4.1}, {2, 1.5}, {5, 2.5}},
+    };
+    const QRgb magenta = qRgb(255, 0, 255);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        mainwindow::cmdReset_Click(*form);
+        arm(QString::fromLatin1(r.tool));
+        clickAt(1, 1);
+        for (const QPointF& p : r.path) move(float(p.x()), float(p.y()));
+        ASSERT_FALSE(transientAt(*form, float(r.stale.x()), float(r.stale.y())).empty());
+        press(float(r.press.x()), float(r.press.y()));
+        EXPECT_TRUE(transientAt(*form, float(r.stale.x()), float(r.stale.y())).empty());
+        const std::vector<QRgb> fresh = transientAt(*form, float(r.fresh.x()), float(r.fresh.y()));
+        EXPECT_NE(std::find(fresh.begin(), fresh.end(), magenta), fresh.end());
+        release(float(r.press.x()), float(r.press.y()));
+    }
+}
+
+// The grip over a device stays only where it still marks one: after the
+// canvas is laid out anew or the design mode changes the drawing, it is
+// gone, or over a device of what the canvas shows now.
+TEST_F(CanvasWindowTest, NoGripStaysWhereTheCanvasNoLongerHasItsDevice)
+{
+    const auto gripMarksADevice = [this] {
+        if (form->picGrip->isHidden()) return true;
+        const QPointF centre = QRectF(form->picGrip->geometry()).center();
+        for (int i = 0; i < d().DeviceCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (std::abs(form->picVT->toDeviceX(d().DeviceX[k]) - centre.x()) <= 1.0 &&
+                std::abs(form->picVT->toDeviceY(d().DeviceY[k]) - centre.y()) <= 1.0 &&
+                form->picGrip->width() == form->picGrip->height())
+                return true;
+        }
+        return false;
+    };
+    const auto contactAt = [this](float x, float y) {
+        arm(QStringLiteral("Normally Open Contact"));
+        clickAt(x, y);
+        mainwindow::cmdReset_Click(*form);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> before;  // ends with the pointer over a device
+        std::function<void()> event;
+    } rows[] = {
+        {"maximised while zoomed",
+         [&] {
+             form->showNormal();
+             form->resize(1000, 560);
+             settle();
+             contactAt(3, 4);
+             render::ZoomIn();
+             render::ZoomIn();
+             move(3.01f, 4.01f);
+         },
+         [&] {
+             form->showMaximized();
+             settle();
+         }},
+        {"entering symbol design", [&] { move(2.99f, 3.99f); }, [&] { form->cmdDesignSymbol->click(); }},
+        {"leaving symbol design",
+         [&] {
+             contactAt(1, 1);
+             move(1.001f, 1.001f);
+         },
+         [&] { form->cmdDesignSymbol->click(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        r.before();
+        ASSERT_TRUE(form->picGrip->isVisibleTo(form->picVT));
+        ASSERT_TRUE(gripMarksADevice());
+        r.event();
+        EXPECT_TRUE(gripMarksADevice());
+    }
+    EXPECT_EQ(model::editState().DesignSymbolMode, 0);
 }
 
 TEST_F(CanvasWindowTest, BothCrossHairLinesShowOnTheCanvas)

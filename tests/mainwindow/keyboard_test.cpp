@@ -3,6 +3,8 @@
 // and the canvas nudge with its undo rule.
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/canvas_mode.h"
+#include "mainwindow/frm_vt_access.h"
+#include "mainwindow/menu_layout.h"
 #include "model/page_view.h"
 #include "model/window.h"
 #include "platform/twips_geometry.h"
@@ -20,6 +22,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 using testsupport::prompts;
 
@@ -73,6 +76,53 @@ TEST_F(KeyboardTest, PageDownAtStartUpStepsByTheFramesRealHeight)
     key(Qt::Key_PageDown);
     EXPECT_EQ(scrollValue(), bottomOfPage());
     EXPECT_EQ(scrollValue(), form->VScroll1->maximum());
+}
+
+// Page Down's last step is the end of the bar's range, where the page's
+// bottom shows above the horizontal bar when one is there too; Page Up
+// comes back to the top.
+TEST_F(KeyboardTest, PageDownEndsAtTheEndOfTheRangeAtEveryLayoutAndZoom)
+{
+    // The page's place is the question, not the grid drawn on it.
+    edit().ShowGrid = mainwindow::False;
+    struct Row {
+        const char* layout;
+        int zoomStep;
+    } rows[] = {
+        {"8.5x11Portrait", 0},  {"8.5x11Portrait", 2},  {"8.5x11Landscape", 0}, {"8.5x11Landscape", 3},
+        {"11x17Portrait", 1},   {"17x22Landscape", -1}, {"17x22Portrait", 5},   {"8.5x11Portrait", -2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.layout) + " step " + std::to_string(r.zoomStep));
+        mainwindow::ChoosePageLayout(QString::fromLatin1(r.layout));
+        model::PageView& view = model::pageView();
+        while (view.ZoomStep < r.zoomStep) render::ZoomIn();
+        while (view.ZoomStep > r.zoomStep) render::ZoomOut();
+        settle();
+        form->picVT->setFocus();
+        for (int n = 0; n < 30 && scrollValue() != 0; ++n) key(Qt::Key_PageUp);
+        ASSERT_EQ(scrollValue(), 0);
+        int before = -1;
+        for (int n = 0; n < 30 && scrollValue() != before; ++n) {
+            before = scrollValue();
+            key(Qt::Key_PageDown);
+            EXPECT_LE(scrollValue(), form->VScroll1->maximum());
+        }
+        if (form->VScroll1->isHidden()) {
+            // The whole page shows: nothing to scroll.
+            EXPECT_EQ(scrollValue(), 0);
+            EXPECT_FLOAT_EQ(form->picVT->ScaleTop(), 0.0f);
+            continue;
+        }
+        EXPECT_EQ(scrollValue(), form->VScroll1->maximum());
+        // The lowest row the frame shows above the other bar is the page's end.
+        const QScrollBar* across = mainwindow::FrmVTTestAccess::HScroll1(*form);
+        const double shown = platform::twips::ScaleHeight(form->picFrame) - (across->isHidden() ? 0.0 : 300.0);
+        EXPECT_NEAR(form->picVT->ScaleTop() + shown / 1440.0 / view.ZoomFactor, view.PageHeight, 0.01);
+        key(Qt::Key_PageUp);
+        for (int n = 0; n < 30 && scrollValue() != 0; ++n) key(Qt::Key_PageUp);
+        EXPECT_EQ(scrollValue(), 0);
+    }
 }
 
 TEST_F(KeyboardTest, EveryRowOfTheKeyTable)

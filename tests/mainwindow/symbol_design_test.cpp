@@ -3,10 +3,15 @@
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/symbol_design.h"
+#include "mainwindow/canvas_host.h"
+#include "mainwindow/frm_vt_access.h"
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
 #include "model/edit_state.h"
 #include "model/page_view.h"
+#include "model/drawing_files.h"
+#include "platform/twips_geometry.h"
+#include "render/zoom.h"
 #include "simulation/simulation.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
@@ -20,6 +25,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -135,6 +142,59 @@ TEST_F(SymbolDesignTest, LeavingWithoutTheTemporaryDrawingStillGivesTheUndoRingB
     EXPECT_EQ(d().UndoPosition, undoPosition);
     for (int i = 0; i <= undoTop; ++i) EXPECT_EQ(d().UndoStates[i].text(), ring[i]) << i;
     EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.25f);
+}
+
+// The mode draws at 100 %: whatever zoom the view had, or had before an open
+// took it back to 100 %, the design area is the frame's size at 100 % and its
+// cyan guide square, (0.5, 0.25) to (1.5, 1.25), shows whole beside the bars.
+TEST_F(SymbolDesignTest, TheDesignAreaShowsItsWholeGuideSquareWhateverZoomCameBefore)
+{
+    using namespace platform::twips;
+    const auto zoom = [](int steps) {
+        for (int i = 0; i < steps; ++i) render::ZoomIn();
+        for (int i = 0; i > steps; --i) render::ZoomOut();
+    };
+    model::SaveSchematicAs(app::folders().DrawingsFolder, QStringLiteral("Panel.vtd"));
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"at 100 %", [] {}},
+        {"zoomed to 195 %, then a drawing opened",
+         [&] {
+             zoom(3);
+             d().OpenPending = model::True;
+             model::OpenDrawing();
+             ASSERT_FLOAT_EQ(model::pageView().ZoomFactor, 1.0f);
+         }},
+        {"from a view zoomed to 195 %", [&] { zoom(3); }},
+        {"from a view zoomed to 64 %", [&] { zoom(-2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        toggle();
+        ASSERT_NE(model::editState().DesignSymbolMode, 0);
+        settle();
+        EXPECT_NEAR(Width(form->picVT), ScaleWidth(form->picFrame), 15.0);
+        EXPECT_NEAR(Height(form->picVT), ScaleHeight(form->picFrame), 15.0);
+        EXPECT_NEAR(mainwindow::canvasScaleWidth(form->picVT), ScaleWidth(form->picFrame) / 1440.0 * 0.235, 1e-3);
+        EXPECT_NEAR(mainwindow::canvasScaleHeight(form->picVT), ScaleHeight(form->picFrame) / 1440.0 * 0.235, 1e-3);
+        // What the frame shows of the canvas, in the canvas's pixels.
+        const QScrollBar* across = mainwindow::FrmVTTestAccess::HScroll1(*form);
+        const QRect shown = QRect(QPoint(0, 0), form->picFrame->size())
+                                .adjusted(0, 0, form->VScroll1->isHidden() ? 0 : -form->VScroll1->width(),
+                                          across->isHidden() ? 0 : -across->height())
+                                .intersected(form->picVT->geometry())
+                                .translated(-form->picVT->pos());
+        for (const QPointF corner : {QPointF(0.5, 0.25), QPointF(1.5, 1.25)})
+            EXPECT_TRUE(shown.contains(QPointF(form->picVT->toDeviceX(float(corner.x())),
+                                               form->picVT->toDeviceY(float(corner.y())))
+                                           .toPoint()))
+                << corner.x() << "," << corner.y() << " outside " << shown.width() << "x" << shown.height();
+        toggle();
+        ASSERT_EQ(model::editState().DesignSymbolMode, 0);
+    }
 }
 
 TEST_F(SymbolDesignTest, AFullLibraryRefusesEnteringButNeverLeaving)
