@@ -22,6 +22,7 @@ void RecoverInterruptedWrites()
     for (const QString& path : {f.DataFilesFolder + preferences, f.AppFolder + preferences,
                                 dialogs::favoriteFoldersFile(), f.AppFolder + help::helpFileName()})
         platform::recoverReplacement(platform::resolveCase(path));
+    platform::recoverReplacementsIn(f.DrawingsFolder);
 }
 
 std::unique_ptr<FrmVT> StartMainWindow()

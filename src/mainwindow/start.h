@@ -10,9 +10,11 @@ namespace mainwindow {
 class FrmVT;
 
 // What crashed replacements of the program's own files left beside them
-// (platform::recoverReplacement): the preferences, the favourite folders
-// and the help topics. The user libraries' lists and symbols are seen to
-// when they are listed and loaded. Nothing a user named is touched.
+// (platform::recoverReplacement): the preferences, the favourite folders,
+// the help topics and the drawings of the "Drawings" folder. The user
+// libraries' lists and symbols are seen to when they are listed and loaded,
+// a drawing elsewhere when it is opened or saved. Nothing a user named is
+// touched.
 void RecoverInterruptedWrites();
 
 // Runs the program; returns its exit code.

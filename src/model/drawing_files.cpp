@@ -230,6 +230,7 @@ void SaveSchematic()
         }
         const QString folder = d.CurrentFolder;
         const QString file = d.CurrentFile;
+        platform::recoverReplacementsIn(folder);  // what crashed saves left in the drawing's folder
 
         // The pictures are copied first and the whole file is written through
         // a temporary file and a rename, so a failure keeps the old file.
@@ -315,6 +316,7 @@ void OpenDrawing()
         const bool fromTemp = files.UseTempDrawing && app::FileExists(tempFolder, tempDrawingName());
         const QString folder = fromTemp ? tempFolder : d.CurrentFolder;
         const QString file = fromTemp ? tempDrawingName() : d.CurrentFile;
+        platform::recoverReplacementsIn(folder);  // what crashed saves left in the drawing's folder
         DrawingFileText source;
         try {
             source = readDrawingFile(folder + file);

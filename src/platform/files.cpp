@@ -227,11 +227,23 @@ void replaceFile(const QString& path, const QByteArray& bytes)
     if (::close(fd) != 0) whole = false;
     // Renamed once whole, so that a copy a crash leaves under this name is
     // known to be complete; then put in the old file's place in one step.
+    // Each rename is a change of its own that the hook may stop, the copy
+    // then taken away.
+    const auto aboutToRename = [&](const QByteArray& copy) {
+        try {
+            aboutToChange(path);
+        } catch (...) {
+            ::unlink(copy.constData());
+            throw;
+        }
+    };
+    if (whole) aboutToRename(writing);
     if (whole) whole = std::rename(writing.constData(), written.constData()) == 0;
     if (!whole) {
         ::unlink(writing.constData());
         raiseError(err::PathFileAccess);
     }
+    aboutToRename(written);
     if (std::rename(written.constData(), targetName.constData()) != 0) {
         ::unlink(written.constData());
         raiseError(err::PathFileAccess);
@@ -319,6 +331,18 @@ void recoverReplacement(const QString& path)
     }
     if (newestWhole.exists()) QFile::rename(newestWhole.absoluteFilePath(), target.absoluteFilePath());
     for (const QFileInfo& leftover : leftovers) QFile::remove(leftover.absoluteFilePath());
+}
+
+void recoverReplacementsIn(const QString& folder, const QString& pattern)
+{
+    const QString dir = withTrailingSlash(folder);
+    QStringList files;
+    for (const QString& name : entriesOf(dir)) {
+        QString file;
+        if (leftoverKind(name, &file) != Leftover::None && wildcardMatch(pattern, file)) files.append(file);
+    }
+    files.removeDuplicates();
+    for (const QString& file : files) recoverReplacement(dir + file);
 }
 
 void setFileChangeHook(FileChangeHook hook) { fileChangeHook() = std::move(hook); }

@@ -73,9 +73,15 @@ std::optional<QString> replacementTargetOf(const QString& name);
 // write that made it would have done. Each step's failure is passed over.
 void recoverReplacement(const QString& path);
 
+// recoverReplacement for each file of folder, there or missing, that has
+// such leftovers beside it and whose name matches pattern (wildcardMatch).
+void recoverReplacementsIn(const QString& folder, const QString& pattern = QStringLiteral("*"));
+
 // Tests watch the file changes (the path about to be written, renamed or
-// deleted) and may stop one with a RuntimeError, as a full disk would. No
-// hook is set in the program.
+// deleted) and may stop one with a RuntimeError, as a full disk would. A
+// whole-file replacement is seen at each of its steps (its copy started,
+// made whole, put in place), always under the path it replaces, so that a
+// test can stop it where a crash could. No hook is set in the program.
 using FileChangeHook = std::function<void(const QString& path)>;
 void setFileChangeHook(FileChangeHook hook);
 

@@ -14,10 +14,8 @@
 #include "usersymbols/symbol_files.h"
 #include "usersymbols/user_buttons.h"
 
-#include <QDir>
 #include <QHash>
 #include <QImage>
-#include <QSet>
 
 namespace usersymbols {
 
@@ -77,13 +75,7 @@ void ListUserLibraries()
     LibraryState& lib = library();
     // List files whose replacement a crash cut short, first: a list whose
     // only copy is such a temporary file is listed again.
-    const QString& data = app::folders().DataFolder;
-    QSet<QString> interrupted;
-    for (const QString& name : QDir(data).entryList(QDir::Files | QDir::Hidden)) {
-        const std::optional<QString> list = platform::replacementTargetOf(name);
-        if (list && list->endsWith(QStringLiteral(".lib"), Qt::CaseInsensitive)) interrupted.insert(*list);
-    }
-    for (const QString& list : interrupted) platform::recoverReplacement(data + list);
+    platform::recoverReplacementsIn(app::folders().DataFolder, QStringLiteral("*.lib"));
     const QStringList found =
         platform::listEntries(app::folders().DataFolder, QStringLiteral("*.lib"), platform::EntryKind::File);
     lib.LibraryCount = platform::toInt16(found.size());

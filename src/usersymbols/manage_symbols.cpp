@@ -42,6 +42,27 @@ bool hasAnyFile(const QString& folder, const QString& symbol)
                        [&](const QString& ending) { return hasFile(folder, symbol + ending); });
 }
 
+// The names a list file holds; nothing when it is missing or cannot be read.
+std::optional<QStringList> listedNames(const QString& folder, const QString& file)
+{
+    if (!hasFile(folder, file)) return std::nullopt;
+    try {
+        return platform::decodeWindows1252(platform::readWholeFile(folder + file)).split(CrLf, Qt::SkipEmptyParts);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// Whether folder holds a file of symbol that a line of its list names
+// (letter case ignored, as the loader ignores it): a copy must not take its
+// place. Files no line names are nobody's, left by a delete or a save cut
+// short, and a copy replaces them. Without a list that can be read, every
+// file is in the way.
+bool symbolInTheWay(const QString& folder, const std::optional<QStringList>& listed, const QString& symbol)
+{
+    return hasAnyFile(folder, symbol) && (!listed || listed->contains(symbol, Qt::CaseInsensitive));
+}
+
 // Each file made writable and deleted; a file that is missing or stays
 // stops nothing.
 void deleteSymbolFiles(const QString& folder, const QString& symbol)
@@ -171,7 +192,8 @@ TransferOutcome TransferUserButton()
     TransferOutcome outcome = TransferOutcome::NoButton;
     if (const std::optional<QString> name = managedSymbol()) {
         const QString& symbol = *name;
-        if (hasAnyFile(m.TransferSymbolFolder, symbol)) {
+        if (symbolInTheWay(m.TransferSymbolFolder, listedNames(m.TransferLibraryFolder, m.TransferLibraryFile),
+                           symbol)) {
             platform::MsgBox(QStringLiteral("Symbol transfer failed. Symbol already exists in selected library."));
             m.CopyInsteadOfMove = model::False;
             return TransferOutcome::Refused;
@@ -230,16 +252,19 @@ void MergeSymbolLibrary()
         lines.removeLast();  // what follows the last CR LF is no complete line
         m.MergeSourceNames = lines.mid(0, std::max<int>(0, m.MergeSourceLineCount));
     });
-    // 2., 3. Names with their three files there and none of them here, in
-    // list order; a name that could leave its folder touches no file.
+    // 2., 3. Names with their three files there and none of a listed
+    // symbol's here, in list order; a name that could leave its folder
+    // touches no file.
+    std::optional<QStringList> listed = listedNames(lib.LibraryFolder, lib.CurrentLibraryFile);
     QStringList merged, failed;
     QString failure;
     for (const QString& symbol : m.MergeSourceNames) {
         if (!IsSafeSymbolName(symbol) || !hasAllFiles(m.MergeSourceSymbolFolder, symbol)) continue;
-        if (hasAnyFile(lib.CurrentLibraryFolder, symbol)) continue;
+        if (symbolInTheWay(lib.CurrentLibraryFolder, listed, symbol)) continue;
         try {
             copySymbol(m.MergeSourceSymbolFolder, lib.CurrentLibraryFolder, symbol);
             merged.append(symbol);
+            if (listed) listed->append(symbol);  // a name the source lists twice is copied once
         } catch (...) {
             failed.append(symbol);
             failure = failureText(std::current_exception());

@@ -44,7 +44,7 @@ ManageSymbolsState& manageSymbols();
 
 enum class TransferOutcome {
     NoButton,  // no user button was right-clicked: no file touched
-    Refused,   // the target already holds one of the symbol's files
+    Refused,   // the target holds a file of the symbol, which its list names
     Failed,    // a copy or the target list failed: both libraries as they were
     Copied,    // also a move whose own list could not be rewritten: told
     Moved,
@@ -55,12 +55,14 @@ enum class TransferOutcome {
 // built-in tool stays. Nothing without a managed user button.
 void DeleteUserButton();
 // Copies the managed symbol into TransferSymbolFolder and lists it in the
-// target list; unless CopyInsteadOfMove is set its files and line in the
+// target list (files of its name there that the target list does not name
+// are replaced); unless CopyInsteadOfMove is set its files and line in the
 // current library then go and the library is reloaded. Afterwards no
 // palette button is selected, except after a refusal.
 TransferOutcome TransferUserButton();
 // Copies every symbol of the source list that has its three files there and
-// none here into the current library, lists those copied, and reloads.
+// none here that the current list names into the current library (files no
+// list line names are replaced), lists those copied, and reloads.
 void MergeSymbolLibrary();
 
 }  // namespace usersymbols

@@ -77,16 +77,24 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
 
     const QString text = definition().SymbolDefinitionText;
     const QStringList namesBefore = lib.UserSymbolNames;
-    bool listWritten = false;
+    const bool listedBefore = namesBefore.contains(name, Qt::CaseInsensitive);
     bool committed = false;
+    bool listed = false;
     try {
-        // The new files are written whole beside the old ones, the list names
-        // the symbol, and only then does the save commit; until that point a
-        // failure or a crash leaves the old symbol, from then on the new one.
+        // The new files are written whole beside the old ones and the save
+        // commits; until that point a failure or a crash leaves the old
+        // symbol, from then on its new files. The list names the symbol only
+        // once they are in place, so that it never names a symbol whose
+        // files a crash took away: a crash before the list is written leaves
+        // a new name unlisted (the old set of symbols), a replaced one listed
+        // where it was.
         RecoverSymbolFolder(folder);
         StageSymbolFile(folder, name + SymbolFileEndings[0], bitmapBytes(plain));
         StageSymbolFile(folder, name + SymbolFileEndings[1], bitmapBytes(cyan));
         if (!text.isEmpty()) StageSymbolFile(folder, name + SymbolFileEndings[2], platform::encodeWindows1252(text));
+        CommitSymbolSave(folder, name);
+        committed = true;
+        FinishSymbolSave(folder, name);
         if (replacing) {
             for (int i = 0; i < lib.UserSymbolCount && i < lib.UserSymbolNames.size(); ++i) {
                 if (lib.UserSymbolNames[i] == name) {
@@ -97,25 +105,20 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
         }
         lib.appendSymbol(name, name + SymbolFileEndings[2], text, plain, cyan);
         WriteLibraryStructure();
-        listWritten = true;
-        CommitSymbolSave(folder, name);
-        committed = true;
-        FinishSymbolSave(folder, name);
+        listed = true;
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
-        if (!committed) {
-            app::IgnoreErrors([&] { AbandonSymbolSave(folder, name); });
-            lib.UserSymbolNames = namesBefore;
-            if (listWritten) app::IgnoreErrors([] { WriteLibraryStructure(); });
-        }
+        if (!committed) app::IgnoreErrors([&] { AbandonSymbolSave(folder, name); });
+        lib.UserSymbolNames = namesBefore;
         model::Drawing& d = model::drawing();
         d.SaveAsPending = model::False;
         d.CaptionMode = 0;
         app::ReportError(QStringLiteral("Saving Symbol"), e);
         // A committed save that could not be finished here is finished by
-        // the reload.
+        // the reload: a symbol listed already is then the new one, while a
+        // new name stays unlisted.
         ReloadCurrentLibrary();
-        return committed ? SaveOutcome::Saved : SaveOutcome::NotSaved;
+        return listed || (committed && listedBefore) ? SaveOutcome::Saved : SaveOutcome::NotSaved;
     }
     if (!text.isEmpty()) platform::MsgBox(QStringLiteral("Symbol Saved"), platform::vbOKOnly);
     ReloadCurrentLibrary();

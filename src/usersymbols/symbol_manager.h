@@ -2,9 +2,9 @@
 // The Symbol Manager: the window that shows the new symbol's button picture
 // and takes its name, and the saving of the symbol into the current library.
 // A save writes the definition and both pictures beside the files they
-// replace, then the list file, and then commits (usersymbols/symbol_files.h):
-// a failure or a crash before that point leaves the old symbol, one after it
-// the new one, each whole.
+// replace and commits (usersymbols/symbol_files.h): a failure or a crash
+// before that point leaves the old symbol, one after it the new one, each
+// whole. The list file names a new symbol only after its files are in place.
 #include "platform/surface_image.h"
 #include "usersymbols/staging.h"
 

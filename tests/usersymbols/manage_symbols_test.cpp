@@ -273,7 +273,7 @@ TEST_F(ManageSymbols, ATargetHoldingAnyOfTheFilesRefusesAndChangesNothing)
 {
     current({"A", "B"});
     target();
-    writeBytes(thereList(), "X\r\n");
+    writeBytes(thereList(), "X\r\nB\r\n");
     writeBytes(there() + "b.UDS", "theirs");  // letter case does not count
     manage(1);
     manageSymbols().CopyInsteadOfMove = model::True;
@@ -283,7 +283,7 @@ TEST_F(ManageSymbols, ATargetHoldingAnyOfTheFilesRefusesAndChangesNothing)
               QStringList({"Symbol transfer failed. Symbol already exists in selected library."}));
     EXPECT_EQ(files(there()), QStringList({"b.UDS"}));
     EXPECT_EQ(readBytes(there() + "b.UDS"), QByteArray("theirs"));
-    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\n"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\nB\r\n"));
     EXPECT_TRUE(hasAll(here(), "B"));
     EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
     EXPECT_EQ(manageSymbols().CopyInsteadOfMove, model::False);
@@ -409,8 +409,10 @@ TEST_F(ManageSymbols, AMoveKilledAtAnyStepLeavesTheSymbolInOneLibraryAtLeast)
 TEST_F(ManageSymbols, MergeCopiesOnlyCompleteSymbolsThatAreNotHereYet)
 {
     current({"M"});
-    // B's picture is here already; C lacks its definition there; D is the
-    // unfinished last line; the bad name points out of the folder.
+    // B's picture is here already, and the list names B; C lacks its
+    // definition there; D is the unfinished last line; the bad name points
+    // out of the folder.
+    writeBytes(hereList(), "M\r\nB\r\n");
     symbol(here(), "B", {".bmp"});
     symbol(there(), "A");
     symbol(there(), "B");
@@ -429,12 +431,41 @@ TEST_F(ManageSymbols, MergeCopiesOnlyCompleteSymbolsThatAreNotHereYet)
     EXPECT_FALSE(hasAny(here(), "C"));
     EXPECT_FALSE(hasAny(here(), "D"));
     EXPECT_FALSE(hasAny(here(), "Evil"));
-    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nA\r\n"));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nB\r\nA\r\n"));
     EXPECT_EQ(library().UserSymbolNames, QStringList({"M", "A"}));
     EXPECT_EQ(model::editState().SelectedButton, -1);
     EXPECT_EQ(window().previousButton, -1);
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_TRUE(hasAll(there(), "A"));  // the source keeps its symbols
+}
+
+TEST_F(ManageSymbols, FilesThatNoListNamesGiveWayToAMergedOrTransferredSymbol)
+{
+    // Left by deletes cut short: A's definition and B's pictures (in other
+    // letter cases) here, M's definition there; no list names them.
+    current({"M"});
+    writeBytes(here() + "A.uds", "left");
+    writeBytes(here() + "b.BMP", "left");
+    writeBytes(here() + "b_cyan.bmp", "left");
+    symbol(there(), "A");
+    symbol(there(), "B");
+    writeBytes(thereList(), "A\r\nB\r\n");
+    writeBytes(there() + "M.uds", "left");
+    mergeFrom(2);
+    MergeSymbolLibrary();
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nA\r\nB\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"M", "A", "B"}));
+    EXPECT_EQ(readBytes(here() + "A.uds"), QByteArray("Line:0:0:A\r\n"));
+    EXPECT_EQ(readBytes(here() + "b.BMP"), readBytes(there() + "B.bmp"));
+
+    target();
+    manage(0);
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(readBytes(there() + "M.uds"), QByteArray("Line:0:0:M\r\n"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("A\r\nB\r\nM\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
 }
 
 TEST_F(ManageSymbols, MergingTheCurrentLibraryIntoItselfChangesNothing)

@@ -90,6 +90,13 @@ protected:
         ReloadCurrentLibrary();
     }
     static int loaded(const QString& name) { return library().UserSymbolNames.indexOf(name); }
+    // The names loaded, and those the list file holds: a listed name whose
+    // files are not all there is not loaded.
+    static std::string loadedNames() { return library().UserSymbolNames.join(",").toStdString(); }
+    std::string listedNames() const
+    {
+        return QString::fromLatin1(readBytes(list())).split("\r\n", Qt::SkipEmptyParts).join(",").toStdString();
+    }
     // Files in the symbol folder that are not a symbol's own.
     QStringList strays() const
     {
@@ -179,6 +186,86 @@ TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
     }
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
+}
+
+TEST_F(SymbolFiles, AKillAtAnyStepListsEverySymbolWithItsFilesAndTheOldListWithTheOldSymbols)
+{
+    // A new name, and one that replaces the first of two listed symbols
+    // (a finished save lists it last).
+    for (const QString& name : {QStringLiteral("Brand New"), QStringLiteral("Relay")}) {
+        SCOPED_TRACE(name.toStdString());
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        symbol("Relay", Qt::lightGray, OldDefinition);
+        symbol("A", Qt::lightGray, OldDefinition);
+        const QByteArray listBefore = "Relay\r\nA\r\n";
+        writeBytes(list(), listBefore);
+        restart();
+        definition().SymbolDefinitionText = QString::fromLatin1(NewDefinition);
+
+        const QString snapshots = data + "../kills/";
+        QDir(snapshots).removeRecursively();
+        int steps = 0;
+        const auto take = [&] {
+            const QString at = snapshots + QString::number(steps++) + "/";
+            mirror(folder(), at);
+            QFile::copy(list(), at + "list");
+        };
+        {
+            HookGuard hook([&](const QString&) { take(); });
+            if (name == "Relay") prompts().answerMsgBox(platform::vbYes);
+            EXPECT_EQ(SaveNewSymbol(name, picture(Qt::red), picture(Qt::cyan)), SaveOutcome::Saved);
+        }
+        take();
+        bool sawOld = false;
+        bool sawNew = false;
+        for (int k = 0; k < steps; ++k) {
+            SCOPED_TRACE("killed before change " + std::to_string(k));
+            const QString at = snapshots + QString::number(k) + "/";
+            mirror(at, folder());
+            QFile::remove(folder() + "list");
+            QFile::remove(list());
+            QFile::copy(at + "list", list());
+            restart();
+            EXPECT_EQ(loadedNames(), listedNames());
+            const QByteArray listed = readBytes(list());
+            const int i = loaded(name);
+            const bool isNew = i >= 0 && library().UserSymbolDefinitions[i] == QString::fromLatin1(NewDefinition);
+            if (!isNew) {
+                EXPECT_EQ(listed, listBefore) << "the old symbols in another list";
+            }
+            EXPECT_TRUE(isNew || !sawNew) << "the new symbol went back to the old one";
+            (isNew ? sawNew : sawOld) = true;
+            EXPECT_EQ(strays(), QStringList());
+        }
+        EXPECT_TRUE(sawOld);
+        EXPECT_TRUE(sawNew);
+    }
+}
+
+TEST_F(SymbolFiles, ANewSymbolWhoseSaveFailsAtAnyStepIsSavedOnlyWhenListed)
+{
+    definition().SymbolDefinitionText = QString::fromLatin1(NewDefinition);
+    for (int k = 0;; ++k) {
+        SCOPED_TRACE("failing change " + std::to_string(k));
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        symbol("A", Qt::lightGray, OldDefinition);
+        writeBytes(list(), "A\r\n");
+        restart();
+        int seen = 0;
+        SaveOutcome outcome;
+        {
+            HookGuard hook([&](const QString&) {
+                if (seen++ == k) platform::raiseError(61, "Disk full");
+            });
+            outcome = SaveNewSymbol("Brand New", picture(Qt::red), picture(Qt::cyan));
+        }
+        restart();
+        EXPECT_EQ(outcome == SaveOutcome::Saved, loaded("Brand New") != -1);
+        EXPECT_EQ(loadedNames(), listedNames());
+        if (seen <= k) break;  // every step has failed once
+    }
 }
 
 TEST_F(SymbolOverwrite, AFailureAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
