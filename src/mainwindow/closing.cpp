@@ -55,7 +55,10 @@ void FrmVT::closeEvent(QCloseEvent* event)
     bool cancel = false;
     // A failure of the save question keeps the window open rather than
     // losing the drawing.
-    if (!app::IgnoreErrors([&] { Form_QueryUnload(cancel); })) cancel = true;
+    if (!app::IgnoreErrors([&] { Form_QueryUnload(cancel); })) {
+        cancel = true;
+        d.Closing = False;
+    }
     if (cancel) {
         event->ignore();
         return;
