@@ -107,8 +107,7 @@ bool EnterSymbolDesignMode(FrmVT& form)
         // zoom. The view measured at a zoom before, or left from one that an
         // open has since taken back, would size the design area for that
         // zoom and cut off its guide square.
-        view.ViewWidth = canvas.frameInnerWidth() / 1440.0f;
-        view.ViewHeight = canvas.frameInnerHeight() / 1440.0f;
+        model::MeasureView(1.0f);
         canvas.setCanvasWidth(view.ViewWidth * 1440.0f);
         canvas.setCanvasHeight(view.ViewHeight * 1440.0f);
         view.CanvasScaleWidth = view.ViewWidth * DesignScale;

@@ -68,12 +68,14 @@ QString currentScaleText()
     return QStringLiteral("Current Scale = ") + platform::SingleToText(rounded) + QLatin1Char('%');
 }
 
-void MeasureView()
+void MeasureView() { MeasureView(pageView().ZoomFactor); }
+
+void MeasureView(float zoom)
 {
     PageView& view = pageView();
     const Window& canvas = window();
-    view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / view.ZoomFactor;
-    view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / view.ZoomFactor;
+    view.ViewHeight = canvas.frameInnerHeight() / 1440.0f / zoom;
+    view.ViewWidth = canvas.frameInnerWidth() / 1440.0f / zoom;
 }
 
 namespace {

@@ -25,8 +25,10 @@ void ScrollBarChanged(ScrollBar which);
 void UpdateScrollBars();
 
 // ViewWidth and ViewHeight: the page frame's inner size in page inches at the
-// current zoom, what the frame shows of the page.
+// current zoom, what the frame shows of the page; or at the zoom given, for
+// a view about to take that zoom.
 void MeasureView();
+void MeasureView(float zoom);
 
 // Sizes the canvas for the page at the present zoom, each way on its own. At
 // 100 % and zoomed out the canvas is the page's size at 100 %, as it always
