@@ -146,6 +146,7 @@ void LoadUserSymbols()
     const QString title = QStringLiteral("Loading User Symbols");
     QStringList badNames;
     QStringList tooLarge;
+    qsizetype reached = 0;  // the entry the load is at
     const bool loaded = app::ReportAndStop(title, [&] {
         // 1. Nothing loaded, no user button shown.
         lib.clearSymbols();
@@ -155,7 +156,8 @@ void LoadUserSymbols()
         RecoverSymbolFolder(lib.CurrentLibraryFolder);
         // 2. Every entry with its three files, in list order.
         const FolderFiles files(lib.CurrentLibraryFolder);
-        for (const QString& name : lib.LibraryEntries) {
+        for (; reached < lib.LibraryEntries.size(); ++reached) {
+            const QString& name = lib.LibraryEntries[reached];
             if (!IsSafeSymbolName(name)) {
                 badNames.append(name);
                 continue;
@@ -168,13 +170,20 @@ void LoadUserSymbols()
             const QImage selectedPicture = loadPicture(files.path(selected));
             const QString text = platform::decodeWindows1252(platform::readWholeFile(files.path(definition)));
             // A symbol no drawing could hold whole is never placed cut short.
+            // Its line stays in the list all the same.
             if (!FitsInDrawing(CountDefinitionParts(text))) {
                 tooLarge.append(name);
+                lib.UnloadedLines.push_back({lib.UserSymbolCount, name});
                 continue;
             }
             lib.appendSymbol(name, definition, text, plainPicture, selectedPicture);
         }
     });
+    // A load that stopped keeps the lines it did not get to, the failing
+    // one included: their files may well be there.
+    for (; reached < lib.LibraryEntries.size(); ++reached)
+        if (IsSafeSymbolName(lib.LibraryEntries[reached]))
+            lib.UnloadedLines.push_back({lib.UserSymbolCount, lib.LibraryEntries[reached]});
     // One report for every name that could not be a file name.
     if (!badNames.isEmpty()) {
         QStringList shown;
@@ -201,8 +210,7 @@ void WriteLibraryStructure()
     const LibraryState& lib = library();
     if (lib.UserSymbolCount < 1) return;
     QString text;
-    for (const QString& name : lib.UserSymbolNames)
-        if (!name.isEmpty()) text += name + CrLf;
+    for (const QString& name : lib.listLines()) text += name + CrLf;
     const QString path = lib.LibraryFolder + lib.CurrentLibraryFile;
     if (app::FileExists(lib.LibraryFolder, lib.CurrentLibraryFile)) platform::clearAttributes(path);
     platform::replaceFile(platform::resolveCase(path), platform::encodeWindows1252(text));

@@ -25,10 +25,13 @@ void UpdateOldUserSymbols();
 // symbol folder sets NoUserLibrary and reads nothing.
 void ReadLibraryStructure();
 // Loads every listed symbol whose three files are in the symbol folder, in
-// list order, and names the library in the window caption.
+// list order, and names the library in the window caption. The lines it
+// does not load although their files are there are kept for the next
+// rewrite of the list (LibraryState::UnloadedLines).
 void LoadUserSymbols();
 // Rewrites the current list file from the loaded names (the empty ones left
-// out) through a temporary file; with no symbols loaded it does nothing.
+// out) and the lines the last load kept unloaded, through a temporary file;
+// with no symbols loaded it does nothing.
 void WriteLibraryStructure();
 // Memory following the files: ReadLibraryStructure, LoadUserSymbols and
 // ShowUserSymbolButtons, each step's failure passed over so the next runs.

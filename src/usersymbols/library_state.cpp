@@ -2,6 +2,8 @@
 
 #include "platform/runtime_error.h"
 
+#include <climits>
+
 namespace usersymbols {
 
 LibraryState& library()
@@ -18,6 +20,7 @@ void LibraryState::clearSymbols()
     UserSymbolDefinitions.clear();
     UserSymbolImages.clear();
     UserSymbolImagesSelected.clear();
+    UnloadedLines.clear();
 }
 
 void LibraryState::appendSymbol(const QString& name, const QString& file, const QString& definition,
@@ -29,6 +32,22 @@ void LibraryState::appendSymbol(const QString& name, const QString& file, const 
     UserSymbolImages.push_back(plain);
     UserSymbolImagesSelected.push_back(selected);
     ++UserSymbolCount;
+}
+
+QStringList LibraryState::listLines() const
+{
+    QStringList lines;
+    std::size_t next = 0;
+    const auto unloadedUpTo = [&](int loaded) {
+        for (; next < UnloadedLines.size() && UnloadedLines[next].loadedBefore <= loaded; ++next)
+            lines.append(UnloadedLines[next].name);
+    };
+    for (int i = 0; i < UserSymbolCount && i < UserSymbolNames.size(); ++i) {
+        unloadedUpTo(i);
+        if (!UserSymbolNames[i].isEmpty()) lines.append(UserSymbolNames[i]);
+    }
+    unloadedUpTo(INT_MAX);
+    return lines;
 }
 
 QImage LibraryState::plainPicture(int i) const

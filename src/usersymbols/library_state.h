@@ -45,6 +45,17 @@ struct LibraryState {
     std::vector<QImage> UserSymbolImages;
     std::vector<QImage> UserSymbolImagesSelected;
 
+    // The list lines the last load kept without loading them: a symbol too
+    // large for a drawing, and the lines from where a failing load stopped.
+    // Each stands after the first loadedBefore loaded symbols, so that a
+    // rewrite of the list keeps it in its place. Only lines whose files
+    // were missing (and names that could be no file) drop out of the list.
+    struct UnloadedLine {
+        int loadedBefore = 0;
+        QString name;
+    };
+    std::vector<UnloadedLine> UnloadedLines;
+
     // The loaded symbols that found no user button have been told about.
     Flag OverflowTold = model::False;
 
@@ -53,9 +64,13 @@ struct LibraryState {
     // afterwards.
     std::int16_t ManagedButton = -1;
 
+    // Also forgets the unloaded lines.
     void clearSymbols();
     void appendSymbol(const QString& name, const QString& file, const QString& definition, const QImage& plain,
                       const QImage& selected);
+    // The names a rewrite of the list holds, in order: the loaded names that
+    // are not empty, with the unloaded lines in their places.
+    QStringList listLines() const;
     // The pictures of loaded symbol i; an empty picture outside the list.
     QImage plainPicture(int i) const;
     QImage selectedPicture(int i) const;

@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace usersymbols {
@@ -67,6 +68,7 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
     const QString folder = lib.CurrentLibraryFolder;
     app::IgnoreErrors([] { QDir().mkpath(app::folders().DataFolder + QStringLiteral("User Symbols")); });
 
+    const QStringList linesBefore = lib.listLines();
     bool replacing = false;
     if (QFileInfo::exists(platform::resolveCase(folder + name + QStringLiteral(".bmp")))) {
         if (platform::MsgBox(QStringLiteral("File already exists. Overwrite?"), platform::vbYesNo,
@@ -77,7 +79,8 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
 
     const QString text = definition().SymbolDefinitionText;
     const QStringList namesBefore = lib.UserSymbolNames;
-    const bool listedBefore = namesBefore.contains(name, Qt::CaseInsensitive);
+    const std::vector<LibraryState::UnloadedLine> unloadedBefore = lib.UnloadedLines;
+    const bool listedBefore = linesBefore.contains(name, Qt::CaseInsensitive);
     bool committed = false;
     bool listed = false;
     try {
@@ -96,12 +99,18 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
         committed = true;
         FinishSymbolSave(folder, name);
         if (replacing) {
-            for (int i = 0; i < lib.UserSymbolCount && i < lib.UserSymbolNames.size(); ++i) {
+            bool moved = false;
+            for (int i = 0; i < lib.UserSymbolCount && i < lib.UserSymbolNames.size() && !moved; ++i) {
                 if (lib.UserSymbolNames[i] == name) {
                     lib.UserSymbolNames[i].clear();
-                    break;
+                    moved = true;
                 }
             }
+            // A symbol that was listed but not loaded (too large) is
+            // replaced as well: its line moves to the end too.
+            const auto unloaded = std::find_if(lib.UnloadedLines.begin(), lib.UnloadedLines.end(),
+                                               [&](const LibraryState::UnloadedLine& line) { return line.name == name; });
+            if (!moved && unloaded != lib.UnloadedLines.end()) lib.UnloadedLines.erase(unloaded);
         }
         lib.appendSymbol(name, name + SymbolFileEndings[2], text, plain, cyan);
         WriteLibraryStructure();
@@ -110,6 +119,7 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         if (!committed) app::IgnoreErrors([&] { AbandonSymbolSave(folder, name); });
         lib.UserSymbolNames = namesBefore;
+        lib.UnloadedLines = unloadedBefore;
         model::Drawing& d = model::drawing();
         d.SaveAsPending = model::False;
         d.CaptionMode = 0;

@@ -13,10 +13,14 @@
 #include "support/scripted_prompts.h"
 #include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
+#include "usersymbols/definition.h"
+#include "usersymbols/symbol_manager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -466,6 +470,53 @@ TEST_F(ManageSymbols, FilesThatNoListNamesGiveWayToAMergedOrTransferredSymbol)
     EXPECT_EQ(readBytes(there() + "M.uds"), QByteArray("Line:0:0:M\r\n"));
     EXPECT_EQ(readBytes(thereList()), QByteArray("A\r\nB\r\nM\r\n"));
     EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+}
+
+TEST_F(ManageSymbols, EveryListLineWhoseFilesAreThereStaysInTheListLoadedOrNot)
+{
+    QByteArray tooLarge;
+    for (int i = 0; i < 32768; ++i) tooLarge += "Line:0:0:1:1\r\n";
+    const auto deleteA = [] {
+        manage(0);
+        prompts().answerMsgBox(platform::vbYes);
+        DeleteUserButton();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;  // what becomes of Big
+        std::function<void()> act;
+        QByteArray list;
+        QStringList loaded;
+    };
+    const Case cases[] = {
+        {"too large for a drawing, then A deleted", [&] { writeBytes(here() + "Big.uds", tooLarge); }, deleteA,
+         "Big\r\nC\r\n", {"C"}},
+        {"a picture that stops the load there, then A deleted",
+         [&] { writeBytes(here() + "Big.bmp", "not a picture"); }, deleteA, "Big\r\nC\r\n", {}},
+        {"its definition missing, then A deleted", [&] { QFile::remove(here() + "Big.uds"); }, deleteA, "C\r\n",
+         {"C"}},
+        {"too large, then saved anew", [&] { writeBytes(here() + "Big.uds", tooLarge); },
+         [] {
+             definition().SymbolDefinitionText = "Line:0:0:1:1\r\n";
+             QImage picture(20, 20, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             prompts().answerMsgBox(platform::vbYes);
+             EXPECT_EQ(SaveNewSymbol("Big", picture, picture), SaveOutcome::Saved);
+         },
+         "A\r\nC\r\nBig\r\n", {"A", "C", "Big"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(here()).removeRecursively();
+        QDir().mkpath(here());
+        for (const char* name : {"A", "Big", "C"}) symbol(here(), name);
+        c.arrange();
+        writeBytes(hereList(), "A\r\nBig\r\nC\r\n");
+        ReloadCurrentLibrary();
+        c.act();
+        EXPECT_EQ(readBytes(hereList()), c.list);
+        EXPECT_EQ(library().UserSymbolNames, c.loaded);
+    }
 }
 
 TEST_F(ManageSymbols, MergingTheCurrentLibraryIntoItselfChangesNothing)
