@@ -11,6 +11,7 @@
 #include "usersymbols/library_state.h"
 #include "usersymbols/symbol_files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -36,10 +37,21 @@ bool hasAllFiles(const QString& folder, const QString& symbol)
                        [&](const QString& ending) { return hasFile(folder, symbol + ending); });
 }
 
-bool hasAnyFile(const QString& folder, const QString& symbol)
+// The names of symbol's files that folder holds in any letter case, as they
+// stand there: a file, or a symbolic link of any kind, even one that leads
+// nowhere (a copy would write where it leads). A folder is none: a copy
+// fails on it.
+QStringList filesThere(const QString& folder, const QString& symbol)
 {
-    return std::any_of(SymbolFileEndings.cbegin(), SymbolFileEndings.cend(),
-                       [&](const QString& ending) { return hasFile(folder, symbol + ending); });
+    QStringList found;
+    const QString dir = platform::withTrailingSlash(platform::resolveCase(folder));
+    if (folder.isEmpty() || !QFileInfo(dir).isDir()) return found;
+    for (const QString& entry :
+         QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QFileInfo info(dir + entry);
+        if ((info.isSymLink() || !info.isDir()) && IsFileOfSymbol(entry, symbol)) found.append(entry);
+    }
+    return found;
 }
 
 // The names a list file holds; nothing when it is missing or cannot be read.
@@ -53,40 +65,45 @@ std::optional<QStringList> listedNames(const QString& folder, const QString& fil
     }
 }
 
-// Whether folder holds a file of symbol that a line of its list names
-// (letter case ignored, as the loader ignores it): a copy must not take its
-// place. Files no line names are nobody's, left by a delete or a save cut
-// short, and a copy replaces them. Without a list that can be read, every
-// file is in the way.
-bool symbolInTheWay(const QString& folder, const std::optional<QStringList>& listed, const QString& symbol)
-{
-    return hasAnyFile(folder, symbol) && (!listed || listed->contains(symbol, Qt::CaseInsensitive));
-}
-
-// Each file made writable and deleted; a file that is missing or stays
-// stops nothing.
-void deleteSymbolFiles(const QString& folder, const QString& symbol)
+// Each file of symbol made writable and deleted, except those that another
+// symbol of the list still owns (a name listed twice owns all three, and
+// "Motor_Cyan.bmp" stays while Motor_Cyan is listed); a file that is
+// missing or stays stops nothing.
+void deleteSymbolFiles(const QString& folder, const QString& symbol, const QStringList& listed)
 {
     for (const QString& ending : SymbolFileEndings) {
-        app::IgnoreErrors([&] { platform::clearAttributes(folder + symbol + ending); });
-        app::IgnoreErrors([&] { platform::deleteFile(folder + symbol + ending); });
+        const QString file = symbol + ending;
+        if (!OwnersOfFile(file, listed).isEmpty()) continue;
+        app::IgnoreErrors([&] { platform::clearAttributes(folder + file); });
+        app::IgnoreErrors([&] { platform::deleteFile(folder + file); });
     }
 }
 
-// Copies the three files into a folder that holds none of them. When one
-// fails, the copies made so far go again and the failure goes on to the
-// caller, so the target is as it was.
-void copySymbol(const QString& from, const QString& to, const QString& symbol)
+// Takes away the files an operation wrote, by the paths it wrote them under:
+// nothing that was there before it.
+void removeWritten(const QStringList& written)
 {
-    int copied = 0;
+    for (const QString& path : written) app::IgnoreErrors([&] { platform::deleteFile(path); });
+}
+
+// Copies the three files into a folder that holds none of them, each
+// written only where it still finds no file of its name, and notes each
+// path it wrote in written. When one fails, the copies of this symbol go
+// again and the failure goes on to the caller, so the target is as it was.
+void copySymbol(const QString& from, const QString& to, const QString& symbol, QStringList& written)
+{
+    const qsizetype before = written.size();
     try {
         for (const QString& ending : SymbolFileEndings) {
-            platform::copyFileOverwrite(from + symbol + ending, to + symbol + ending);
-            ++copied;
+            const QString file = symbol + ending;
+            if (filesThere(to, symbol).contains(file, Qt::CaseInsensitive))
+                platform::raiseError(platform::err::FileAlreadyExists);
+            platform::copyFileOverwrite(from + file, to + file);
+            written.append(to + file);
         }
     } catch (...) {
-        for (int i = 0; i < copied; ++i)
-            app::IgnoreErrors([&] { platform::deleteFile(to + symbol + SymbolFileEndings[std::size_t(i)]); });
+        removeWritten(written.mid(before));
+        written.resize(before);
         throw;
     }
 }
@@ -137,6 +154,20 @@ void unlistManagedSymbol()
     }
 }
 
+// A symbol a merge left out for the files of its name that stand in the
+// current folder: "Motor_Cyan (Motor_Cyan.bmp, a file of Motor)". Each file
+// is named as it stands, with the listed symbols it is a file of.
+QString whyInTheWay(const QString& symbol, const QStringList& there, const QStringList& listed)
+{
+    QStringList files;
+    for (const QString& file : there) {
+        const QStringList owners = OwnersOfFile(file, listed);
+        files.append(owners.isEmpty() ? file
+                                      : file + QStringLiteral(", a file of ") + owners.join(QStringLiteral(" and ")));
+    }
+    return symbol + QStringLiteral(" (") + files.join(QStringLiteral("; ")) + QLatin1Char(')');
+}
+
 void selectNoButton()
 {
     model::editState().SelectedButton = -1;
@@ -176,9 +207,7 @@ void DeleteUserButton()
                              failureText(std::current_exception()) + QStringLiteral("). The symbol is kept."),
                          platform::vbOKOnly, QStringLiteral("Deleting User Button"));
     }
-    // A name the list holds twice keeps the files its other line loads.
-    if (unlisted && !library().UserSymbolNames.contains(*name, Qt::CaseInsensitive))
-        deleteSymbolFiles(library().CurrentLibraryFolder, *name);
+    if (unlisted) deleteSymbolFiles(library().CurrentLibraryFolder, *name, library().listLines());
     ReloadCurrentLibrary();
     // An armed user symbol is placed by its position, which the symbols
     // after the deleted one have just left: the tool ends rather than place
@@ -192,8 +221,7 @@ TransferOutcome TransferUserButton()
     TransferOutcome outcome = TransferOutcome::NoButton;
     if (const std::optional<QString> name = managedSymbol()) {
         const QString& symbol = *name;
-        if (symbolInTheWay(m.TransferSymbolFolder, listedNames(m.TransferLibraryFolder, m.TransferLibraryFile),
-                           symbol)) {
+        if (!filesThere(m.TransferSymbolFolder, symbol).isEmpty()) {
             platform::MsgBox(QStringLiteral("Symbol transfer failed. Symbol already exists in selected library."));
             m.CopyInsteadOfMove = model::False;
             return TransferOutcome::Refused;
@@ -201,11 +229,12 @@ TransferOutcome TransferUserButton()
         // The symbol is listed in the other library only with all its files
         // there, and leaves this one only once it is listed there.
         try {
-            copySymbol(library().CurrentLibraryFolder, m.TransferSymbolFolder, symbol);
+            QStringList written;
+            copySymbol(library().CurrentLibraryFolder, m.TransferSymbolFolder, symbol, written);
             try {
                 appendToList(m.TransferLibraryFolder, m.TransferLibraryFile, {symbol});
             } catch (...) {
-                deleteSymbolFiles(m.TransferSymbolFolder, symbol);
+                removeWritten(written);
                 throw;
             }
             outcome = m.CopyInsteadOfMove ? TransferOutcome::Copied : TransferOutcome::Moved;
@@ -222,7 +251,7 @@ TransferOutcome TransferUserButton()
         if (outcome == TransferOutcome::Moved) {
             try {
                 unlistManagedSymbol();
-                deleteSymbolFiles(library().CurrentLibraryFolder, symbol);
+                deleteSymbolFiles(library().CurrentLibraryFolder, symbol, library().listLines());
             } catch (...) {
                 outcome = TransferOutcome::Copied;
                 platform::MsgBox(QStringLiteral("Symbol transfer failed. ") + symbol +
@@ -252,40 +281,52 @@ void MergeSymbolLibrary()
         lines.removeLast();  // what follows the last CR LF is no complete line
         m.MergeSourceNames = lines.mid(0, std::max<int>(0, m.MergeSourceLineCount));
     });
-    // 2., 3. Names with their three files there and none of a listed
-    // symbol's here, in list order; a name that could leave its folder
-    // touches no file.
-    std::optional<QStringList> listed = listedNames(lib.LibraryFolder, lib.CurrentLibraryFile);
-    QStringList merged, failed;
+    // 2., 3. Names with their three files there and none here, in list
+    // order; a name that could leave its folder touches no file. A symbol
+    // the current list names already is passed over in silence; one kept
+    // out by files of its name that no line of the list accounts for (left
+    // by a delete cut short, or another symbol's) is told.
+    QStringList known = listedNames(lib.LibraryFolder, lib.CurrentLibraryFile).value_or(QStringList());
+    QStringList merged, failed, inTheWay, written;
     QString failure;
     for (const QString& symbol : m.MergeSourceNames) {
         if (!IsSafeSymbolName(symbol) || !hasAllFiles(m.MergeSourceSymbolFolder, symbol)) continue;
-        if (symbolInTheWay(lib.CurrentLibraryFolder, listed, symbol)) continue;
+        const QStringList there = filesThere(lib.CurrentLibraryFolder, symbol);
+        if (!there.isEmpty()) {
+            if (!known.contains(symbol, Qt::CaseInsensitive)) inTheWay.append(whyInTheWay(symbol, there, known));
+            continue;
+        }
         try {
-            copySymbol(m.MergeSourceSymbolFolder, lib.CurrentLibraryFolder, symbol);
+            copySymbol(m.MergeSourceSymbolFolder, lib.CurrentLibraryFolder, symbol, written);
             merged.append(symbol);
-            if (listed) listed->append(symbol);  // a name the source lists twice is copied once
+            known.append(symbol);  // a name the source lists twice is copied once
         } catch (...) {
             failed.append(symbol);
             failure = failureText(std::current_exception());
         }
     }
-    // 4. The copied names listed; when the list cannot be written, their
+    // 4. The copied names listed; when the list cannot be written, the
     // copies go again.
     if (!merged.isEmpty()) {
         try {
             appendToList(lib.LibraryFolder, lib.CurrentLibraryFile, merged);
         } catch (...) {
             failure = failureText(std::current_exception());
-            for (const QString& symbol : merged) deleteSymbolFiles(lib.CurrentLibraryFolder, symbol);
+            removeWritten(written);
             failed += merged;
         }
     }
+    // One message for every symbol left out.
+    QStringList told;
     if (!failed.isEmpty())
-        platform::MsgBox(QStringLiteral("These symbols could not be merged and were left out: ") +
-                             failed.join(QStringLiteral(", ")) + QStringLiteral(" (") + failure +
-                             QStringLiteral(")."),
-                         platform::vbOKOnly, QStringLiteral("Merging Symbols"));
+        told.append(QStringLiteral("These symbols could not be merged and were left out: ") +
+                    failed.join(QStringLiteral(", ")) + QStringLiteral(" (") + failure + QStringLiteral(")."));
+    if (!inTheWay.isEmpty())
+        told.append(QStringLiteral("These symbols were left out because files of their names are already in this "
+                                   "library: ") +
+                    inTheWay.join(QStringLiteral(", ")) + QLatin1Char('.'));
+    if (!told.isEmpty())
+        platform::MsgBox(told.join(CrLf), platform::vbOKOnly, QStringLiteral("Merging Symbols"));
     // 5.
     selectNoButton();
     ReloadCurrentLibrary();

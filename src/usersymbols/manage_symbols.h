@@ -7,11 +7,15 @@
 // (LibraryState::ManagedButton); the library dialog picks the other library
 // and fills in the state below before it calls a transfer or a merge.
 //
-// Nothing is lost on a failure: a symbol whose files cannot all be copied is
-// not listed in the other library, its copies made so far are taken away
-// again, a moved symbol's own files and line stay until it is safely in the
-// other library, and the user is told once. List files are rewritten through a
-// temporary file and a rename.
+// A copy goes only where none of the symbol's files are, in any letter case
+// (a symbolic link counts, even one that leads nowhere), and nothing is lost
+// on a failure: a symbol whose files cannot all be copied is not listed in
+// the other library, the copies made so far are taken away again (only
+// those: never a file that was there before), a moved symbol's own files
+// and line stay until it is safely in the other library, and the user is
+// told once. A symbol's files go only where no other listed symbol owns
+// them: "Motor_Cyan.bmp" is Motor's pressed picture and Motor_Cyan's plain
+// one. List files are rewritten through a temporary file and a rename.
 #include "model/drawing.h"
 
 #include <QString>
@@ -44,25 +48,27 @@ ManageSymbolsState& manageSymbols();
 
 enum class TransferOutcome {
     NoButton,  // no user button was right-clicked: no file touched
-    Refused,   // the target holds a file of the symbol, which its list names
+    Refused,   // the target already holds one of the symbol's files
     Failed,    // a copy or the target list failed: both libraries as they were
     Copied,    // also a move whose own list could not be rewritten: told
     Moved,
 };
 
-// Asks, then deletes the managed symbol's files and its line in the current
-// list, and reloads the library; an armed user symbol is disarmed, an armed
+// Asks, then deletes the managed symbol's line in the current list and its
+// files (those another listed symbol owns stay), and reloads the library; an armed user symbol is disarmed, an armed
 // built-in tool stays. Nothing without a managed user button.
 void DeleteUserButton();
 // Copies the managed symbol into TransferSymbolFolder and lists it in the
-// target list (files of its name there that the target list does not name
-// are replaced); unless CopyInsteadOfMove is set its files and line in the
-// current library then go and the library is reloaded. Afterwards no
+// target list, refused when the target holds any of its files; unless
+// CopyInsteadOfMove is set its files and line in the current library then
+// go and the library is reloaded. Afterwards no
 // palette button is selected, except after a refusal.
 TransferOutcome TransferUserButton();
 // Copies every symbol of the source list that has its three files there and
-// none here that the current list names into the current library (files no
-// list line names are replaced), lists those copied, and reloads.
+// none here into the current library, lists those copied, and reloads. The
+// symbols kept out by files of their names that the current list does not
+// name are told in one message with the failures; a symbol it names is
+// passed over in silence.
 void MergeSymbolLibrary();
 
 }  // namespace usersymbols

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace usersymbols {
 
 namespace {
@@ -78,6 +80,21 @@ bool isWriteLeftover(const QString& fileName)
 }
 
 }  // namespace
+
+bool IsFileOfSymbol(const QString& fileName, const QString& symbol)
+{
+    return !symbol.isEmpty() && std::any_of(SymbolFileEndings.cbegin(), SymbolFileEndings.cend(), [&](const QString& e) {
+               return fileName.compare(symbol + e, Qt::CaseInsensitive) == 0;
+           });
+}
+
+QStringList OwnersOfFile(const QString& fileName, const QStringList& names)
+{
+    QStringList owners;
+    for (const QString& name : names)
+        if (IsFileOfSymbol(fileName, name) && !owners.contains(name, Qt::CaseInsensitive)) owners.append(name);
+    return owners;
+}
 
 void StageSymbolFile(const QString& folder, const QString& fileName, const QByteArray& bytes)
 {

@@ -13,6 +13,7 @@
 // Only names carrying the program's mark are ever taken for its own.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -22,6 +23,14 @@ namespace usersymbols {
 // written, copied and deleted.
 inline const std::array<QString, 3> SymbolFileEndings{QStringLiteral(".bmp"), QStringLiteral("_Cyan.bmp"),
                                                       QStringLiteral(".uds")};
+
+// Whether fileName is one of symbol's three files, letter case ignored as
+// the loader ignores it. The names of two symbols overlap: "Motor_Cyan.bmp"
+// is the pressed picture of Motor and the plain picture of Motor_Cyan.
+bool IsFileOfSymbol(const QString& fileName, const QString& symbol);
+// The symbols of names, each once and in their order, that fileName is a
+// file of.
+QStringList OwnersOfFile(const QString& fileName, const QStringList& names);
 
 // Step 1 for one file (fileName is the target's name in folder).
 void StageSymbolFile(const QString& folder, const QString& fileName, const QByteArray& bytes);

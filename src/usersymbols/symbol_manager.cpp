@@ -46,6 +46,23 @@ QByteArray bitmapBytes(const QImage& image)
 
 int pixels(float twips, float twipsPerPixel) { return static_cast<int>(std::lround(twips / twipsPerPixel)); }
 
+// The files of name that are files of another of the listed symbols, each
+// with those symbols, as the refusal tells it; empty when there are none.
+// Names overlap: "Motor_Cyan.bmp" is Motor's pressed picture and Motor_Cyan's
+// plain one.
+QString filesOfOtherSymbols(const QString& name, QStringList listed)
+{
+    listed.removeIf([&](const QString& other) { return other.compare(name, Qt::CaseInsensitive) == 0; });
+    QStringList claimed;
+    for (const QString& ending : SymbolFileEndings) {
+        const QStringList owners = OwnersOfFile(name + ending, listed);
+        if (!owners.isEmpty())
+            claimed.append(QStringLiteral("\"") + name + ending + QStringLiteral("\" is a file of the symbol \"") +
+                           owners.join(QStringLiteral("\" and of the symbol \"")) + QLatin1Char('"'));
+    }
+    return claimed.join(QStringLiteral(", and "));
+}
+
 QPointer<FrmUS>& loaded()
 {
     static QPointer<FrmUS> window;
@@ -68,7 +85,16 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
     const QString folder = lib.CurrentLibraryFolder;
     app::IgnoreErrors([] { QDir().mkpath(app::folders().DataFolder + QStringLiteral("User Symbols")); });
 
+    // A new symbol never takes the place of a file another listed symbol has.
     const QStringList linesBefore = lib.listLines();
+    const QString claimed = filesOfOtherSymbols(name, linesBefore);
+    if (!claimed.isEmpty()) {
+        platform::MsgBox(QStringLiteral("\"") + name + QStringLiteral("\" cannot be saved: ") + claimed +
+                             QStringLiteral(". Please enter another name."),
+                         platform::vbOKOnly, QStringLiteral("Saving Symbol"));
+        return SaveOutcome::Refused;
+    }
+
     bool replacing = false;
     if (QFileInfo::exists(platform::resolveCase(folder + name + QStringLiteral(".bmp")))) {
         if (platform::MsgBox(QStringLiteral("File already exists. Overwrite?"), platform::vbYesNo,

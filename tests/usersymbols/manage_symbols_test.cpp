@@ -17,10 +17,13 @@
 #include "usersymbols/symbol_manager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 #include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -52,8 +55,9 @@ protected:
     {
         for (const QString& e : endings) {
             if (e.endsWith(".bmp")) {
+                // Each picture its own colour, so that bytes tell them apart.
                 QImage picture(20, 20, QImage::Format_RGB32);
-                picture.fill(e == ".bmp" ? Qt::lightGray : Qt::cyan);
+                picture.fill(QColor::fromRgb(static_cast<QRgb>(qHash(folder + name + e)) | 0xFF000000u));
                 ASSERT_TRUE(picture.save(folder + name + e, "BMP"));
             } else {
                 writeBytes(folder + name + e, ("Line:0:0:" + name + "\r\n").toLatin1());
@@ -101,6 +105,36 @@ protected:
         return false;
     }
     static QStringList files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    // Every file below the data folder by its path there, with its bytes; a
+    // symbolic link by where it leads (it is not followed).
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> found;
+        QDirIterator it(data, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            const QString path = info.filePath().mid(data.size());
+            if (info.isSymLink()) found[path] = "link to " + info.symLinkTarget().mid(data.size()).toUtf8();
+            else if (info.isFile()) found[path] = readBytes(info.filePath());
+        }
+        return found;
+    }
+    // The files an operation made ("+"), took away ("-") and changed ("~").
+    static QStringList changes(const std::map<QString, QByteArray>& before,
+                               const std::map<QString, QByteArray>& after)
+    {
+        QStringList found;
+        for (const auto& [path, bytes] : before) {
+            const auto now = after.find(path);
+            if (now == after.end()) found << "-" + path;
+            else if (now->second != bytes) found << "~" + path;
+        }
+        for (const auto& [path, bytes] : after)
+            if (!before.count(path)) found << "+" + path;
+        found.sort();
+        return found;
+    }
     static testsupport::FakeWindow& window() { return testsupport::fakeWindow(); }
 
     QString data;
@@ -277,8 +311,8 @@ TEST_F(ManageSymbols, ATargetHoldingAnyOfTheFilesRefusesAndChangesNothing)
 {
     current({"A", "B"});
     target();
-    writeBytes(thereList(), "X\r\nB\r\n");
-    writeBytes(there() + "b.UDS", "theirs");  // letter case does not count
+    writeBytes(thereList(), "X\r\n");
+    writeBytes(there() + "b.UDS", "theirs");  // letter case does not count, nor whether a line names it
     manage(1);
     manageSymbols().CopyInsteadOfMove = model::True;
     model::editState().SelectedButton = 93;
@@ -287,7 +321,7 @@ TEST_F(ManageSymbols, ATargetHoldingAnyOfTheFilesRefusesAndChangesNothing)
               QStringList({"Symbol transfer failed. Symbol already exists in selected library."}));
     EXPECT_EQ(files(there()), QStringList({"b.UDS"}));
     EXPECT_EQ(readBytes(there() + "b.UDS"), QByteArray("theirs"));
-    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\nB\r\n"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\n"));
     EXPECT_TRUE(hasAll(here(), "B"));
     EXPECT_EQ(readBytes(hereList()), QByteArray("A\r\nB\r\n"));
     EXPECT_EQ(manageSymbols().CopyInsteadOfMove, model::False);
@@ -443,7 +477,7 @@ TEST_F(ManageSymbols, MergeCopiesOnlyCompleteSymbolsThatAreNotHereYet)
     EXPECT_TRUE(hasAll(there(), "A"));  // the source keeps its symbols
 }
 
-TEST_F(ManageSymbols, FilesThatNoListNamesGiveWayToAMergedOrTransferredSymbol)
+TEST_F(ManageSymbols, FilesThatNoListNamesKeepAMergedOrTransferredSymbolOutAndAreTold)
 {
     // Left by deletes cut short: A's definition and B's pictures (in other
     // letter cases) here, M's definition there; no list names them.
@@ -453,23 +487,164 @@ TEST_F(ManageSymbols, FilesThatNoListNamesGiveWayToAMergedOrTransferredSymbol)
     writeBytes(here() + "b_cyan.bmp", "left");
     symbol(there(), "A");
     symbol(there(), "B");
-    writeBytes(thereList(), "A\r\nB\r\n");
+    symbol(there(), "C");
+    writeBytes(thereList(), "A\r\nB\r\nC\r\n");
     writeBytes(there() + "M.uds", "left");
-    mergeFrom(2);
+    mergeFrom(3);
     MergeSymbolLibrary();
-    EXPECT_TRUE(prompts().shown().empty());
-    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nA\r\nB\r\n"));
-    EXPECT_EQ(library().UserSymbolNames, QStringList({"M", "A", "B"}));
-    EXPECT_EQ(readBytes(here() + "A.uds"), QByteArray("Line:0:0:A\r\n"));
-    EXPECT_EQ(readBytes(here() + "b.BMP"), readBytes(there() + "B.bmp"));
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList({"These symbols were left out because files of their names are already in this library: "
+                           "A (A.uds), B (b.BMP; b_cyan.bmp)."}));
+    EXPECT_EQ(readBytes(hereList()), QByteArray("M\r\nC\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"M", "C"}));
+    EXPECT_EQ(readBytes(here() + "A.uds"), QByteArray("left"));
+    EXPECT_EQ(readBytes(here() + "b.BMP"), QByteArray("left"));
 
+    prompts().clearShown();
     target();
     manage(0);
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
-    EXPECT_TRUE(prompts().shown().empty());
-    EXPECT_EQ(readBytes(there() + "M.uds"), QByteArray("Line:0:0:M\r\n"));
-    EXPECT_EQ(readBytes(thereList()), QByteArray("A\r\nB\r\nM\r\n"));
-    EXPECT_EQ(library().UserSymbolNames, QStringList({"A", "B"}));
+    EXPECT_EQ(TransferUserButton(), TransferOutcome::Refused);
+    EXPECT_EQ(prompts().shownTexts(),
+              QStringList({"Symbol transfer failed. Symbol already exists in selected library."}));
+    EXPECT_EQ(readBytes(there() + "M.uds"), QByteArray("left"));
+    EXPECT_EQ(readBytes(thereList()), QByteArray("A\r\nB\r\nC\r\n"));
+    EXPECT_EQ(library().UserSymbolNames, QStringList({"M", "C"}));
+}
+
+TEST_F(ManageSymbols, NoOperationTouchesAFileThatWasThereOrThatAnotherListedSymbolOwns)
+{
+    // "Motor_Cyan.bmp" is Motor's pressed picture and Motor_Cyan's plain one.
+    enum class Op { Merge, Copy, Move, Delete, Save };
+    struct Case {
+        const char* what;
+        QStringList here;   // the current library, listed and loaded
+        QStringList there;  // the other library: the merge's source, the transfer's target
+        std::function<void()> arrange;
+        Op op;
+        QString symbol;  // merged, transferred, deleted or saved
+        QString failing;  // the file whose change fails, below the data folder
+        QStringList changes;
+        QStringList told;
+        QStringList loaded;
+    };
+    const QString full = "Symbol transfer failed. Symbol already exists in selected library.";
+    const QString inTheWay = "These symbols were left out because files of their names are already in this library: ";
+    const QString sure = "Are you sure you want to delete this button?";
+    // A library elsewhere whose symbol Pump a link here or there leads to.
+    const auto outside = [this] {
+        QDir().mkpath(data + "Outside");
+        symbol(data + "Outside/", "Pump");
+        writeBytes(data + "Outside.lib", "Pump\r\n");
+    };
+    const auto link = [this, outside](const QString& from, const QString& to) {
+        return [this, outside, from, to] {
+            outside();
+            ASSERT_TRUE(QFile::link(data + to, data + from));
+        };
+    };
+    const Case cases[] = {
+        {"merge: the source's Motor_Cyan beside Motor", {"Motor"}, {"Motor_Cyan"}, {}, Op::Merge, "Motor_Cyan", {},
+         {}, {inTheWay + "Motor_Cyan (Motor_Cyan.bmp, a file of Motor)."}, {"Motor"}},
+        {"merge: the source's Motor beside Motor_Cyan", {"Motor_Cyan"}, {"Motor"}, {}, Op::Merge, "Motor", {}, {},
+         {inTheWay + "Motor (Motor_Cyan.bmp, a file of Motor_Cyan)."}, {"Motor_Cyan"}},
+        {"merge: a link to another library's definition", {"A"}, {"Pump"},
+         link("User Symbols/Pump.uds", "Outside/Pump.uds"), Op::Merge, "Pump", {}, {}, {inTheWay + "Pump (Pump.uds)."},
+         {"A"}},
+        {"merge: a link that leads nowhere, in another letter case", {"A"}, {"Pump"},
+         link("User Symbols/pump.UDS", "Outside/Nowhere.uds"), Op::Merge, "Pump", {}, {},
+         {inTheWay + "Pump (pump.UDS)."}, {"A"}},
+        {"merge: a symbol the list names already, in silence", {"Motor"}, {"Motor"}, {}, Op::Merge, "Motor", {}, {},
+         {}, {"Motor"}},
+        {"merge: a copy fails: only its own copies go", {"Motor"}, {"A", "B"}, {}, Op::Merge, "A",
+         "User Symbols/A.uds",
+         {"+User Symbols/B.bmp", "+User Symbols/B.uds", "+User Symbols/B_Cyan.bmp", "~User Symbols.lib"},
+         {"These symbols could not be merged and were left out: A (Disk full)."}, {"Motor", "B"}},
+        {"merge: the list cannot be written: the copies go, told with those in the way", {"Motor"},
+         {"Motor_Cyan", "A"}, {}, Op::Merge, "A", "User Symbols.lib", {},
+         {"These symbols could not be merged and were left out: A (Disk full).\r\n" + inTheWay +
+          "Motor_Cyan (Motor_Cyan.bmp, a file of Motor)."},
+         {"Motor"}},
+        {"copy: Motor_Cyan where Motor is", {"Motor_Cyan"}, {"Motor"}, {}, Op::Copy, "Motor_Cyan", {}, {}, {full},
+         {"Motor_Cyan"}},
+        {"move: Motor where Motor_Cyan is", {"Motor"}, {"Motor_Cyan"}, {}, Op::Move, "Motor", {}, {}, {full},
+         {"Motor"}},
+        {"move: a link there to another library's definition", {"Pump"}, {"X"},
+         link("Other Symbols/Pump.uds", "Outside/Pump.uds"), Op::Move, "Pump", {}, {}, {full}, {"Pump"}},
+        {"move: a link there that leads nowhere", {"Pump"}, {"X"}, link("Other Symbols/PUMP.uds", "Outside/Nowhere.uds"),
+         Op::Move, "Pump", {}, {}, {full}, {"Pump"}},
+        {"move: a copy fails", {"A", "B"}, {"X"}, {}, Op::Move, "B", "Other Symbols/B.uds", {},
+         {"Symbol transfer failed. B could not be copied into the selected library (Disk full). Both libraries are "
+          "as they were."},
+         {"A", "B"}},
+        {"move: the target list cannot be written", {"A", "B"}, {"X"}, {}, Op::Move, "B", "Other Symbols.lib", {},
+         {"Symbol transfer failed. B could not be copied into the selected library (Disk full). Both libraries are "
+          "as they were."},
+         {"A", "B"}},
+        {"move: Motor leaves Motor_Cyan's plain picture", {"Motor", "Motor_Cyan"}, {}, {}, Op::Move, "Motor", {},
+         {"+Other Symbols/Motor.bmp", "+Other Symbols/Motor.uds", "+Other Symbols/Motor_Cyan.bmp",
+          "-User Symbols/Motor.bmp", "-User Symbols/Motor.uds", "~Other Symbols.lib", "~User Symbols.lib"},
+         {}, {"Motor_Cyan"}},
+        {"delete: Motor leaves Motor_Cyan's plain picture", {"Motor", "Motor_Cyan"}, {}, {}, Op::Delete, "Motor", {},
+         {"-User Symbols/Motor.bmp", "-User Symbols/Motor.uds", "~User Symbols.lib"}, {sure}, {"Motor_Cyan"}},
+        {"delete: Motor_Cyan leaves Motor's pressed picture", {"Motor", "Motor_Cyan"}, {}, {}, Op::Delete,
+         "Motor_Cyan", {}, {"-User Symbols/Motor_Cyan.uds", "-User Symbols/Motor_Cyan_Cyan.bmp", "~User Symbols.lib"},
+         {sure}, {"Motor"}},
+        {"save: a new Motor_Cyan beside Motor", {"Motor"}, {}, {}, Op::Save, "Motor_Cyan", {}, {},
+         {"\"Motor_Cyan\" cannot be saved: \"Motor_Cyan.bmp\" is a file of the symbol \"Motor\". Please enter "
+          "another name."},
+         {"Motor"}},
+        {"save: a new motor beside Motor_Cyan", {"Motor_Cyan"}, {}, {}, Op::Save, "motor", {}, {},
+         {"\"motor\" cannot be saved: \"motor_Cyan.bmp\" is a file of the symbol \"Motor_Cyan\". Please enter "
+          "another name."},
+         {"Motor_Cyan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& folder : {here(), there(), data + "Outside/"}) QDir(folder).removeRecursively();
+        QDir().mkpath(here());
+        QDir().mkpath(there());
+        QByteArray otherList;
+        for (const QString& name : c.there) {
+            symbol(there(), name);
+            otherList += name.toLatin1() + "\r\n";
+        }
+        writeBytes(thereList(), otherList);
+        current(c.here);
+        if (c.arrange) c.arrange();
+        prompts().clearShown();
+        const auto before = snapshot();
+        platform::setFileChangeHook([&](const QString& path) {
+            if (!c.failing.isEmpty() && path == data + c.failing) platform::raiseError(61, "Disk full");
+        });
+        manage(static_cast<int>(c.here.indexOf(c.symbol)));
+        switch (c.op) {
+        case Op::Merge:
+            mergeFrom(static_cast<int>(c.there.size()));
+            MergeSymbolLibrary();
+            break;
+        case Op::Copy:
+        case Op::Move:
+            target();
+            manageSymbols().CopyInsteadOfMove = c.op == Op::Copy ? model::True : model::False;
+            TransferUserButton();
+            break;
+        case Op::Delete:
+            prompts().answerMsgBox(platform::vbYes);
+            DeleteUserButton();
+            break;
+        case Op::Save: {
+            definition().SymbolDefinitionText = "Line:0:0:1:1\r\n";
+            QImage picture(20, 20, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            EXPECT_EQ(SaveNewSymbol(c.symbol, picture, picture), SaveOutcome::Refused);
+            break;
+        }
+        }
+        platform::setFileChangeHook({});
+        EXPECT_EQ(changes(before, snapshot()), c.changes);
+        EXPECT_EQ(prompts().shownTexts(), c.told);
+        EXPECT_EQ(library().UserSymbolNames, c.loaded);
+    }
 }
 
 TEST_F(ManageSymbols, EveryListLineWhoseFilesAreThereStaysInTheListLoadedOrNot)
