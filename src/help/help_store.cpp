@@ -90,19 +90,41 @@ QString placeTopics(const QStringList& titles, const QStringList& bodies, QList<
                                   "still free.")
                 .arg(titles[topics[t]]);
     }
+    // Topics of the same title fit the same places: they take them in the
+    // order given, so that a read lists them as they were written.
+    QList<bool> regrouped(n, false);
+    for (int first = 0; first < n; ++first) {
+        if (regrouped[first]) continue;
+        const QString& title = titles[topics[topicAt[first]]];
+        QList<int> places;
+        QList<int> same;
+        for (int k = first; k < n; ++k) {
+            if (regrouped[k] || titles[topics[topicAt[k]]] != title) continue;
+            regrouped[k] = true;
+            places << k;
+            same << topicAt[k];
+        }
+        std::sort(same.begin(), same.end());
+        for (qsizetype i = 0; i < places.size(); ++i) topicAt[places[i]] = same[i];
+    }
     order.clear();
     for (const int t : topicAt) order << topics[t];
     return QString();
 }
 
-// The hidden sorted list box's order: without regard to case, by the user's
-// locale; entries that compare equal keep the order they came in.
-QStringList sortedWithoutCase(QStringList entries)
+// The order of the topic list: by title without regard to case, by the
+// user's locale; titles equal but for their letter case by their
+// characters; topics of the same title in the order of their blocks. The
+// key characters take no part: they are given anew by place at every save,
+// and do not fold in the order of their places (the capitals among them
+// fold to small letters, but × and ß, the keys of blocks 24 and 32, stay as
+// they are), so topics ordered by them would trade places at each save.
+// Sorted so, the blocks a save writes in this order read back in it.
+bool listedBefore(const QString& a, const QString& b)
 {
-    std::stable_sort(entries.begin(), entries.end(), [](const QString& a, const QString& b) {
-        return QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded()) < 0;
-    });
-    return entries;
+    const int folded = QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
+    if (folded != 0) return folded < 0;
+    return a.compare(b) < 0;
 }
 
 }  // namespace
@@ -239,10 +261,13 @@ void LoadHelpTopics(FrmHelp& form)
         s.HelpTitles = QStringList(count, QString());
         s.HelpBodies = QStringList(count, QString());
         s.HelpTopicBlocks = QList<int>(count, -1);
-        const QStringList sorted = sortedWithoutCase(s.KeyedHelpTitles.mid(0, count));
-        for (int i = 0; i < count; ++i) {
-            // A block without its own key has no title to list.
+        // A block without its own key has no title to list.
+        QStringList sorted = s.KeyedHelpTitles.mid(0, count);
+        for (int i = 0; i < count; ++i)
             if (sorted.value(i).isEmpty()) platform::raiseError(platform::err::InvalidCall);
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [](const QString& a, const QString& b) { return listedBefore(a.chopped(1), b.chopped(1)); });
+        for (int i = 0; i < count; ++i) {
             s.HelpTitles[i] = sorted[i].chopped(1);
             form.lstHelp->addItem(s.HelpTitles[i]);
         }

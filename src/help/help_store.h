@@ -73,8 +73,9 @@ QString HelpFileProblem(const QStringList& titles, const QStringList& bodies);
 // The positions of the topics with a title, in the order their blocks are
 // written: the order given, except that a topic whose title holds the key
 // of its place (it would be cut there when read back) trades places with
-// topics whose titles can take its key. Raises 380 with HelpFileProblem's
-// text when the file cannot carry the topics.
+// topics whose titles can take its key; topics of the same title keep their
+// order among themselves. Raises 380 with HelpFileProblem's text when the
+// file cannot carry the topics.
 QList<int> HelpFileOrder(const QStringList& titles, const QStringList& bodies);
 // The file's text for these topics, written in HelpFileOrder; raises as it
 // does, so nothing unreadable is ever written.

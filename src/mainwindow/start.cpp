@@ -7,6 +7,7 @@
 #include "dialogs/favorite_folders.h"
 #include "help/help_store.h"
 #include "mainwindow/frm_vt.h"
+#include "model/drawing_files.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "usersymbols/library_state.h"
@@ -22,7 +23,7 @@ void RecoverInterruptedWrites()
     for (const QString& path : {f.DataFilesFolder + preferences, f.AppFolder + preferences,
                                 dialogs::favoriteFoldersFile(), f.AppFolder + help::helpFileName()})
         platform::recoverReplacement(platform::resolveCase(path));
-    platform::recoverReplacementsIn(f.DrawingsFolder);
+    model::recoverDrawingSaves(f.DrawingsFolder);
 }
 
 std::unique_ptr<FrmVT> StartMainWindow()

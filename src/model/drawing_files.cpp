@@ -131,6 +131,12 @@ void takeBackLastGoodName(Drawing& d)
 
 bool isDemoDrawing() { return isDemo(drawing().CurrentFile); }
 
+void recoverDrawingSaves(const QString& folder)
+{
+    for (const QString& pattern : {QStringLiteral("*.vtd"), QStringLiteral("*.tpl")})
+        platform::recoverReplacementsIn(folder, pattern);
+}
+
 void rememberDrawingName()
 {
     const Drawing& d = drawing();
@@ -230,7 +236,7 @@ void SaveSchematic()
         }
         const QString folder = d.CurrentFolder;
         const QString file = d.CurrentFile;
-        platform::recoverReplacementsIn(folder);  // what crashed saves left in the drawing's folder
+        recoverDrawingSaves(folder);  // what crashed saves left in the drawing's folder
 
         // The pictures are copied first and the whole file is written through
         // a temporary file and a rename, so a failure keeps the old file.
@@ -316,7 +322,7 @@ void OpenDrawing()
         const bool fromTemp = files.UseTempDrawing && app::FileExists(tempFolder, tempDrawingName());
         const QString folder = fromTemp ? tempFolder : d.CurrentFolder;
         const QString file = fromTemp ? tempDrawingName() : d.CurrentFile;
-        platform::recoverReplacementsIn(folder);  // what crashed saves left in the drawing's folder
+        recoverDrawingSaves(folder);  // what crashed saves left in the drawing's folder
         DrawingFileText source;
         try {
             source = readDrawingFile(folder + file);

@@ -80,6 +80,13 @@ bool isDemoDrawing();
 // whose Save As now waits from a Cancel.
 int PromptSaveChanges();
 
+// Clears away what saves of drawings and templates that a crash cut short
+// left in folder (platform::recoverReplacementsIn): only the leftovers of
+// ".vtd" and ".tpl" files, in any letter case as the file dialog lists them.
+// Other files' leftovers, such as a user symbol save's staged files and
+// marker, are their own writers' to finish or undo.
+void recoverDrawingSaves(const QString& folder);
+
 // Notes the drawing's present name as the one a failed open gives back;
 // forgetDrawingName() makes it untitled.
 void rememberDrawingName();

@@ -318,10 +318,16 @@ std::optional<QString> replacementTargetOf(const QString& name)
 void recoverReplacement(const QString& path)
 {
     const QFileInfo target(writtenThrough(path));
+    // A folder or other entry that is no file was never written by a
+    // replacement: what stands beside it under its name is left alone.
+    if (target.exists() && !target.isFile()) return;
     const QString name = target.fileName();
     QFileInfoList leftovers;
     QFileInfo newestWhole;
-    for (const QFileInfo& entry : target.absoluteDir().entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Time)) {
+    // A replacement leaves plain files only; a link of such a name is no
+    // copy of the program's and is never renamed or removed.
+    const QDir::Filters plainFiles = QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+    for (const QFileInfo& entry : target.absoluteDir().entryInfoList(plainFiles, QDir::Time)) {
         QString file;
         const Leftover kind = leftoverKind(entry.fileName(), &file);
         if (kind == Leftover::None || file != name) continue;
@@ -342,7 +348,15 @@ void recoverReplacementsIn(const QString& folder, const QString& pattern)
         if (leftoverKind(name, &file) != Leftover::None && wildcardMatch(pattern, file)) files.append(file);
     }
     files.removeDuplicates();
-    for (const QString& file : files) recoverReplacement(dir + file);
+    for (const QString& file : files) {
+        // Only a plain file, or none at all: a write through a link leaves
+        // its copies beside the file linked to, so what stands beside a
+        // link, even a broken one, is not this folder's to clear, and
+        // beside a folder nothing of a replacement can be.
+        struct stat entry {};
+        const bool missing = ::lstat(QFile::encodeName(dir + file).constData(), &entry) != 0 && errno == ENOENT;
+        if (missing || S_ISREG(entry.st_mode)) recoverReplacement(dir + file);
+    }
 }
 
 void setFileChangeHook(FileChangeHook hook) { fileChangeHook() = std::move(hook); }

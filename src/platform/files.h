@@ -71,11 +71,16 @@ std::optional<QString> replacementTargetOf(const QString& name);
 // cut short while being written go. A copy that was whole goes too when
 // path is there; without path the newest whole one takes its place, as the
 // write that made it would have done. Each step's failure is passed over.
+// Nothing is touched when path is a folder, nor any leftover that is a link.
 void recoverReplacement(const QString& path);
 
-// recoverReplacement for each file of folder, there or missing, that has
-// such leftovers beside it and whose name matches pattern (wildcardMatch).
-void recoverReplacementsIn(const QString& folder, const QString& pattern = QStringLiteral("*"));
+// recoverReplacement for each file of folder, a plain file or missing, that
+// has such leftovers beside it and whose name matches pattern
+// (wildcardMatch). A name that is a link (even a broken one) or a folder is
+// passed over, and so is every name the pattern leaves out: the callers name
+// the kind of file whose writes they clear up after, so that the leftovers
+// of other writers in a shared folder are left to them.
+void recoverReplacementsIn(const QString& folder, const QString& pattern);
 
 // Tests watch the file changes (the path about to be written, renamed or
 // deleted) and may stop one with a RuntimeError, as a full disk would. A

@@ -101,6 +101,53 @@ TEST_F(HelpWindow, DuplicateTitlesAreBothKeptWithTheirOwnTexts)
                                       {QStringLiteral("Same"), QStringLiteral("second")}}));
 }
 
+TEST_F(HelpWindow, SavesKeepEqualTitlesAndTitlesEqualButForCaseInTheirOrder)
+{
+    // Behind the numbered titles the equal ones are saved into the blocks
+    // whose keys fold out of order: × (block 24) and ß (block 32). Titles
+    // that hold the key of their block go elsewhere, and others move to
+    // make room: "Volt À" cannot take block 1, while "Volt à" can.
+    struct Case {
+        QStringList titles;  // in the order of the file
+        int before;          // numbered titles before them
+    };
+    const Case cases[] = {
+        {{QStringLiteral("Abc"), QStringLiteral("ABC")}, 23},
+        {{QStringLiteral("Same"), QStringLiteral("Same")}, 23},
+        {{QStringLiteral("abc"), QStringLiteral("Abc"), QStringLiteral("ABC")}, 31},
+        {{QStringLiteral("Same"), QStringLiteral("Same"), QStringLiteral("Same")}, 31},
+        {{QStringLiteral("Volt \u00E0"), QStringLiteral("Wiring"), QStringLiteral("Volt \u00C0")}, 0},
+        {{QStringLiteral("Volt \u00C0"), QStringLiteral("Volt \u00C0"), QStringLiteral("Wiring")}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.titles.join(QLatin1Char('|')).toStdString());
+        Topics topics = numberedTopics(QStringLiteral("A"), c.before);
+        for (const QString& title : c.titles)
+            topics.emplace_back(title, QStringLiteral("text %1").arg(topics.size()));
+        help::FrmHelp& frm = open(topics);
+        const auto shown = [&] {
+            Topics now;
+            for (int i = 0; i < frm.lstHelp->count(); ++i)
+                now.emplace_back(frm.lstHelp->item(i)->text(), store().HelpBodies.value(i));
+            return now;
+        };
+        const Topics read = shown();
+        ASSERT_EQ(read.size(), topics.size());
+        QByteArray saved;
+        for (int save = 0; save < 2; ++save) {
+            SCOPED_TRACE("save " + std::to_string(save + 1));
+            frm.mnuFileSave->trigger();
+            EXPECT_EQ(shown(), read);
+            if (save == 1) {
+                EXPECT_EQ(helpFileBytes(), saved);
+            }
+            saved = helpFileBytes();
+        }
+        delete help::frmHelp();
+        settle();
+    }
+}
+
 TEST_F(HelpWindow, FindNowAndFindAgainWalkThroughTheTextsInOrder)
 {
     help::FrmHelp& frm = open(kTopics);

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace {
 
 namespace ts = testsupport;
@@ -104,6 +107,95 @@ TEST(DrawingSaveKill, AKillAtAnyStepLeavesTheOldDrawingOrTheNewOneAndNothingBesi
         }
         EXPECT_TRUE(sawOld);
         EXPECT_TRUE(sawNew);
+    }
+}
+
+// Every entry of folder as it stands: a file by its bytes, a folder as one,
+// a link by where it points (never followed).
+std::map<std::string, std::string> entriesOf(const QString& folder)
+{
+    std::map<std::string, std::string> entries;
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& e : QDir(folder).entryInfoList(all)) {
+        std::string& what = entries[e.fileName().toStdString()];
+        if (e.isSymLink()) what = "link to " + e.symLinkTarget().toStdString();
+        else if (e.isDir()) what = "folder";
+        else what = ts::readBytes(e.filePath()).toStdString();
+    }
+    return entries;
+}
+
+TEST(DrawingSaveKill, OnlyWhatDrawingAndTemplateSavesLeftIsCleared)
+{
+    struct Case {
+        const char* what;
+        QString folder;
+        Next next;
+    };
+    const Case cases[] = {
+        {"the Drawings folder at a start", app::folders().DrawingsFolder, Next::Start},
+        {"a symbol folder, a drawing there opened", ts::testRoot() + QStringLiteral("Symbols/"), Next::OpenIt},
+        {"a symbol folder, a drawing saved there", ts::testRoot() + QStringLiteral("Symbols/"), Next::SaveAnother},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString& f = c.folder;
+        QDir(f).removeRecursively();
+        QDir().mkpath(f);
+        ts::openDrawing(ts::installGolden(QStringLiteral("devices_only.vtd")), QStringLiteral("devices_only.vtd"));
+        ts::writeBytes(f + QStringLiteral("Plan.vtd"), ts::goldenBytes(QStringLiteral("labels_only.vtd")));
+
+        // A user symbol save cut short before its marker was in place: the
+        // marker written whole but not yet renamed, its staged files whole,
+        // being made whole, or cut short. The symbol loader undoes it.
+        ts::writeBytes(f + QStringLiteral("Motor.uds"), "old definition");
+        ts::writeBytes(f + QStringLiteral("Motor.bmp"), "old picture");
+        ts::writeBytes(f + QStringLiteral("Motor.voltrane-commit.voltrane-written-0123abcd"), "");
+        ts::writeBytes(f + QStringLiteral("Motor.uds.voltrane-staged"), "new definition");
+        ts::writeBytes(f + QStringLiteral("Motor.bmp.voltrane-staged.voltrane-written-89abcdef"), "new picture");
+        ts::writeBytes(f + QStringLiteral("Motor_Cyan.bmp.voltrane-staged.voltrane-writing-00112233"), "cut");
+        // A list file's copy, which the libraries' listing sees to.
+        ts::writeBytes(f + QStringLiteral("Parts.lib.voltrane-written-44556677"), "Motor\r\n");
+        // Named as a drawing's copies, beside what no save could have
+        // replaced: a folder, a link (the file it points to has a copy of its
+        // own), a broken link; and a copy that is a link.
+        QDir().mkpath(f + QStringLiteral("Z.vtd"));
+        ts::writeBytes(f + QStringLiteral("Z.vtd.voltrane-written-0123abcd"), "beside a folder");
+        QDir().mkpath(f + QStringLiteral("Form.TPL"));
+        ts::writeBytes(f + QStringLiteral("Form.TPL.voltrane-writing-0123abcd"), "beside a folder");
+        ts::writeBytes(f + QStringLiteral("Real.txt"), "linked to");
+        ts::writeBytes(f + QStringLiteral("Real.txt.voltrane-written-12121212"), "no drawing's");
+        ASSERT_TRUE(QFile::link(f + QStringLiteral("Real.txt"), f + QStringLiteral("L.vtd")));
+        ts::writeBytes(f + QStringLiteral("L.vtd.voltrane-written-aaaabbbb"), "beside a link");
+        ASSERT_TRUE(QFile::link(f + QStringLiteral("nowhere.vtd"), f + QStringLiteral("Gone.vtd")));
+        ts::writeBytes(f + QStringLiteral("Gone.vtd.voltrane-written-ccccdddd"), "beside a broken link");
+        ASSERT_TRUE(QFile::link(f + QStringLiteral("Real.txt"), f + QStringLiteral("Old.vtd.voltrane-written-eeeeffff")));
+        // What crashed saves of drawings and templates left, in any letter
+        // case: these go, or take the place of a missing file.
+        ts::writeBytes(f + QStringLiteral("Kept.VTD"), "kept");
+        ts::writeBytes(f + QStringLiteral("Kept.VTD.voltrane-written-01010101"), "older copy");
+        ts::writeBytes(f + QStringLiteral("New.Tpl.voltrane-written-02020202"), "whole copy");
+        ts::writeBytes(f + QStringLiteral("Cut.vtd.voltrane-writing-03030303"), "cut");
+
+        std::map<std::string, std::string> expected = entriesOf(f);
+        expected.erase("Kept.VTD.voltrane-written-01010101");
+        expected.erase("Cut.vtd.voltrane-writing-03030303");
+        expected["New.Tpl"] = expected["New.Tpl.voltrane-written-02020202"];
+        expected.erase("New.Tpl.voltrane-written-02020202");
+
+        switch (c.next) {
+        case Next::Start: mainwindow::RecoverInterruptedWrites(); break;
+        case Next::OpenIt: ts::openDrawing(f, QStringLiteral("Plan.vtd")); break;
+        case Next::SaveAnother: ts::saveDrawingAs(f, QStringLiteral("Other.vtd")); break;
+        }
+        std::map<std::string, std::string> now = entriesOf(f);
+        if (c.next == Next::SaveAnother) {
+            EXPECT_EQ(now.erase("Other.vtd"), 1u);
+        }
+        if (c.next == Next::OpenIt) {
+            EXPECT_EQ(model::drawing().CurrentFile, QStringLiteral("Plan.vtd"));
+        }
+        EXPECT_EQ(now, expected);
     }
 }
 
