@@ -4,7 +4,7 @@
 # palette, a screenshot with the palette open; then Layout > More Choices,
 # 297 mm x 420 mm in landscape chosen, a screenshot of the dialog.
 #   xvfb-run -a -s "-screen 0 1920x1200x24" scripts/colour_layout_tour.sh [program] [out-folder]
-# Needs xdotool and imagemagick.
+# Needs xdotool, bc and imagemagick.
 set -euo pipefail
 program=${1:-build/voltrane}
 out=${2:-docs}

@@ -5,7 +5,7 @@
 # then Stop2 pressed. Circuit "On Delay Timer": Start1 pressed and released,
 # then the 5-second relay left to run out. A screenshot after each stage.
 #   xvfb-run -a -s "-screen 0 1920x1200x24" scripts/simulation_session.sh [program] [out-folder]
-# Needs xdotool and imagemagick.
+# Needs xdotool, bc and imagemagick.
 set -euo pipefail
 program=${1:-build/voltrane}
 out=${2:-docs}

@@ -4,7 +4,7 @@
 # pointer preview of a third, and takes a screenshot of the page's top with
 # the user buttons.
 #   xvfb-run -a -s "-screen 0 1920x1200x24" scripts/user_symbols_session.sh [program] [out-folder]
-# Needs xdotool and imagemagick.
+# Needs xdotool, bc and imagemagick.
 set -euo pipefail
 program=${1:-build/voltrane}
 out=${2:-docs}

@@ -23,20 +23,20 @@ The tool bar holds the RESET button, the colour button with the box that shows t
 
 The status line always tells you the next step of the tool you are using, for example where to click next or which key ends the tool.
 
-Closing the window asks whether a changed drawing is to be saved, then ends the program."""),
+Closing the window (File > Exit, Ctrl+Q) asks whether a changed drawing is to be saved. No ends the program, and Cancel keeps it running. Yes saves a drawing that has a name and keeps the program running, with "File saved." in the status line: close it again to end it. An untitled drawing, or a demonstration drawing, is saved through the Save As dialog first, and the program ends once it is saved there; closing that dialog keeps the program running."""),
 
 ("The Data Folders", """\
 Your work is kept in the folder "Voltrane" in your documents folder:
 
 Drawings - your drawings (.vtd) and templates (.tpl). The file dialog opens here.
 Bitmaps - pictures of the canvas saved with File > Save Image as Bitmap.
-Data Files - the preferences file "UserPreferences.upf" (the default printer, a printer option and the print line weight) and the error log "Error Log.txt".
+Data Files - the preferences file "UserPreferences.upf" (the default printer, a printer option and the print line weight), the error log "Error Log.txt" and the crash copy of the drawing "Temp_Drawing.vtd" (see Restoring After a Crash).
 
 The data folder also holds your user symbol library "User Symbols.lib" and the folder "User Symbols" with its symbols (see User Symbols and Libraries).
 
 "Error Messages.txt" in the data folder traces the last start, step by step. If a start ever fails, its last "Entering ..." line names the step that was running.
 
-Beside the program itself are kept the help topics ("Help_Topics.vht"), the favourite folder list ("Favorite Folders.vfl"), the crash copy of the drawing ("Temp_Drawing.vtd"), the drawings of the circuit simulation ("Simulation Files") and the settings of the installation ("Voltrane.ini")."""),
+Beside the program itself are kept the help topics ("Help_Topics.vht"), the favourite folder list ("Favorite Folders.vfl"), the drawings of the circuit simulation ("Simulation Files") and the settings of the installation ("Voltrane.ini")."""),
 
 ("The Palette", """\
 The palette at the left of the window holds the buttons of the current library. The NEMA Electrical library, shown at the start, has 92 buttons on most screens and 88 on a screen of low height. The first fourteen buttons are the drawing tools (Text, Connection Point, Dashed Line, Line, the four arcs, the two circles, Dashed Square and Square) in every library; the others are device symbols such as contacts, coils, push buttons, limit switches, timers, fuses, transformers, lamps and terminals.
@@ -122,13 +122,13 @@ Edit > Drawing Attributes > Select All (Ctrl+A) selects everything.
 Selected items are drawn in the selection colour (Options > Change Selection Color chooses it), and the status line counts the selected devices. RESET clears the selection."""),
 
 ("Deleting, Copying and Moving", """\
-Edit > Drawing Attributes > Delete Selected Devices (Shift+Del) deletes everything selected. With nothing selected it says "Nothing selected to delete.".
+Edit > Drawing Attributes > Delete Selected Devices (Shift+Del) deletes everything selected. It is offered only while something is selected, as are Copy and Move.
 
 Edit > Drawing Attributes > Copy Selected Devices (Ctrl+C) copies what is selected: devices, lines, labels and pictures. The next click on the canvas is the first point; every further click pastes one more copy, shifted by the distance from the first point to that click. RESET, Esc or a double click ends the copy.
 
 Move Selected Devices (Ctrl+M) moves the selection: click the first point, then the point it is to go to.
 
-Paste Devices from Memory (Ctrl+V) tells you how to paste while a copy waits for its paste points, and says "Nothing has been copied." otherwise.
+Paste Devices from Memory (Ctrl+V) is offered once a copy or move has been ended, until a RESET that ends none. It then tells you how to paste while a copy waits for its paste points, and says "Nothing has been copied." otherwise; the pasting itself is done with clicks.
 
 Shift and the arrow keys move the whole selection by one snap step; the arrow keys alone stretch selected lines and squares. Each deletion, paste and move can be undone with Ctrl+Z."""),
 
@@ -155,7 +155,7 @@ If the open drawing has changed, you are asked first whether to save it.
 Pictures inserted into a drawing are kept in a folder named after the drawing beside it; a picture that cannot be found is reported when the drawing opens."""),
 
 ("Saving Drawings", """\
-File > Save Current Drawing (Ctrl+S) saves the drawing under its name. A drawing that has no name yet (Untitled) opens Save As instead.
+File > Save Current Drawing (Ctrl+S) saves the drawing under its name. A drawing that has no name yet (Untitled) opens Save As instead, and so do the demonstration drawings "Demo1.vtd" and "Demo2.vtd", which are saved only under a new name.
 
 File > Save As shows the file dialog with a name box: type the name, choose the type ("Standard Drawing" or "Template File") and the folder, and save. You are asked before an existing file is overwritten. The status line says "File saved." when it is done.
 
@@ -176,7 +176,7 @@ Options > Manage Favorite Folders in the file dialog opens the manager. Choose a
 The list is kept in "Favorite Folders.vfl" beside the program."""),
 
 ("Restoring After a Crash", """\
-Before each placement the program writes a copy of the drawing to "Temp_Drawing.vtd" beside the program. If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once."""),
+After every change, and before each placement, the program writes a copy of the drawing to "Temp_Drawing.vtd" in the "Data Files" folder of your data folder. If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once."""),
 
 ("Printing", """\
 File > Print Circuit (Ctrl+P) opens the print dialog. Choose a printer from the list and the number of copies, then press Print.
@@ -186,7 +186,9 @@ The drawing prints at full scale on the paper size and orientation of its page l
 An 11 x 17 landscape page goes on Ledger paper, or turned on Tabloid paper where the printer has no Ledger."""),
 
 ("Printing to PDF", """\
-The printer list always ends with "PDF File". Printing to it writes the file "Voltrane Printout.pdf" in your documents folder, edge to edge with no unprintable margin, so the drawing can be printed where no printer is installed or sent to someone else. A new printout replaces the previous file of that name."""),
+The printer list always ends with "PDF File". Printing to it writes a PDF file into your documents folder, edge to edge with no unprintable margin, so the drawing can be printed where no printer is installed or sent to someone else. The file is named after the drawing: "Plant 4.vtd" prints to "Plant 4.pdf", and an untitled drawing to "Voltrane Printout.pdf".
+
+An earlier printout is never replaced: when "Plant 4.pdf" is already there, the next printout is "Plant 4 (2).pdf", then "Plant 4 (3).pdf", and so on. The status line then says where the file was written."""),
 
 ("Printer Options and Line Weight", """\
 Options > Printer Options chooses the printer and the print line weight, from 1 to 6 printer pixels. The choice holds until the program ends; check "Save Printer and Options as Default" to keep it for every later start. The defaults are kept in lines 22 to 24 of "UserPreferences.upf" in "Data Files"."""),
@@ -194,7 +196,7 @@ Options > Printer Options chooses the printer and the print line weight, from 1 
 ("Saving the Canvas as a Bitmap", """\
 File > Save Image as Bitmap (Ctrl+B) saves what the canvas shows as a picture. When the grid is shown you are first asked whether the grid is to be saved in the picture too.
 
-Type a plain file name: the picture is saved as a .bmp file in your "Bitmaps" folder (you are asked before a file is overwritten) and opened in the desktop's image viewer."""),
+Type a plain file name: the picture is saved as a .bmp file in your "Bitmaps" folder (you are asked before a file is overwritten) and opened in the desktop's image viewer; where the desktop has none, a message says where the picture was saved."""),
 
 ("Page Layouts", """\
 A drawing has a page layout: a page size and an orientation. The canvas is sized to the page, the drawing prints on the paper of that size, and the layout is saved with the drawing.
@@ -270,7 +272,7 @@ The "Drawings" folder also holds "Motor Forward Power And Logic.vtd" and "Motor 
 ("Using Help", """\
 The list at the top shows the help topics in alphabetical order. Click a topic, or move through the list with the arrow keys, to show its text below; the title of the topic stands above the text.
 
-File > Print Displayed Topic (Ctrl+P) prints the topic on the current printer, with its lines broken as the window shows them, so a wider window gives longer lines. File > Copy Selected Topic and Description puts the title and the text on the clipboard, to paste into another program.
+File > Print Displayed Topic (Ctrl+P) prints the topic on the current printer, with its lines broken as the window shows them, so a wider window gives longer lines. On the "PDF File" printer the file is named after the topic and never replaces an earlier one (see Printing to PDF). File > Copy Selected Topic and Description puts the title and the text on the clipboard, to paste into another program.
 
 Options > Refresh Help Topics reads the topics again from the help file, dropping changes that were not saved."""),
 
