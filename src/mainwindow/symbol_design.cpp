@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace mainwindow {
 
 namespace {
@@ -65,11 +67,35 @@ void setSnap(FrmVT& form, float snap)
     form.cmdSnap->setText(SnapCaption(snap));
 }
 
+// Pictures given back to the drawing just read or restored, each with its
+// control in its place; the redraw paints them into the canvas.
+void givePicturesBack(const std::vector<model::PictureItem>& pictures)
+{
+    if (pictures.empty()) return;
+    model::Drawing& d = model::drawing();
+    model::Window& w = model::window();
+    d.Pictures = pictures;
+    d.PictureCount = static_cast<std::int16_t>(pictures.size());
+    d.CurrentPicture = -1;
+    model::fitPictureControls(d.PictureCount);
+    for (int i = 0; i < d.PictureCount; ++i) {
+        const model::PictureItem& p = model::at(d.Pictures, i);
+        w.showPictureControl(i, p.Picture, p.X, p.Y);
+    }
+    w.redraw();
+}
+
+std::vector<model::PictureItem> picturesOf(const model::Drawing& d)
+{
+    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(d.PictureCount, 0)), d.Pictures.size());
+    return {d.Pictures.begin(), d.Pictures.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
 }  // namespace
 
-UndoStash& undoStash()
+DrawingPutAside& drawingPutAside()
 {
-    static UndoStash stash;
+    static DrawingPutAside stash;
     return stash;
 }
 
@@ -88,10 +114,12 @@ bool EnterSymbolDesignMode(FrmVT& form)
     model::fileState().UseTempDrawing = false;
     IgnoreErrors([&] { setTextToolEnabled(form, false); });
 
-    UndoStash& stash = undoStash();
+    DrawingPutAside& stash = drawingPutAside();
     stash.SavedUndoTop = d.UndoTop;
     stash.SavedUndoPosition = d.UndoPosition;
     stash.SavedUndoStates = d.UndoStates;
+    stash.SavedPictures = picturesOf(d);
+    stash.SavedDrawingChanged = d.DrawingChanged;
     d.UndoTop = 0;
     d.UndoPosition = 0;
     d.UndoStates.fill(model::UndoSnapshot());
@@ -144,25 +172,37 @@ void ExitSymbolDesignMode(FrmVT& form)
         canvas.setScaleLeft(0.0f);
         canvas.setScaleTop(0.0f);
     });
+    DrawingPutAside& stash = drawingPutAside();
+    bool cameBack = false;
     IgnoreErrors([&] {
         if (!app::FileExists(app::folders().TempDrawingFolder, model::tempDrawingName())) return;
+        // The pictures come back as they were on entering, not as the
+        // drawing's file last held them: the reload reads none, and so
+        // reports none missing.
+        const QString pictureSection = d.PictureStrings;
+        d.PictureStrings.clear();
         if (!d.CurrentFile.isEmpty()) {
             d.OpenPending = model::True;
-            model::OpenDrawing();
+            cameBack = model::OpenDrawing();
         } else {
-            model::RestoreTemporaryDrawing(model::TempRestore::SymbolDesign);
+            cameBack = model::RestoreTemporaryDrawing(model::TempRestore::SymbolDesign);
         }
+        d.PictureStrings = pictureSection;
     });
     files.UseTempDrawing = false;
+    if (cameBack) {
+        // The design's changes are not the drawing's.
+        d.DrawingChanged = stash.SavedDrawingChanged;
+        IgnoreErrors([&] { givePicturesBack(stash.SavedPictures); });
+    }
     // The reload has ended the crash copy; unsaved work gets it back.
     if (d.DrawingChanged != 0) model::UpdateCrashCopy();
 
     // After the reopen, which resets the ring.
-    UndoStash& stash = undoStash();
     d.UndoTop = stash.SavedUndoTop;
     d.UndoPosition = stash.SavedUndoPosition;
     d.UndoStates = stash.SavedUndoStates;
-    stash = UndoStash{};
+    stash = DrawingPutAside{};
     IgnoreErrors([&] { setZoomEnabled(form, true); });
 }
 

@@ -8,18 +8,23 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace mainwindow {
 
 class FrmVT;
 
-// The undo ring of the drawing put aside; empty outside the mode.
-struct UndoStash {
+// What of the drawing put aside the temporary drawing does not hold: its
+// undo ring, its pictures and its changed mark, given back as they were on
+// entering. Empty outside the mode.
+struct DrawingPutAside {
     std::array<model::UndoSnapshot, model::UndoRingSize> SavedUndoStates{};
     std::int16_t SavedUndoTop = 0;
     std::int16_t SavedUndoPosition = 0;
+    std::vector<model::PictureItem> SavedPictures;
+    model::Flag SavedDrawingChanged = model::False;
 };
-UndoStash& undoStash();
+DrawingPutAside& drawingPutAside();
 
 // Entering writes the drawing to the temporary drawing before anything else
 // changes: when that fails the mode is not entered (false) and the drawing
