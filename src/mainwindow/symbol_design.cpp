@@ -10,6 +10,7 @@
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/page_view.h"
+#include "model/parsers.h"
 #include "model/scroll_bars.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
@@ -28,6 +29,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace mainwindow {
 
@@ -91,12 +93,39 @@ std::vector<model::PictureItem> picturesOf(const model::Drawing& d)
     return {d.Pictures.begin(), d.Pictures.begin() + static_cast<std::ptrdiff_t>(count)};
 }
 
+// The Design Symbol button's switch, after its capacity test.
+void switchMode(FrmVT& form, bool entering)
+{
+    using app::IgnoreErrors;
+    IgnoreErrors([&] { model::ResetDrawing(); });
+    model::editState().SaveSelectionAsSymbol = model::False;
+    // The other drawing at its other scale has no device under the grip.
+    form.picGrip->hide();
+    if (entering) {
+        if (EnterSymbolDesignMode(form)) {
+            form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));
+            form.cmdSaveSymbol->setEnabled(true);
+        }
+    } else {
+        form.cmdDesignSymbol->setText(QStringLiteral("Design Symbol"));
+        form.cmdSaveSymbol->setEnabled(false);
+        ExitSymbolDesignMode(form);
+    }
+    IgnoreErrors([&] { form.VScroll1->setValue(0); });
+}
+
 }  // namespace
 
 DrawingPutAside& drawingPutAside()
 {
     static DrawingPutAside stash;
     return stash;
+}
+
+KeptDesign& keptDesign()
+{
+    static KeptDesign design;
+    return design;
 }
 
 bool EnterSymbolDesignMode(FrmVT& form)
@@ -208,8 +237,7 @@ void ExitSymbolDesignMode(FrmVT& form)
 
 void cmdDesignSymbol_Click(FrmVT& form)
 {
-    using app::IgnoreErrors;
-    model::EditState& edit = model::editState();
+    const model::EditState& edit = model::editState();
     const bool entering = edit.DesignSymbolMode == 0;
     // Only entering is refused on a full library: leaving must stay possible
     // whatever library became current meanwhile.
@@ -219,26 +247,76 @@ void cmdDesignSymbol_Click(FrmVT& form)
                          QStringLiteral("Please create a new symbol library and save the symbol there."));
         return;
     }
-    IgnoreErrors([&] { model::ResetDrawing(); });
-    edit.SaveSelectionAsSymbol = model::False;
-    // The other drawing at its other scale has no device under the grip.
-    form.picGrip->hide();
-    if (entering) {
-        if (EnterSymbolDesignMode(form)) {
-            form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));
-            form.cmdSaveSymbol->setEnabled(true);
-        }
-    } else {
-        form.cmdDesignSymbol->setText(QStringLiteral("Design Symbol"));
-        form.cmdSaveSymbol->setEnabled(false);
-        ExitSymbolDesignMode(form);
-    }
-    IgnoreErrors([&] { form.VScroll1->setValue(0); });
+    switchMode(form, entering);
 }
 
 void LeaveSymbolDesignMode(FrmVT& form)
 {
-    if (model::editState().DesignSymbolMode != 0) cmdDesignSymbol_Click(form);
+    if (model::editState().DesignSymbolMode != 0) switchMode(form, false);
+}
+
+void KeepDesignForClose(FrmVT& form)
+{
+    KeptDesign& kept = keptDesign();
+    model::Drawing& d = model::drawing();
+    if (d.Closing != 0) {
+        // An earlier close still waits for its Save As: this close speaks
+        // for it now, and gives its design back when called off.
+        kept.waitsForSaveAs = false;
+        return;
+    }
+    kept = KeptDesign{};
+    if (model::editState().DesignSymbolMode == 0 || drawingPutAside().SavedDrawingChanged == 0) return;
+    kept.kept = true;
+    kept.devices = d.DeviceStrings.toString();
+    kept.labels = d.LabelStrings.toString();
+    kept.pictures = picturesOf(d);
+    kept.undoStates = d.UndoStates;
+    kept.undoTop = d.UndoTop;
+    kept.undoPosition = d.UndoPosition;
+    kept.changed = d.DrawingChanged;
+    switchMode(form, false);
+}
+
+void GiveDesignBack(FrmVT& form)
+{
+    const KeptDesign kept = std::exchange(keptDesign(), KeptDesign{});
+    if (!kept.kept || model::editState().DesignSymbolMode != 0) return;
+    // Entered as the button enters, without its capacity test: the mode was
+    // on when the close began. A drawing that cannot be put aside again is
+    // reported there, and stays open.
+    switchMode(form, true);
+    if (model::editState().DesignSymbolMode == 0) return;
+    model::Drawing& d = model::drawing();
+    d.DeviceStrings = kept.devices;
+    d.LabelStrings = kept.labels;
+    app::ResumeNext({
+        [&] { model::ParseDeviceStrings(d); },
+        [&] { model::ParseLabelStrings(d); },
+        [&] {
+            model::fitLabelControls(d.LabelCount);
+            if (d.LabelCount == 0) model::window().setLabelVisible(0, false);
+        },
+        [&] {
+            if (kept.pictures.empty()) model::window().redraw();
+            else givePicturesBack(kept.pictures);
+        },
+    });
+    d.UndoStates = kept.undoStates;
+    d.UndoTop = kept.undoTop;
+    d.UndoPosition = kept.undoPosition;
+    d.DrawingChanged = kept.changed;
+}
+
+void DesignWaitsWithTheClose()
+{
+    KeptDesign& kept = keptDesign();
+    if (kept.kept) kept.waitsForSaveAs = true;
+}
+
+void GiveDesignBackToWaitingClose(FrmVT& form)
+{
+    if (keptDesign().waitsForSaveAs) GiveDesignBack(form);
 }
 
 void cmdSaveSymbol_Click(FrmVT&)

@@ -48,6 +48,7 @@ protected:
     {
         CanvasTest::SetUp();
         mainwindow::drawingPutAside() = mainwindow::DrawingPutAside{};
+        mainwindow::keptDesign() = mainwindow::KeptDesign{};
         model::editState().UserButtonCapacity = 30;
     }
 };
@@ -242,7 +243,8 @@ TEST_F(SymbolDesignTest, ClosingInDesignModeAsksAboutTheDrawingAndSavesIt)
     EXPECT_TRUE(prompts().scriptUsedUp());
     ASSERT_FALSE(prompts().shown().empty());
     EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Has Changed"));
-    EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+    // The Yes leaves the program running, as it was: in the mode.
+    EXPECT_NE(model::editState().DesignSymbolMode, 0);
     QFile saved(dir.path() + QStringLiteral("/Panel.vtd"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().count("InsertContactNO"), 2);
@@ -278,6 +280,9 @@ struct WayOut {
     const char* file;      // CurrentFile afterwards
     const char* saved;     // the file that holds the user's two contacts afterwards, if any
     bool windowOpen;
+    // A close called off: the mode is on again with the design, and the
+    // checks below follow Exit Design.
+    bool designBack = false;
 };
 
 void PrintTo(const WayOut& w, std::ostream* os)
@@ -380,13 +385,13 @@ const WayOut WaysOut[] = {
     {"Restore File from Crash", None, restore, Yes, 2, Contact, "", "Mine.vtd", true},
     {"Restore File from Crash", None, restore, No, 2, Contact, "", nullptr, true},
     {"Restore File from Crash", None, restore, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
-    // A Yes on closing saves and keeps the program running.
-    {"closing the window", None, closeWindow, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    // A Yes on closing saves and keeps the program running, in the mode.
+    {"closing the window", None, closeWindow, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true, true},
     {"closing the window", None, closeWindow, No, -1, nullptr, "Mine.vtd", nullptr, false},
-    {"closing the window", None, closeWindow, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
-    {"Exit", None, exitProgram, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    {"closing the window", None, closeWindow, Cancel, 2, Contact, "Mine.vtd", nullptr, true, true},
+    {"Exit", None, exitProgram, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true, true},
     {"Exit", None, exitProgram, No, -1, nullptr, "Mine.vtd", nullptr, false},
-    {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true, true},
     {"the open dialog left open", showOpenDialog, openInDialog, NoQuestion, 1, Lamp, "Other.vtd", nullptr, true},
     {"the Save As dialog left open", showSaveAsDialog, saveInDialog, NoQuestion, 2, Contact, "Copy.vtd", "Copy.vtd", true},
 };
@@ -410,6 +415,12 @@ TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTh
         EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Has Changed"));
     } else {
         EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+    }
+    if (w.designBack) {
+        EXPECT_NE(model::editState().DesignSymbolMode, 0);
+        ASSERT_EQ(d().DeviceCount, 1);
+        EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertCircle"));
+        toggle();
     }
     EXPECT_EQ(model::editState().DesignSymbolMode, 0);
     EXPECT_EQ(form->isVisible(), w.windowOpen);
@@ -442,8 +453,8 @@ TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTh
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, DesignExitTest, testing::ValuesIn(WaysOut));
 
-// A visit to the mode from a drawing as the user left it: its pictures and
-// its changed mark.
+// A visit to the mode from a drawing as the user left it: the pictures, the
+// changed mark and, when a close is called off in the mode, the design.
 class DesignVisitTest : public DesignModeTest {
 protected:
     void SetUp() override
@@ -646,6 +657,148 @@ TEST_F(DesignVisitTest, LeavingGivesTheDrawingItsOwnChangedMark)
         settle();
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(prompts().shown().size(), c.changed ? 1u : 0u) << prompts().shownTexts().join(" | ").toStdString();
+        TearDown();
+    }
+}
+
+// A close called off in the mode, by whichever window's question, leaves the
+// program as it was: in the mode with the design drawn so far and its undo
+// ring, and the drawing put aside unchanged, as Exit Design then shows.
+TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAside)
+{
+    enum Other { NoOther, Help, Favorites };
+    enum SaveAs { NoSaveAs, SaveAsCancelled, SaveAsSaved };
+    struct Case {
+        const char* what;
+        bool named;
+        bool changed;
+        int drawingAnswer;  // 0: no question
+        Other other;        // the window that calls its close off, if any
+        SaveAs saveAs;      // the Save As a Yes opened for an untitled drawing
+        bool savedAtClose;
+    };
+    const int Yes = platform::vbYes, No = platform::vbNo, Cancel = platform::vbCancel;
+    const Case cases[] = {
+        {"the drawing's own Cancel", true, true, Cancel, NoOther, NoSaveAs, false},
+        {"the drawing's own Cancel, untitled", false, true, Cancel, NoOther, NoSaveAs, false},
+        {"No, then the help window's Cancel", true, true, No, Help, NoSaveAs, false},
+        {"nothing to ask, the help window's Cancel", false, false, 0, Help, NoSaveAs, false},
+        {"nothing to ask for a saved drawing, the help window's Cancel", true, false, 0, Help, NoSaveAs, false},
+        {"No, then the favourite folders' Cancel", false, true, No, Favorites, NoSaveAs, false},
+        {"nothing to ask, the favourite folders' Cancel", false, false, 0, Favorites, NoSaveAs, false},
+        {"Yes on a named drawing", true, true, Yes, NoOther, NoSaveAs, true},
+        {"Yes on an untitled drawing, its Save As cancelled", false, true, Yes, NoOther, SaveAsCancelled, false},
+        {"Yes on an untitled drawing, saved, then the help window's Cancel", false, true, Yes, Help, SaveAsSaved, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        load();
+        // The drawing to put aside: a contact and a picture.
+        if (c.named || c.changed) placeContact(2.0f);
+        insertPicture();
+        if (c.named) model::SaveSchematicAs(drawings(), QStringLiteral("Panel.vtd"));
+        if (c.named && c.changed) placeContact(3.0f);
+        ASSERT_EQ(d().DrawingChanged != 0, c.changed);
+        const int contacts = d().DeviceCount;
+        const QByteArray panel = testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd"));
+        const std::vector<Picture> picturesBefore = pictures();
+        std::vector<QString> ring;
+        for (int i = 0; i <= d().UndoTop; ++i) ring.push_back(d().UndoStates[i].text());
+        const int undoPosition = d().UndoPosition;
+
+        if (c.other == Help) {
+            help::helpStore() = help::HelpStore{};
+            testsupport::writeHelpFile({{QStringLiteral("Alpha"), QStringLiteral("First.")}});
+            help::showFrmHelp();
+            settle();
+            QTest::keyClicks(help::frmHelp()->txtHelp, QStringLiteral("Edited "));
+        } else if (c.other == Favorites) {
+            dialogs::favorites().FavoriteFolders = {QStringLiteral("/a/"), QStringLiteral("/b/")};
+            dialogs::favorites().FavoriteFolderCount = 2;
+            dialogs::ShowManageFavorites();
+            settle();
+            testsupport::selectFavorite(*dialogs::frmFavorites(), 0);
+            dialogs::frmFavorites()->cmdRemove->click();
+            ASSERT_NE(dialogs::favorites().FavoritesModified, 0);
+        }
+
+        toggle();
+        drawDesign();
+        const std::array<float, 4> line = {d().DeviceX1[0], d().DeviceY1[0], d().DeviceX2[0], d().DeviceY2[0]};
+        const int designUndoTop = d().UndoTop;
+        const QString designSnapshot = d().UndoStates[designUndoTop].text();
+        const model::Flag designMark = d().DrawingChanged;
+        const QByteArray putAside = testsupport::readBytes(tempPath());
+
+        prompts().clearShown();
+        if (c.drawingAnswer) prompts().answerMsgBox(c.drawingAnswer);
+        if (c.other != NoOther && c.saveAs == NoSaveAs) prompts().answerMsgBox(Cancel);
+        trigger("mnuExit");
+        if (c.saveAs != NoSaveAs) {
+            // The close waits for the name; the drawing shows meanwhile.
+            EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+            dialogs::FrmFile* f = dialogs::frmFile();
+            ASSERT_NE(f, nullptr);
+            if (c.saveAs == SaveAsSaved) {
+                if (c.other != NoOther) prompts().answerMsgBox(Cancel);
+                f->txtSaveAs->setText(QStringLiteral("Kept"));
+                QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(f->cmdOpenCancel, Qt::LeftButton);
+            }
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(prompts().scriptUsedUp());
+        const QStringList asked = prompts().shownTexts();
+        EXPECT_EQ(asked.join(" | ").contains(QStringLiteral("The current file has been changed")), c.drawingAnswer != 0)
+            << asked.join(" | ").toStdString();
+
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_EQ(d().Closing, 0);
+        EXPECT_NE(model::editState().DesignSymbolMode, 0);
+        EXPECT_EQ(form->cmdDesignSymbol->text(), QStringLiteral("Exit Design"));
+        EXPECT_TRUE(form->cmdSaveSymbol->isEnabled());
+        ASSERT_EQ(d().DeviceCount, 1);
+        EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertSavedLine"));
+        const std::array<float, 4> now = {d().DeviceX1[0], d().DeviceY1[0], d().DeviceX2[0], d().DeviceY2[0]};
+        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], line[i], 1e-5) << i;
+        EXPECT_EQ(d().UndoTop, designUndoTop);
+        EXPECT_EQ(d().UndoStates[designUndoTop].text(), designSnapshot);
+        EXPECT_EQ(d().DrawingChanged, designMark);
+        EXPECT_EQ(d().PictureCount, 0);
+        EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.0125f);
+        // The crash copy still holds the drawing put aside.
+        EXPECT_EQ(testsupport::readBytes(tempPath()), putAside);
+        if (c.other == Help) {
+            ASSERT_NE(help::frmHelp(), nullptr);
+            EXPECT_TRUE(help::frmHelp()->isVisible());
+        }
+
+        // Undo in the design still reaches back to the empty design area.
+        trigger("mnuEditUndo");
+        EXPECT_EQ(d().DeviceCount, 0);
+        trigger("mnuEditRedo");
+        EXPECT_EQ(d().DeviceCount, 1);
+
+        toggle();
+        EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+        EXPECT_EQ(d().DeviceCount, contacts);
+        EXPECT_TRUE(pictures() == picturesBefore);
+        EXPECT_EQ(d().DrawingChanged != 0, c.changed && !c.savedAtClose);
+        EXPECT_EQ(d().UndoPosition, undoPosition);
+        ASSERT_EQ(d().UndoTop + 1, static_cast<int>(ring.size()));
+        for (int i = 0; i <= d().UndoTop; ++i) EXPECT_EQ(d().UndoStates[i].text(), ring[i]) << i;
+        const QString name = c.saveAs == SaveAsSaved ? QStringLiteral("Kept.vtd") : c.named ? QStringLiteral("Panel.vtd") : QString();
+        EXPECT_EQ(d().CurrentFile, name);
+        if (!c.savedAtClose) {
+            EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd")), panel);
+        } else {
+            const QByteArray saved = testsupport::readBytes(drawings() + name);
+            EXPECT_EQ(saved.count("InsertContactNO"), contacts);
+            EXPECT_TRUE(saved.contains("///Picture Files///\r\n" + recordOf(picturesBefore[0])));
+        }
         TearDown();
     }
 }
