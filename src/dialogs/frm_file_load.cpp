@@ -13,6 +13,7 @@
 #include "model/drawing_files.h"
 #include "model/file_state.h"
 #include "model/temp_drawing.h"
+#include "model/window.h"
 #include "platform/fonts.h"
 #include "platform/forms.h"
 #include "platform/prompts.h"
@@ -256,6 +257,7 @@ void FrmFile::Form_Unload()
     model::drawing().SaveAsPending = model::False;
     // A close of the program that waited for this dialog's Save As is
     // called off with it: a later save must not end the program.
+    const bool closeWaited = model::drawing().Closing != 0;
     model::drawing().Closing = model::False;
     s.TransferMode = 0;
     s.MergeMode = 0;
@@ -263,6 +265,7 @@ void FrmFile::Form_Unload()
     // copy as well.
     usersymbols::manageSymbols().CopyInsteadOfMove = model::False;
     s.FileDialogOpen = 0;
+    if (closeWaited) model::window().waitingCloseCalledOff();
 }
 
 void FrmFile::cmdOpenCancel_Click()

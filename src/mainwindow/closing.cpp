@@ -9,6 +9,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
+#include "model/edit_state.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
@@ -17,12 +18,13 @@ namespace mainwindow {
 
 void FrmVT::Form_QueryUnload(bool& Cancel)
 {
-    // The design is no document of its own: the drawing put aside comes back
-    // first, so the save question is about it.
-    LeaveSymbolDesignMode(*this);
     model::Drawing& fs = model::drawing();
     fs.Closing = True;
-    const int answer = fs.DrawingChanged ? model::PromptSaveChanges() : 0;
+    // The design is no document of its own: in symbol design mode the
+    // drawing put aside is unchanged (one with changes has come back for
+    // this question, KeepDesignForClose), so there is nothing to ask.
+    const bool ask = fs.DrawingChanged && model::editState().DesignSymbolMode == 0;
+    const int answer = ask ? model::PromptSaveChanges() : 0;
     if (fs.CloseCancelled) {
         fs.CloseCancelled = False;
         Cancel = true;
@@ -51,16 +53,27 @@ void FrmVT::closeEvent(QCloseEvent* event)
         return;
     }
     model::Drawing& d = model::drawing();
-    const model::Flag changedBefore = d.DrawingChanged;
+    // The drawing's own mark, once a design has given the drawing back.
+    model::Flag changedBefore = d.DrawingChanged;
     bool cancel = false;
     // A failure of the save question keeps the window open rather than
     // losing the drawing.
-    if (!app::IgnoreErrors([&] { Form_QueryUnload(cancel); })) {
+    const auto ask = [&] {
+        KeepDesignForClose(*this);
+        changedBefore = d.DrawingChanged;
+        Form_QueryUnload(cancel);
+    };
+    if (!app::IgnoreErrors(ask)) {
         cancel = true;
         d.Closing = False;
     }
     if (cancel) {
         event->ignore();
+        // A close still waiting for the Save As of its question keeps the
+        // design until that dialog settles it; any other is over, and the
+        // program goes on as the close found it.
+        if (d.Closing) DesignWaitsWithTheClose();
+        else app::IgnoreErrors([&] { GiveDesignBack(*this); });
         return;
     }
     app::IgnoreErrors([&] { Form_Unload(); });
@@ -69,6 +82,7 @@ void FrmVT::closeEvent(QCloseEvent* event)
         // was, changes and all, so that the next close asks about them again.
         d.DrawingChanged = changedBefore;
         d.Closing = False;
+        app::IgnoreErrors([&] { GiveDesignBack(*this); });
         event->ignore();
         return;
     }

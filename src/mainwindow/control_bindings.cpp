@@ -361,6 +361,7 @@ public:
     void showFileDialogOpen() override { dialogs::ShowFileDialogToOpen(); }
 
     void leaveSymbolDesignMode() override { LeaveSymbolDesignMode(form_); }
+    void waitingCloseCalledOff() override { GiveDesignBackToWaitingClose(form_); }
 
     bool printDialogShown() const override { return dialogs::PrintDialogShown(); }
     void setPrintDialogCaption(const QString& caption) override { dialogs::SetPrintDialogCaption(caption); }
@@ -420,7 +421,10 @@ public:
 
     void updateCaption() override { UpdateCaption(); }
     void setIllustrationStyle() override { SetIllustrationStyle(); }
-    void unloadAllAndEnd() override { app::UnloadAllAndEnd(); }
+    void unloadAllAndEnd() override
+    {
+        if (!app::UnloadAllAndEnd()) GiveDesignBackToWaitingClose(form_);
+    }
 
 private:
     static QString menuName(model::EditMenuItem item)

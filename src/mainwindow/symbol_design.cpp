@@ -10,6 +10,7 @@
 #include "model/file_state.h"
 #include "model/new_drawing.h"
 #include "model/page_view.h"
+#include "model/parsers.h"
 #include "model/scroll_bars.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
@@ -26,6 +27,9 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <utility>
 
 namespace mainwindow {
 
@@ -65,12 +69,63 @@ void setSnap(FrmVT& form, float snap)
     form.cmdSnap->setText(SnapCaption(snap));
 }
 
+// Pictures given back to the drawing just read or restored, each with its
+// control in its place; the redraw paints them into the canvas.
+void givePicturesBack(const std::vector<model::PictureItem>& pictures)
+{
+    if (pictures.empty()) return;
+    model::Drawing& d = model::drawing();
+    model::Window& w = model::window();
+    d.Pictures = pictures;
+    d.PictureCount = static_cast<std::int16_t>(pictures.size());
+    d.CurrentPicture = -1;
+    model::fitPictureControls(d.PictureCount);
+    for (int i = 0; i < d.PictureCount; ++i) {
+        const model::PictureItem& p = model::at(d.Pictures, i);
+        w.showPictureControl(i, p.Picture, p.X, p.Y);
+    }
+    w.redraw();
+}
+
+std::vector<model::PictureItem> picturesOf(const model::Drawing& d)
+{
+    const auto count = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(d.PictureCount, 0)), d.Pictures.size());
+    return {d.Pictures.begin(), d.Pictures.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+// The Design Symbol button's switch, after its capacity test.
+void switchMode(FrmVT& form, bool entering)
+{
+    using app::IgnoreErrors;
+    IgnoreErrors([&] { model::ResetDrawing(); });
+    model::editState().SaveSelectionAsSymbol = model::False;
+    // The other drawing at its other scale has no device under the grip.
+    form.picGrip->hide();
+    if (entering) {
+        if (EnterSymbolDesignMode(form)) {
+            form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));
+            form.cmdSaveSymbol->setEnabled(true);
+        }
+    } else {
+        form.cmdDesignSymbol->setText(QStringLiteral("Design Symbol"));
+        form.cmdSaveSymbol->setEnabled(false);
+        ExitSymbolDesignMode(form);
+    }
+    IgnoreErrors([&] { form.VScroll1->setValue(0); });
+}
+
 }  // namespace
 
-UndoStash& undoStash()
+DrawingPutAside& drawingPutAside()
 {
-    static UndoStash stash;
+    static DrawingPutAside stash;
     return stash;
+}
+
+KeptDesign& keptDesign()
+{
+    static KeptDesign design;
+    return design;
 }
 
 bool EnterSymbolDesignMode(FrmVT& form)
@@ -88,10 +143,12 @@ bool EnterSymbolDesignMode(FrmVT& form)
     model::fileState().UseTempDrawing = false;
     IgnoreErrors([&] { setTextToolEnabled(form, false); });
 
-    UndoStash& stash = undoStash();
+    DrawingPutAside& stash = drawingPutAside();
     stash.SavedUndoTop = d.UndoTop;
     stash.SavedUndoPosition = d.UndoPosition;
     stash.SavedUndoStates = d.UndoStates;
+    stash.SavedPictures = picturesOf(d);
+    stash.SavedDrawingChanged = d.DrawingChanged;
     d.UndoTop = 0;
     d.UndoPosition = 0;
     d.UndoStates.fill(model::UndoSnapshot());
@@ -144,32 +201,43 @@ void ExitSymbolDesignMode(FrmVT& form)
         canvas.setScaleLeft(0.0f);
         canvas.setScaleTop(0.0f);
     });
+    DrawingPutAside& stash = drawingPutAside();
+    bool cameBack = false;
     IgnoreErrors([&] {
         if (!app::FileExists(app::folders().TempDrawingFolder, model::tempDrawingName())) return;
+        // The pictures come back as they were on entering, not as the
+        // drawing's file last held them: the reload reads none, and so
+        // reports none missing.
+        const QString pictureSection = d.PictureStrings;
+        d.PictureStrings.clear();
         if (!d.CurrentFile.isEmpty()) {
             d.OpenPending = model::True;
-            model::OpenDrawing();
+            cameBack = model::OpenDrawing();
         } else {
-            model::RestoreTemporaryDrawing(model::TempRestore::SymbolDesign);
+            cameBack = model::RestoreTemporaryDrawing(model::TempRestore::SymbolDesign);
         }
+        d.PictureStrings = pictureSection;
     });
     files.UseTempDrawing = false;
+    if (cameBack) {
+        // The design's changes are not the drawing's.
+        d.DrawingChanged = stash.SavedDrawingChanged;
+        IgnoreErrors([&] { givePicturesBack(stash.SavedPictures); });
+    }
     // The reload has ended the crash copy; unsaved work gets it back.
     if (d.DrawingChanged != 0) model::UpdateCrashCopy();
 
     // After the reopen, which resets the ring.
-    UndoStash& stash = undoStash();
     d.UndoTop = stash.SavedUndoTop;
     d.UndoPosition = stash.SavedUndoPosition;
     d.UndoStates = stash.SavedUndoStates;
-    stash = UndoStash{};
+    stash = DrawingPutAside{};
     IgnoreErrors([&] { setZoomEnabled(form, true); });
 }
 
 void cmdDesignSymbol_Click(FrmVT& form)
 {
-    using app::IgnoreErrors;
-    model::EditState& edit = model::editState();
+    const model::EditState& edit = model::editState();
     const bool entering = edit.DesignSymbolMode == 0;
     // Only entering is refused on a full library: leaving must stay possible
     // whatever library became current meanwhile.
@@ -179,26 +247,76 @@ void cmdDesignSymbol_Click(FrmVT& form)
                          QStringLiteral("Please create a new symbol library and save the symbol there."));
         return;
     }
-    IgnoreErrors([&] { model::ResetDrawing(); });
-    edit.SaveSelectionAsSymbol = model::False;
-    // The other drawing at its other scale has no device under the grip.
-    form.picGrip->hide();
-    if (entering) {
-        if (EnterSymbolDesignMode(form)) {
-            form.cmdDesignSymbol->setText(QStringLiteral("Exit Design"));
-            form.cmdSaveSymbol->setEnabled(true);
-        }
-    } else {
-        form.cmdDesignSymbol->setText(QStringLiteral("Design Symbol"));
-        form.cmdSaveSymbol->setEnabled(false);
-        ExitSymbolDesignMode(form);
-    }
-    IgnoreErrors([&] { form.VScroll1->setValue(0); });
+    switchMode(form, entering);
 }
 
 void LeaveSymbolDesignMode(FrmVT& form)
 {
-    if (model::editState().DesignSymbolMode != 0) cmdDesignSymbol_Click(form);
+    if (model::editState().DesignSymbolMode != 0) switchMode(form, false);
+}
+
+void KeepDesignForClose(FrmVT& form)
+{
+    KeptDesign& kept = keptDesign();
+    model::Drawing& d = model::drawing();
+    if (d.Closing != 0) {
+        // An earlier close still waits for its Save As: this close speaks
+        // for it now, and gives its design back when called off.
+        kept.waitsForSaveAs = false;
+        return;
+    }
+    kept = KeptDesign{};
+    if (model::editState().DesignSymbolMode == 0 || drawingPutAside().SavedDrawingChanged == 0) return;
+    kept.kept = true;
+    kept.devices = d.DeviceStrings.toString();
+    kept.labels = d.LabelStrings.toString();
+    kept.pictures = picturesOf(d);
+    kept.undoStates = d.UndoStates;
+    kept.undoTop = d.UndoTop;
+    kept.undoPosition = d.UndoPosition;
+    kept.changed = d.DrawingChanged;
+    switchMode(form, false);
+}
+
+void GiveDesignBack(FrmVT& form)
+{
+    const KeptDesign kept = std::exchange(keptDesign(), KeptDesign{});
+    if (!kept.kept || model::editState().DesignSymbolMode != 0) return;
+    // Entered as the button enters, without its capacity test: the mode was
+    // on when the close began. A drawing that cannot be put aside again is
+    // reported there, and stays open.
+    switchMode(form, true);
+    if (model::editState().DesignSymbolMode == 0) return;
+    model::Drawing& d = model::drawing();
+    d.DeviceStrings = kept.devices;
+    d.LabelStrings = kept.labels;
+    app::ResumeNext({
+        [&] { model::ParseDeviceStrings(d); },
+        [&] { model::ParseLabelStrings(d); },
+        [&] {
+            model::fitLabelControls(d.LabelCount);
+            if (d.LabelCount == 0) model::window().setLabelVisible(0, false);
+        },
+        [&] {
+            if (kept.pictures.empty()) model::window().redraw();
+            else givePicturesBack(kept.pictures);
+        },
+    });
+    d.UndoStates = kept.undoStates;
+    d.UndoTop = kept.undoTop;
+    d.UndoPosition = kept.undoPosition;
+    d.DrawingChanged = kept.changed;
+}
+
+void DesignWaitsWithTheClose()
+{
+    KeptDesign& kept = keptDesign();
+    if (kept.kept) kept.waitsForSaveAs = true;
+}
+
+void GiveDesignBackToWaitingClose(FrmVT& form)
+{
+    if (keptDesign().waitsForSaveAs) GiveDesignBack(form);
 }
 
 void cmdSaveSymbol_Click(FrmVT&)

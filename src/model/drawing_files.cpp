@@ -310,7 +310,7 @@ void SaveSchematicAs(const QString& folder, const QString& file)
     SaveSchematic();
 }
 
-void OpenDrawing()
+bool OpenDrawing()
 {
     Drawing& d = drawing();
     FileState& files = fileState();
@@ -337,7 +337,7 @@ void OpenDrawing()
             } catch (const NotADrawingFile& e) {
                 files.UseTempDrawing = false;
                 platform::MsgBox(e.Description);
-                return;
+                return false;
             }
         }
 
@@ -401,10 +401,12 @@ void OpenDrawing()
             (file == QLatin1String("Motor Forward Power And Logic.vtd") ||
              file == QLatin1String("Motor Reverse Power And Logic.vtd")))
             window().setIllustrationStyle();
+        return true;
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         files.UseTempDrawing = false;
         app::ReportError(QStringLiteral("Open Drawing"), e);
+        return false;
     }
 }
 

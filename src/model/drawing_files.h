@@ -67,8 +67,9 @@ void SaveSchematic();
 void SaveSchematicAs(const QString& folder, const QString& file);
 // Opens CurrentFolder and CurrentFile (or the temporary drawing for the
 // reload after symbol design mode). A file that cannot be read leaves the
-// open drawing and its name as they were.
-void OpenDrawing();
+// open drawing and its name as they were. True when the drawing was read
+// and shown.
+bool OpenDrawing();
 // The open drawing is named as a demonstration drawing ("Demo1.vtd",
 // "Demo2.vtd"), in any folder: the one shipped beside the program or the
 // user's copy in "Drawings". It is saved only under a new name, chosen in

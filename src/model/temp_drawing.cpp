@@ -109,7 +109,7 @@ void UpdateCrashCopy()
     }
 }
 
-void RestoreTemporaryDrawing(TempRestore why)
+bool RestoreTemporaryDrawing(TempRestore why)
 {
     Drawing& d = drawing();
     model::EditState& t = model::editState();
@@ -127,13 +127,13 @@ void RestoreTemporaryDrawing(TempRestore why)
             t.RedrawInProgress = False;
             files.UseTempDrawing = false;
             platform::MsgBox(e.Description);
-            return;
+            return false;
         }
         NewDrawing();
         if (!exists) {
             t.RedrawInProgress = False;
             files.UseTempDrawing = false;
-            return;
+            return false;
         }
         const DrawingTextParts parts = splitDrawingText(source.text, source.date);
         // An old-layout text says nothing of the page: the page stays.
@@ -161,11 +161,13 @@ void RestoreTemporaryDrawing(TempRestore why)
             d.DrawingChanged = True;
             UpdateCrashCopy();
         }
+        return true;
     } catch (...) {
         const platform::RuntimeError e = platform::currentError(std::current_exception());
         t.RedrawInProgress = False;
         files.UseTempDrawing = false;
         app::ReportError(QStringLiteral("Open Schematic"), e);
+        return false;
     }
 }
 

@@ -28,8 +28,9 @@ enum class TempRestore {
 };
 // Empties the drawing and reads the temporary drawing into it, then deletes
 // the file. A crash copy holding devices or labels is then the only copy of
-// that work, so it counts as changed.
-void RestoreTemporaryDrawing(TempRestore why = TempRestore::CrashCopy);
+// that work, so it counts as changed. True when the file was read into the
+// drawing.
+bool RestoreTemporaryDrawing(TempRestore why = TempRestore::CrashCopy);
 
 // The file dialog's preview: a model of its own with the previewed file's
 // layout key and date, its open button and its caption (filled by

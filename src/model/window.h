@@ -202,6 +202,10 @@ public:
     // ---- Symbol design mode left as Exit Design leaves it, when it is on:
     // the drawing put aside comes back before a file command acts on it.
     virtual void leaveSymbolDesignMode() {}
+    // The close of the program that waited for the Save As its save
+    // question opened is called off with that dialog: the main window goes
+    // back to what the close found (symbol design mode and its design).
+    virtual void waitingCloseCalledOff() {}
 
     // ---- The print dialog frmPrinter while a print runs, and letting
     // pending window events run.
@@ -229,7 +233,9 @@ public:
     virtual void applyDisplayOptions() {}
 
     // ---- The caption, the illustration style (View options), and closing
-    // the program after the save that the close waited for.
+    // the program after the save that the close waited for; a window that
+    // calls its own close off keeps the program running, as that close found
+    // it.
     virtual void updateCaption() {}
     virtual void setIllustrationStyle() {}
     virtual void unloadAllAndEnd() {}

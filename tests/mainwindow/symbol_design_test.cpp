@@ -6,10 +6,16 @@
 #include "mainwindow/canvas_host.h"
 #include "mainwindow/frm_vt_access.h"
 #include "app/folders.h"
+#include "dialogs/favorite_folders.h"
+#include "dialogs/favorites_fixture.h"
+#include "dialogs/frm_favorites.h"
 #include "dialogs/frm_file.h"
+#include "help/help_fixture.h"
 #include "model/edit_state.h"
 #include "model/page_view.h"
 #include "model/drawing_files.h"
+#include "platform/numbers.h"
+#include "platform/text_codec.h"
 #include "platform/twips_geometry.h"
 #include "render/zoom.h"
 #include "simulation/simulation.h"
@@ -19,6 +25,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -26,19 +34,30 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 namespace {
 
 using testsupport::prompts;
 
-class SymbolDesignTest : public testsupport::CanvasTest {
+// The real window with nothing put aside yet and room for a new symbol.
+class DesignModeTest : public testsupport::CanvasTest {
 protected:
     void SetUp() override
     {
         CanvasTest::SetUp();
-        mainwindow::undoStash() = mainwindow::UndoStash{};
+        mainwindow::drawingPutAside() = mainwindow::DrawingPutAside{};
+        mainwindow::keptDesign() = mainwindow::KeptDesign{};
         model::editState().UserButtonCapacity = 30;
+    }
+};
+
+class SymbolDesignTest : public DesignModeTest {
+protected:
+    void SetUp() override
+    {
+        DesignModeTest::SetUp();
         // A drawing of two contacts, so the undo ring holds three snapshots.
         arm(QStringLiteral("Normally Open Contact"));
         clickAt(2.0f, 2.0f);
@@ -67,7 +86,7 @@ protected:
         EXPECT_EQ(d().UndoTop, undoTop);
         EXPECT_EQ(d().UndoPosition, undoPosition);
         for (int i = 0; i <= undoTop; ++i) EXPECT_EQ(d().UndoStates[i].text(), ring[i]) << i;
-        EXPECT_TRUE(mainwindow::undoStash().SavedUndoStates[0].text().isEmpty());
+        EXPECT_TRUE(mainwindow::drawingPutAside().SavedUndoStates[0].text().isEmpty());
         EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.25f);
         EXPECT_EQ(form->cmdSnap->text(), QStringLiteral("Snap = 0.25"));
         EXPECT_EQ(form->cmdDesignSymbol->text(), QStringLiteral("Design Symbol"));
@@ -224,7 +243,8 @@ TEST_F(SymbolDesignTest, ClosingInDesignModeAsksAboutTheDrawingAndSavesIt)
     EXPECT_TRUE(prompts().scriptUsedUp());
     ASSERT_FALSE(prompts().shown().empty());
     EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Has Changed"));
-    EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+    // The Yes leaves the program running, as it was: in the mode.
+    EXPECT_NE(model::editState().DesignSymbolMode, 0);
     QFile saved(dir.path() + QStringLiteral("/Panel.vtd"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().count("InsertContactNO"), 2);
@@ -260,6 +280,9 @@ struct WayOut {
     const char* file;      // CurrentFile afterwards
     const char* saved;     // the file that holds the user's two contacts afterwards, if any
     bool windowOpen;
+    // A close called off: the mode is on again with the design, and the
+    // checks below follow Exit Design.
+    bool designBack = false;
 };
 
 void PrintTo(const WayOut& w, std::ostream* os)
@@ -362,13 +385,13 @@ const WayOut WaysOut[] = {
     {"Restore File from Crash", None, restore, Yes, 2, Contact, "", "Mine.vtd", true},
     {"Restore File from Crash", None, restore, No, 2, Contact, "", nullptr, true},
     {"Restore File from Crash", None, restore, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
-    // A Yes on closing saves and keeps the program running.
-    {"closing the window", None, closeWindow, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    // A Yes on closing saves and keeps the program running, in the mode.
+    {"closing the window", None, closeWindow, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true, true},
     {"closing the window", None, closeWindow, No, -1, nullptr, "Mine.vtd", nullptr, false},
-    {"closing the window", None, closeWindow, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
-    {"Exit", None, exitProgram, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true},
+    {"closing the window", None, closeWindow, Cancel, 2, Contact, "Mine.vtd", nullptr, true, true},
+    {"Exit", None, exitProgram, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true, true},
     {"Exit", None, exitProgram, No, -1, nullptr, "Mine.vtd", nullptr, false},
-    {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true},
+    {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true, true},
     {"the open dialog left open", showOpenDialog, openInDialog, NoQuestion, 1, Lamp, "Other.vtd", nullptr, true},
     {"the Save As dialog left open", showSaveAsDialog, saveInDialog, NoQuestion, 2, Contact, "Copy.vtd", "Copy.vtd", true},
 };
@@ -392,6 +415,12 @@ TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTh
         EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Has Changed"));
     } else {
         EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+    }
+    if (w.designBack) {
+        EXPECT_NE(model::editState().DesignSymbolMode, 0);
+        ASSERT_EQ(d().DeviceCount, 1);
+        EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertCircle"));
+        toggle();
     }
     EXPECT_EQ(model::editState().DesignSymbolMode, 0);
     EXPECT_EQ(form->isVisible(), w.windowOpen);
@@ -423,5 +452,355 @@ TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTh
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, DesignExitTest, testing::ValuesIn(WaysOut));
+
+// A visit to the mode from a drawing as the user left it: the pictures, the
+// changed mark and, when a close is called off in the mode, the design.
+class DesignVisitTest : public DesignModeTest {
+protected:
+    void SetUp() override
+    {
+        DesignModeTest::SetUp();
+        prompts().clearShown();
+    }
+    void TearDown() override
+    {
+        delete dialogs::frmFile();
+        delete help::frmHelp();
+        delete dialogs::frmFavorites();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (form && model::editState().DesignSymbolMode) mainwindow::ExitSymbolDesignMode(*form);
+        CanvasTest::TearDown();
+    }
+    void toggle()
+    {
+        form->cmdDesignSymbol->click();
+        settle();
+    }
+    void trigger(const char* item)
+    {
+        form->mnu(QLatin1String(item))->trigger();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString drawings() { return app::folders().DrawingsFolder; }
+    static QString tempPath() { return app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"); }
+    void placeContact(float x)
+    {
+        arm(QStringLiteral("Normally Open Contact"));
+        clickAt(x, 2.0f);
+        form->cmdReset->click();
+    }
+    // Insert > Picture File, the red 20 x 10 "Logo.bmp" chosen, then the
+    // picture dragged from where it lands.
+    void insertPicture()
+    {
+        QImage picture(20, 10, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(drawings() + QStringLiteral("Logo.bmp")));
+        trigger("mnuInsertPicture");
+        testsupport::chooseInFileDialog(QStringLiteral("Logo.bmp"));
+        settle();
+        ASSERT_GT(d().PictureCount, 0);
+        QLabel* img = (*form->img)(d().PictureCount - 1);
+        const auto on = [img](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+            QMouseEvent ev(type, at, img->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(img, &ev);
+        };
+        const QPoint start = img->pos();
+        on(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+        on(QEvent::MouseMove, {5 + 96, 5 + 48}, Qt::LeftButton);
+        on(QEvent::MouseButtonRelease, QPointF(5 + 96, 5 + 48) - QPointF(img->pos() - start), Qt::NoButton);
+        settle();
+    }
+    // Saves as a user does: Ctrl+S, and for an untitled drawing the name
+    // typed into the Save As dialog.
+    void save(const QString& untitledName = QString())
+    {
+        trigger("mnuFileSave");
+        if (dialogs::FrmFile* f = dialogs::frmFile(); f && f->isVisible()) {
+            f->txtSaveAs->setText(untitledName);
+            QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // A line drawn in the design area.
+    void drawDesign()
+    {
+        arm(QStringLiteral("Line"));
+        clickAt(0.5f, 0.5f);
+        clickAt(1.5f, 0.5f);
+        form->cmdReset->click();
+        ASSERT_EQ(d().DeviceCount, 1);
+        ASSERT_EQ(d().DeviceKind[0], QStringLiteral("InsertSavedLine"));
+    }
+
+    struct Picture {
+        QString file;
+        float x, y, width, height;
+        bool operator==(const Picture&) const = default;
+    };
+    static std::vector<Picture> pictures()
+    {
+        std::vector<Picture> out;
+        for (int i = 0; i < d().PictureCount; ++i) {
+            const model::PictureItem& p = model::at(d().Pictures, i);
+            out.push_back({p.FileName, p.X, p.Y, p.Width, p.Height});
+        }
+        return out;
+    }
+    static QByteArray recordOf(const Picture& p)
+    {
+        const auto num = [](float v) { return platform::encodeWindows1252(platform::SingleToText(v)); };
+        return platform::encodeWindows1252(p.file) + '\xff' + num(p.x) + '\xff' + num(p.y) + '\xff' + num(p.width) +
+               '\xff' + num(p.height) + "\r\n";
+    }
+};
+
+// Every picture the drawing had on entering comes back in its place and
+// size, named or untitled, saved or not, and the next save writes it.
+TEST_F(DesignVisitTest, PicturesComeBackInTheirPlaceAndTheNextSaveWritesThem)
+{
+    struct Case {
+        const char* what;
+        bool named;
+        bool savedBeforeEntering;
+        bool openedFromFile;  // read back from its file before entering
+    };
+    const Case cases[] = {
+        {"untitled, never saved", false, false, false},
+        {"named, inserted and not saved", true, false, false},
+        {"named, inserted and saved", true, true, false},
+        {"named, opened with its picture", true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        load();
+        placeContact(2.0f);
+        if (c.named) model::SaveSchematicAs(drawings(), QStringLiteral("Panel.vtd"));
+        insertPicture();
+        QByteArray savedBytes;
+        if (c.savedBeforeEntering) {
+            save();
+            savedBytes = testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd"));
+            ASSERT_TRUE(savedBytes.contains("///Picture Files///\r\nLogo.bmp\xff"));
+        }
+        if (c.openedFromFile) {
+            trigger("mnuFileOpen");
+            testsupport::chooseInFileDialog(QStringLiteral("Panel.vtd"));
+            settle();
+        }
+        const std::vector<Picture> before = pictures();
+        ASSERT_EQ(before.size(), 1u);
+        EXPECT_NE(before[0].x, 0.0f) << "dragged from where it landed";
+
+        toggle();
+        ASSERT_NE(model::editState().DesignSymbolMode, 0);
+        EXPECT_EQ(d().PictureCount, 0);
+        drawDesign();
+        toggle();
+        ASSERT_EQ(model::editState().DesignSymbolMode, 0);
+
+        EXPECT_TRUE(pictures() == before);
+        EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+        ASSERT_EQ(d().PictureCount, 1);
+        EXPECT_EQ(model::at(d().Pictures, 0).Picture.size(), QSize(20, 10));
+
+        const QString file = c.named ? QStringLiteral("Panel.vtd") : QStringLiteral("Untitled.vtd");
+        save(QStringLiteral("Untitled"));
+        const QByteArray bytes = testsupport::readBytes(drawings() + file);
+        if (c.savedBeforeEntering) {
+            EXPECT_EQ(bytes, savedBytes);
+        }
+        EXPECT_TRUE(bytes.endsWith(QByteArray("///Picture Files///\r\n") + recordOf(before[0])))
+            << bytes.right(60).toStdString();
+        const QString folder = drawings() + file.left(file.size() - 4) + QStringLiteral("/Logo.bmp");
+        EXPECT_EQ(QImage(folder).size(), QSize(20, 10));
+        TearDown();
+    }
+}
+
+// Leaving the mode gives the drawing its own changed mark as it was on
+// entering: the design's changes are not the drawing's, and a close after
+// the visit asks only about a drawing that has changes of its own.
+TEST_F(DesignVisitTest, LeavingGivesTheDrawingItsOwnChangedMark)
+{
+    struct Case {
+        const char* what;
+        bool named;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"a blank untitled drawing", false, false},
+        {"a drawing saved under its name", true, false},
+        {"a drawing with unsaved changes", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        load();
+        if (c.named) {
+            placeContact(2.0f);
+            model::SaveSchematicAs(drawings(), QStringLiteral("Panel.vtd"));
+        }
+        if (c.changed) placeContact(3.0f);
+        ASSERT_EQ(d().DrawingChanged != 0, c.changed);
+        toggle();
+        drawDesign();
+        toggle();
+        EXPECT_EQ(d().DrawingChanged != 0, c.changed);
+        EXPECT_EQ(QFile::exists(tempPath()), c.changed) << "unsaved work keeps a crash copy";
+
+        if (c.changed) prompts().answerMsgBox(platform::vbNo);
+        form->close();
+        settle();
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_EQ(prompts().shown().size(), c.changed ? 1u : 0u) << prompts().shownTexts().join(" | ").toStdString();
+        TearDown();
+    }
+}
+
+// A close called off in the mode, by whichever window's question, leaves the
+// program as it was: in the mode with the design drawn so far and its undo
+// ring, and the drawing put aside unchanged, as Exit Design then shows.
+TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAside)
+{
+    enum Other { NoOther, Help, Favorites };
+    enum SaveAs { NoSaveAs, SaveAsCancelled, SaveAsSaved };
+    struct Case {
+        const char* what;
+        bool named;
+        bool changed;
+        int drawingAnswer;  // 0: no question
+        Other other;        // the window that calls its close off, if any
+        SaveAs saveAs;      // the Save As a Yes opened for an untitled drawing
+        bool savedAtClose;
+    };
+    const int Yes = platform::vbYes, No = platform::vbNo, Cancel = platform::vbCancel;
+    const Case cases[] = {
+        {"the drawing's own Cancel", true, true, Cancel, NoOther, NoSaveAs, false},
+        {"the drawing's own Cancel, untitled", false, true, Cancel, NoOther, NoSaveAs, false},
+        {"No, then the help window's Cancel", true, true, No, Help, NoSaveAs, false},
+        {"nothing to ask, the help window's Cancel", false, false, 0, Help, NoSaveAs, false},
+        {"nothing to ask for a saved drawing, the help window's Cancel", true, false, 0, Help, NoSaveAs, false},
+        {"No, then the favourite folders' Cancel", false, true, No, Favorites, NoSaveAs, false},
+        {"nothing to ask, the favourite folders' Cancel", false, false, 0, Favorites, NoSaveAs, false},
+        {"Yes on a named drawing", true, true, Yes, NoOther, NoSaveAs, true},
+        {"Yes on an untitled drawing, its Save As cancelled", false, true, Yes, NoOther, SaveAsCancelled, false},
+        {"Yes on an untitled drawing, saved, then the help window's Cancel", false, true, Yes, Help, SaveAsSaved, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        load();
+        // The drawing to put aside: a contact and a picture.
+        if (c.named || c.changed) placeContact(2.0f);
+        insertPicture();
+        if (c.named) model::SaveSchematicAs(drawings(), QStringLiteral("Panel.vtd"));
+        if (c.named && c.changed) placeContact(3.0f);
+        ASSERT_EQ(d().DrawingChanged != 0, c.changed);
+        const int contacts = d().DeviceCount;
+        const QByteArray panel = testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd"));
+        const std::vector<Picture> picturesBefore = pictures();
+        std::vector<QString> ring;
+        for (int i = 0; i <= d().UndoTop; ++i) ring.push_back(d().UndoStates[i].text());
+        const int undoPosition = d().UndoPosition;
+
+        if (c.other == Help) {
+            help::helpStore() = help::HelpStore{};
+            testsupport::writeHelpFile({{QStringLiteral("Alpha"), QStringLiteral("First.")}});
+            help::showFrmHelp();
+            settle();
+            QTest::keyClicks(help::frmHelp()->txtHelp, QStringLiteral("Edited "));
+        } else if (c.other == Favorites) {
+            dialogs::favorites().FavoriteFolders = {QStringLiteral("/a/"), QStringLiteral("/b/")};
+            dialogs::favorites().FavoriteFolderCount = 2;
+            dialogs::ShowManageFavorites();
+            settle();
+            testsupport::selectFavorite(*dialogs::frmFavorites(), 0);
+            dialogs::frmFavorites()->cmdRemove->click();
+            ASSERT_NE(dialogs::favorites().FavoritesModified, 0);
+        }
+
+        toggle();
+        drawDesign();
+        const std::array<float, 4> line = {d().DeviceX1[0], d().DeviceY1[0], d().DeviceX2[0], d().DeviceY2[0]};
+        const int designUndoTop = d().UndoTop;
+        const QString designSnapshot = d().UndoStates[designUndoTop].text();
+        const model::Flag designMark = d().DrawingChanged;
+        const QByteArray putAside = testsupport::readBytes(tempPath());
+
+        prompts().clearShown();
+        if (c.drawingAnswer) prompts().answerMsgBox(c.drawingAnswer);
+        if (c.other != NoOther && c.saveAs == NoSaveAs) prompts().answerMsgBox(Cancel);
+        trigger("mnuExit");
+        if (c.saveAs != NoSaveAs) {
+            // The close waits for the name; the drawing shows meanwhile.
+            EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+            dialogs::FrmFile* f = dialogs::frmFile();
+            ASSERT_NE(f, nullptr);
+            if (c.saveAs == SaveAsSaved) {
+                if (c.other != NoOther) prompts().answerMsgBox(Cancel);
+                f->txtSaveAs->setText(QStringLiteral("Kept"));
+                QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+            } else {
+                QTest::mouseClick(f->cmdOpenCancel, Qt::LeftButton);
+            }
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(prompts().scriptUsedUp());
+        const QStringList asked = prompts().shownTexts();
+        EXPECT_EQ(asked.join(" | ").contains(QStringLiteral("The current file has been changed")), c.drawingAnswer != 0)
+            << asked.join(" | ").toStdString();
+
+        ASSERT_TRUE(form->isVisible());
+        EXPECT_EQ(d().Closing, 0);
+        EXPECT_NE(model::editState().DesignSymbolMode, 0);
+        EXPECT_EQ(form->cmdDesignSymbol->text(), QStringLiteral("Exit Design"));
+        EXPECT_TRUE(form->cmdSaveSymbol->isEnabled());
+        ASSERT_EQ(d().DeviceCount, 1);
+        EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertSavedLine"));
+        const std::array<float, 4> now = {d().DeviceX1[0], d().DeviceY1[0], d().DeviceX2[0], d().DeviceY2[0]};
+        for (std::size_t i = 0; i < now.size(); ++i) EXPECT_NEAR(now[i], line[i], 1e-5) << i;
+        EXPECT_EQ(d().UndoTop, designUndoTop);
+        EXPECT_EQ(d().UndoStates[designUndoTop].text(), designSnapshot);
+        EXPECT_EQ(d().DrawingChanged, designMark);
+        EXPECT_EQ(d().PictureCount, 0);
+        EXPECT_FLOAT_EQ(model::editState().SnapValue, 0.0125f);
+        // The crash copy still holds the drawing put aside.
+        EXPECT_EQ(testsupport::readBytes(tempPath()), putAside);
+        if (c.other == Help) {
+            ASSERT_NE(help::frmHelp(), nullptr);
+            EXPECT_TRUE(help::frmHelp()->isVisible());
+        }
+
+        // Undo in the design still reaches back to the empty design area.
+        trigger("mnuEditUndo");
+        EXPECT_EQ(d().DeviceCount, 0);
+        trigger("mnuEditRedo");
+        EXPECT_EQ(d().DeviceCount, 1);
+
+        toggle();
+        EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+        EXPECT_EQ(d().DeviceCount, contacts);
+        EXPECT_TRUE(pictures() == picturesBefore);
+        EXPECT_EQ(d().DrawingChanged != 0, c.changed && !c.savedAtClose);
+        EXPECT_EQ(d().UndoPosition, undoPosition);
+        ASSERT_EQ(d().UndoTop + 1, static_cast<int>(ring.size()));
+        for (int i = 0; i <= d().UndoTop; ++i) EXPECT_EQ(d().UndoStates[i].text(), ring[i]) << i;
+        const QString name = c.saveAs == SaveAsSaved ? QStringLiteral("Kept.vtd") : c.named ? QStringLiteral("Panel.vtd") : QString();
+        EXPECT_EQ(d().CurrentFile, name);
+        if (!c.savedAtClose) {
+            EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd")), panel);
+        } else {
+            const QByteArray saved = testsupport::readBytes(drawings() + name);
+            EXPECT_EQ(saved.count("InsertContactNO"), contacts);
+            EXPECT_TRUE(saved.contains("///Picture Files///\r\n" + recordOf(picturesBefore[0])));
+        }
+        TearDown();
+    }
+}
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         CanvasTest::SetUp();
-        mainwindow::undoStash() = mainwindow::UndoStash{};
+        mainwindow::drawingPutAside() = mainwindow::DrawingPutAside{};
         model::editState().UserButtonCapacity = 30;
         QDir().mkpath(lib().CurrentLibraryFolder);
     }
