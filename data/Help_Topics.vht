@@ -169,6 +169,8 @@ The list is kept in "Favorite Folders.vfl" beside the program.
 þRestoring After a CrashÕ
 ÕAfter every change, and before each placement, the program writes a copy of the drawing to "Temp_Drawing.vtd" in the "Data Files" folder of your data folder. If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once.
 
+The copy holds no pictures: a restored drawing comes back without them. The pictures of a saved drawing stay in its file and its picture folder.
+
 þPrintingÖ
 ÖFile > Print Circuit (Ctrl+P) opens the print dialog. Choose a printer from the list and the number of copies, then press Print.
 
@@ -329,12 +331,12 @@ Admin > Export Existing Drawings into My Documents and Export Existing User Symb
 þMaking a User Symbolè
 èPress "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap; opening, saving, printing and zooming are off meanwhile.
 
-Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, and an existing name asks before it is replaced. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
+Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, an existing name asks before it is replaced, and a name whose files would be another symbol's (a new "Motor_Cyan" beside Motor, whose pressed picture is "Motor_Cyan.bmp") is refused with a message naming that symbol. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
 
-Press "Exit Design" to get your drawing and its undo history back. Closing the program in design mode does the same first, so the save question is about your drawing.
+Press "Exit Design" to get your drawing back with its undo history, its pictures and its own changed mark. Closing the program in design mode asks about your drawing only when it has unsaved changes, and shows it while it asks; if the close is called off (Cancel, the Save As closed unsaved, or another window keeping the program running), you are back in the design with everything drawn so far.
 
 þManaging User Symbols and Librariesé
-éRight-click a user button for the Manage menu. Delete Selected User Button asks, then deletes the symbol from the library. Change User Button Order lets you drag buttons to new places; press "Save User Symbol Order" when through. Copy Button to Another Library and Transfer Button to Another Library let you choose another library's list file in the file dialog and copy or move the symbol there. A full library, or one that already holds a symbol of that name, is refused.
+éRight-click a user button for the Manage menu. Delete Selected User Button asks, then deletes the symbol from the library. Change User Button Order lets you drag buttons to new places; press "Save User Symbol Order" when through. Copy Button to Another Library and Transfer Button to Another Library let you choose another library's list file in the file dialog and copy or move the symbol there. A full library, or one that already holds any of the symbol's files, is refused. Deleting or moving a symbol leaves every file that another symbol of the list still uses.
 
-Libraries > Open User Library (Ctrl+L) opens another library, Create New User Library (Ctrl+Y) makes an empty one, and Index to Next User Library (F9) and Index to Previous User Library (F8) step through the libraries of the data folder. Merge Symbols from Another Library copies the symbols of the chosen library that the current one does not hold yet, when both together fit on the screen's user buttons.
+Libraries > Open User Library (Ctrl+L) opens another library, Create New User Library (Ctrl+Y) makes an empty one, and Index to Next User Library (F9) and Index to Previous User Library (F8) step through the libraries of the data folder. Merge Symbols from Another Library copies the symbols of the chosen library that the current one does not hold yet, when both together fit on the screen's user buttons. A symbol whose files are already in the current library is left out; unless the current list names it, one message says which symbols were left out and why.
 
