@@ -276,11 +276,13 @@ void FrmFile::cmdOpenCancel_Click()
 
 void FrmFile::abandonWaitingCommand()
 {
-    // A File > New or File > Open that waited for this dialog's Save As is
+    // A File > New (or a demonstration drawing) or File > Open that waited
+    // for this dialog's Save As is
     // called off with it: a later save must not empty the canvas or show
     // the open dialog.
     model::Drawing& d = model::drawing();
     d.NewPending = model::False;
+    d.NewPendingDemo.clear();
     d.OpenPending = model::False;
 }
 

@@ -51,7 +51,10 @@ void lowestSelectedBecomesCurrent(model::Drawing& d)
 
 // An open file dialog closes first, so that it is set up for pictures
 // rather than going on with its earlier purpose.
-void mnuInsertPicture_Click(FrmVT&) { dialogs::ShowFileDialogFor(5); }
+void mnuInsertPicture_Click(FrmVT&)
+{
+    if (!DrawingSaveWaits()) dialogs::ShowFileDialogFor(5);
+}
 
 void img_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float Y)
 {

@@ -13,8 +13,52 @@
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
+#include <QPointer>
+#include <QWindow>
 
 namespace mainwindow {
+
+namespace {
+
+// While a close's question waits (the drawing's, or another window's), Qt
+// would take a second close of the window, one clicked on its title bar, as
+// part of the first and close the window unasked. Such a close is turned
+// away for as long as a question waits; the question answers for both.
+class SecondCloseGuard final : public QObject {
+public:
+    explicit SecondCloseGuard(QWindow* window) : window_(window)
+    {
+        if (window_) window_->installEventFilter(this);
+    }
+    ~SecondCloseGuard() override
+    {
+        if (window_) window_->removeEventFilter(this);
+    }
+    SecondCloseGuard(const SecondCloseGuard&) = delete;
+    SecondCloseGuard& operator=(const SecondCloseGuard&) = delete;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || platform::promptsWaiting() == 0) return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWindow> window_;
+};
+
+}  // namespace
+
+bool DrawingSaveWaits()
+{
+    if (!model::drawing().SaveAsPending || !dialogs::fileDialog().FileDialogOpen) return false;
+    if (dialogs::FrmFile* f = dialogs::frmFile()) {
+        f->raise();
+        f->activateWindow();
+    }
+    return true;
+}
 
 void FrmVT::Form_QueryUnload(bool& Cancel)
 {
@@ -52,6 +96,14 @@ void FrmVT::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
+    // The Save As waiting for a name answers this close too: the close that
+    // opened it ends the program once it saves, and any other must not end
+    // it before the drawing is saved or its dialog closed.
+    if (DrawingSaveWaits()) {
+        event->ignore();
+        return;
+    }
+    const SecondCloseGuard guard(windowHandle());
     model::Drawing& d = model::drawing();
     // The drawing's own mark, once a design has given the drawing back.
     model::Flag changedBefore = d.DrawingChanged;

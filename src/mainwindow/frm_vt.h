@@ -241,4 +241,11 @@ private:
 // The main window while it exists, else nullptr.
 FrmVT* frmVT();
 
+// True, with the dialog brought to the front, while the file dialog waits
+// for the name of a Save As of the drawing. The main window then starts
+// nothing that would close, replace or save the drawing, or take the file
+// dialog for another purpose: that Save As saves the drawing it was opened
+// for, and the close or command it was opened for carries on after it.
+bool DrawingSaveWaits();
+
 }  // namespace mainwindow

@@ -40,22 +40,24 @@ bool changesSettled()
     return !d.DrawingChanged;
 }
 
+// A demonstration drawing replaces the drawing as New does: when its save
+// question's Yes opens a Save As, the demonstration drawing opens once that
+// save is done (SaveSchematic), and not when the Save As is called off.
 void openDemo(FrmVT& form, const QString& name)
 {
+    if (DrawingSaveWaits()) return;
     LeaveSymbolDesignMode(form);
     model::Drawing& d = model::drawing();
-    d.NewPending = model::False;
+    d.NewPending = model::True;
+    d.NewPendingDemo = name;
+    d.OpenPending = model::False;
     d.Closing = model::False;
-    if (!changesSettled()) return;
-    const QString folder = app::folders().AppFolder;
-    if (!app::FileExists(folder, name)) {
-        platform::MsgBox(QStringLiteral("Demo file not found"));
-        return;
+    const bool settled = changesSettled();
+    if (settled || !dialogs::fileDialog().FileDialogOpen) {
+        d.NewPending = model::False;
+        d.NewPendingDemo.clear();
     }
-    d.OpenPending = model::True;
-    d.CurrentFolder = folder;
-    d.CurrentFile = name;
-    model::OpenDrawing();
+    if (settled) model::OpenDemoDrawing(name);
 }
 
 void run(const std::function<void()>& body) { app::ReportAndStop(QStringLiteral("File Menu"), body); }
@@ -91,9 +93,11 @@ void FrmVT::connectFileMenu()
 // demonstration drawings, the simulation and closing do.
 void FrmVT::mnuFileNew_Click()
 {
+    if (DrawingSaveWaits()) return;
     LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.NewPending = model::True;
+    d.NewPendingDemo.clear();
     d.OpenPending = model::False;
     d.Closing = model::False;
     if (!changesSettled()) {
@@ -107,6 +111,7 @@ void FrmVT::mnuFileNew_Click()
 
 void FrmVT::mnuFileOpen_Click()
 {
+    if (DrawingSaveWaits()) return;
     LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.OpenPending = model::True;
@@ -121,10 +126,15 @@ void FrmVT::mnuFileOpen_Click()
     dialogs::ShowFileDialog();
 }
 
-void FrmVT::mnuFileSave_Click() { model::SaveSchematic(); }
+void FrmVT::mnuFileSave_Click()
+{
+    if (DrawingSaveWaits()) return;
+    model::SaveSchematic();
+}
 
 void FrmVT::mnuFileSaveAs_Click()
 {
+    if (DrawingSaveWaits()) return;
     // Closing an open dialog clears the purpose flags, so the flag comes after.
     if (dialogs::fileDialog().FileDialogOpen) dialogs::UnloadFileDialog();
     model::drawing().SaveAsPending = model::True;
@@ -133,6 +143,7 @@ void FrmVT::mnuFileSaveAs_Click()
 
 void FrmVT::mnuFileRestore_Click()
 {
+    if (DrawingSaveWaits()) return;
     LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.NewPending = model::False;

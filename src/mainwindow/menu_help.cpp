@@ -41,6 +41,7 @@ void visit(const QString& key, const QString& title, const QString& page)
 // opens it for the purpose that set sets.
 void showFileDialogFor(std::int16_t dialogs::FileDialogState::*flag)
 {
+    if (DrawingSaveWaits()) return;
     if (dialogs::fileDialog().FileDialogOpen) dialogs::UnloadFileDialog();
     dialogs::fileDialog().*flag = -1;
     dialogs::ShowFileDialog();

@@ -59,7 +59,10 @@ void stepLibrary(int step)
 
 }  // namespace
 
-void ShowLibraryDialog(void (*setPurpose)()) { dialogs::ShowFileDialogFor(4, setPurpose); }
+void ShowLibraryDialog(void (*setPurpose)())
+{
+    if (!DrawingSaveWaits()) dialogs::ShowFileDialogFor(4, setPurpose);
+}
 
 void mnuManageDeleteButton_Click(FrmVT&) { usersymbols::DeleteUserButton(); }
 

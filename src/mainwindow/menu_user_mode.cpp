@@ -83,6 +83,7 @@ void mnuSimCircuit_Click(FrmVT& form, int Index)
     // The simulation replaces the drawing: the one put aside by symbol
     // design comes back first, so the save question is about it.
     app::IgnoreErrors([&] {
+        if (DrawingSaveWaits()) return;
         LeaveSymbolDesignMode(form);
         simulation::StartSimulation(static_cast<std::int16_t>(Index));
     });

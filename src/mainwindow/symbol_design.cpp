@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
+#include "dialogs/frm_layout.h"
 #include "mainwindow/canvas_events.h"
 #include "mainwindow/frm_vt.h"
 #include "model/drawing_files.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -39,13 +41,16 @@ constexpr float DesignSnap = 0.0125f;
 constexpr float PageSnap = 0.25f;
 constexpr float DesignScale = 0.235f;
 
-// The File menu items that would leave or overwrite the drawing put aside.
-const char* const FileItems[] = {"mnuFileNew",  "mnuFileOpen",   "mnuFilePrintCircuit1",
-                                 "mnuFileSave", "mnuFileSaveAs", "mnuFileRestore"};
+// The menu items that would leave, overwrite or lay out anew the drawing put
+// aside: the design area keeps its own size whatever the drawing's page.
+const char* const DrawingItems[] = {"mnuFileNew",         "mnuFileOpen",        "mnuFilePrintCircuit1",
+                                    "mnuFileSave",        "mnuFileSaveAs",      "mnuFileRestore",
+                                    "mnuLayoutNormal",    "mnuLayoutLandscape", "mnuLargePortrait",
+                                    "mnuLayoutLargeLandscape", "mnuLayoutMore"};
 
-void setFileItemsEnabled(FrmVT& form, bool on)
+void setDrawingItemsEnabled(FrmVT& form, bool on)
 {
-    for (const char* name : FileItems)
+    for (const char* name : DrawingItems)
         if (QAction* a = form.mnu(QLatin1String(name))) a->setEnabled(on);
 }
 
@@ -156,7 +161,11 @@ bool EnterSymbolDesignMode(FrmVT& form)
     edit.SelectedButton = -1;
     usersymbols::staging().clear();
 
-    IgnoreErrors([&] { setFileItemsEnabled(form, false); });
+    IgnoreErrors([&] { setDrawingItemsEnabled(form, false); });
+    // The page layout dialog speaks of the drawing, which is put aside.
+    IgnoreErrors([] {
+        if (dialogs::FrmLayout* layout = dialogs::frmLayout()) layout->close();
+    });
     IgnoreErrors([&] { setSnap(form, DesignSnap); });
     IgnoreErrors([&] {
         model::Window& canvas = model::window();
@@ -191,7 +200,7 @@ void ExitSymbolDesignMode(FrmVT& form)
     files.UseTempDrawing = true;
     IgnoreErrors([&] { setTextToolEnabled(form, true); });
     IgnoreErrors([&] { form.cmdSaveSymbol->setEnabled(false); });
-    IgnoreErrors([&] { setFileItemsEnabled(form, true); });
+    IgnoreErrors([&] { setDrawingItemsEnabled(form, true); });
     IgnoreErrors([] { usersymbols::HideSymbolManager(); });
     IgnoreErrors([&] { setSnap(form, PageSnap); });
     IgnoreErrors([&] {
@@ -237,6 +246,11 @@ void ExitSymbolDesignMode(FrmVT& form)
 
 void cmdDesignSymbol_Click(FrmVT& form)
 {
+    // A close waiting for its Save As left the mode to ask about the drawing
+    // and gives the design back if it is called off: the mode stays as the
+    // close left it until then. (A Save As of its own saves the drawing put
+    // aside, and may wait in the mode.)
+    if (model::drawing().Closing != 0 && DrawingSaveWaits()) return;
     const model::EditState& edit = model::editState();
     const bool entering = edit.DesignSymbolMode == 0;
     // Only entering is refused on a full library: leaving must stay possible
@@ -275,18 +289,30 @@ void KeepDesignForClose(FrmVT& form)
     kept.undoTop = d.UndoTop;
     kept.undoPosition = d.UndoPosition;
     kept.changed = d.DrawingChanged;
+    kept.creation = usersymbols::creation();
+    kept.staging = usersymbols::staging();
+    kept.definition = usersymbols::definition();
+    const usersymbols::FrmUS* manager = usersymbols::SymbolManager();
+    kept.managerShown = manager && manager->isVisible();
     switchMode(form, false);
 }
 
 void GiveDesignBack(FrmVT& form)
 {
     const KeptDesign kept = std::exchange(keptDesign(), KeptDesign{});
-    if (!kept.kept || model::editState().DesignSymbolMode != 0) return;
+    const model::EditState& edit = model::editState();
+    // The design comes back only to the drawing the close left: never over a
+    // simulation, which has put its own frame in the drawing's place.
+    if (!kept.kept || edit.DesignSymbolMode != 0 || edit.SimulationMode != 0) return;
+    // What the close told (a Yes saving a named drawing says "File saved.")
+    // stays in the status line: entering the mode anew is no news.
+    const QString status = form.lblMessage->text();
     // Entered as the button enters, without its capacity test: the mode was
     // on when the close began. A drawing that cannot be put aside again is
     // reported there, and stays open.
     switchMode(form, true);
-    if (model::editState().DesignSymbolMode == 0) return;
+    if (edit.DesignSymbolMode == 0) return;
+    form.lblMessage->setText(status);
     model::Drawing& d = model::drawing();
     d.DeviceStrings = kept.devices;
     d.LabelStrings = kept.labels;
@@ -306,6 +332,16 @@ void GiveDesignBack(FrmVT& form)
     d.UndoTop = kept.undoTop;
     d.UndoPosition = kept.undoPosition;
     d.DrawingChanged = kept.changed;
+    // The symbol save goes on where it was: waiting for the insertion point,
+    // or in the Symbol Manager, which leaving the mode only hid, with the
+    // name typed into it.
+    usersymbols::creation() = kept.creation;
+    usersymbols::staging() = kept.staging;
+    usersymbols::definition() = kept.definition;
+    if (kept.managerShown)
+        app::IgnoreErrors([] {
+            if (usersymbols::FrmUS* manager = usersymbols::SymbolManager()) manager->showManager();
+        });
 }
 
 void DesignWaitsWithTheClose()

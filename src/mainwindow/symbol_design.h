@@ -6,6 +6,9 @@
 // only to ask, KeepDesignForClose), so the save question is about the
 // drawing and not the design.
 #include "model/drawing.h"
+#include "usersymbols/create_symbol.h"
+#include "usersymbols/definition.h"
+#include "usersymbols/staging.h"
 
 #include <QString>
 
@@ -42,6 +45,12 @@ struct KeptDesign {
     std::int16_t undoTop = 0;
     std::int16_t undoPosition = 0;
     model::Flag changed = model::False;
+    // A symbol save under way: its insertion point and staged elements, and
+    // the Symbol Manager with the name typed into it.
+    usersymbols::CreationState creation;
+    usersymbols::StagingState staging;
+    usersymbols::DefinitionState definition;
+    bool managerShown = false;
 };
 KeptDesign& keptDesign();
 

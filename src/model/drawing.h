@@ -139,6 +139,9 @@ public:
     std::int16_t DashesRecorded = 0;
     std::int16_t DashCount = 0;  // dashes of the dashed line being drawn, set by the line tool
     Flag NewPending = False;
+    // The demonstration drawing a waiting New opens in place of an empty
+    // drawing (Help > Open Demonstrational Drawing answered Yes).
+    QString NewPendingDemo;
     Flag OpenPending = False;
     Flag Closing = False;
     Flag CloseCancelled = False;  // the save question was answered Cancel while closing

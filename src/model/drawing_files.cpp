@@ -19,6 +19,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace model {
 
 namespace {
@@ -130,6 +132,20 @@ void takeBackLastGoodName(Drawing& d)
 }  // namespace
 
 bool isDemoDrawing() { return isDemo(drawing().CurrentFile); }
+
+void OpenDemoDrawing(const QString& name)
+{
+    Drawing& d = drawing();
+    const QString folder = app::folders().AppFolder;
+    if (!app::FileExists(folder, name)) {
+        platform::MsgBox(QStringLiteral("Demo file not found"));
+        return;
+    }
+    d.OpenPending = True;
+    d.CurrentFolder = folder;
+    d.CurrentFile = name;
+    OpenDrawing();
+}
 
 void recoverDrawingSaves(const QString& folder)
 {
@@ -266,8 +282,13 @@ void SaveSchematic()
         if (d.NewPending) {
             if (win.fileDialogOpen()) win.closeFileDialog();
             d.NewPending = False;
-            d.CurrentFile.clear();
-            NewDrawing();
+            const QString demo = std::exchange(d.NewPendingDemo, QString());
+            if (demo.isEmpty()) {
+                d.CurrentFile.clear();
+                NewDrawing();
+            } else {
+                OpenDemoDrawing(demo);
+            }
         } else if (d.OpenPending) {
             d.OpenPending = False;
             if (win.fileDialogOpen()) win.closeFileDialog();

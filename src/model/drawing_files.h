@@ -75,6 +75,9 @@ bool OpenDrawing();
 // user's copy in "Drawings". It is saved only under a new name, chosen in
 // "Drawings".
 bool isDemoDrawing();
+// Opens the demonstration drawing name shipped beside the program, or says
+// "Demo file not found".
+void OpenDemoDrawing(const QString& name);
 // Asks whether to save a changed drawing: Yes saves, No drops the changes,
 // Cancel calls off the closing. The outcome is read from DrawingChanged and
 // CloseCancelled; the answer is returned for a caller that must tell a Yes

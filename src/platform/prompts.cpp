@@ -86,22 +86,41 @@ PromptHandler& handler()
 
 QString resolvedTitle(const QString& title) { return title.isEmpty() ? programTitle() : title; }
 
+int& waiting()
+{
+    static int count = 0;
+    return count;
+}
+
+// Counts a box for as long as it waits, however it ends.
+struct Waiting {
+    Waiting() { ++waiting(); }
+    ~Waiting() { --waiting(); }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+
 }  // namespace
 
 void setPromptHandler(PromptHandler* h) { currentHandler() = h; }
 
+int promptsWaiting() { return waiting(); }
+
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
+    const Waiting box;
     return handler().msgBox({prompt, buttons, resolvedTitle(title)});
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText)
 {
+    const Waiting box;
     return handler().inputBox({prompt, resolvedTitle(title), defaultText});
 }
 
 QString PassPhraseBox(const QString& prompt, const QString& title)
 {
+    const Waiting box;
     return handler().inputBox({prompt, resolvedTitle(title), QString(), true});
 }
 

@@ -66,5 +66,7 @@ int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title =
 QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
 // An input box whose entry field masks what is typed; starts empty.
 QString PassPhraseBox(const QString& prompt, const QString& title = QString());
+// How many of the boxes above are waiting for an answer just now.
+int promptsWaiting();
 
 }  // namespace platform

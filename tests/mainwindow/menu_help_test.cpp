@@ -137,12 +137,22 @@ TEST_F(AdminMenu, BackupAndRestoreCloseAnOpenDialogAndOpenItForTheirPurpose)
     settle();
     const dialogs::FrmFile* saveAs = dialogs::frmFile();
 
+    // A Save As waiting for the drawing's name keeps the dialog.
+    frm.mnu(QStringLiteral("mnuAdminBackupUserPreferences"))->trigger();
+    settle();
+    EXPECT_EQ(dialogs::frmFile(), saveAs);
+    EXPECT_EQ(dialogs::fileDialog().BackupPreferencesMode, 0);
+    EXPECT_NE(model::drawing().SaveAsPending, 0);
+    EXPECT_TRUE(prompts().shownTexts().isEmpty());
+
+    // Any other opening is closed and the dialog opened afresh.
+    model::drawing().SaveAsPending = model::False;
+    const dialogs::FrmFile* opening = dialogs::frmFile();
     frm.mnu(QStringLiteral("mnuAdminBackupUserPreferences"))->trigger();
     settle();
     ASSERT_NE(dialogs::frmFile(), nullptr);
-    EXPECT_NE(dialogs::frmFile(), saveAs);
+    EXPECT_NE(dialogs::frmFile(), opening);
     EXPECT_EQ(dialogs::fileDialog().BackupPreferencesMode, -1);
-    EXPECT_EQ(model::drawing().SaveAsPending, 0);
 
     frm.mnu(QStringLiteral("mnuAdminRestoreUserPreferences"))->trigger();
     settle();

@@ -10,6 +10,7 @@
 #include "dialogs/favorites_fixture.h"
 #include "dialogs/frm_favorites.h"
 #include "dialogs/frm_file.h"
+#include "dialogs/frm_layout.h"
 #include "help/help_fixture.h"
 #include "model/edit_state.h"
 #include "model/page_view.h"
@@ -23,6 +24,8 @@
 #include "support/scripted_prompts.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -484,6 +487,44 @@ protected:
     }
     static QString drawings() { return app::folders().DrawingsFolder; }
     static QString tempPath() { return app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"); }
+    // The Save As dialog now showing answered: the name typed and saved, or
+    // (no name) the dialog closed unsaved.
+    void answerSaveAs(const QString& name)
+    {
+        dialogs::FrmFile* f = dialogs::frmFile();
+        ASSERT_NE(f, nullptr);
+        if (name.isEmpty()) {
+            QTest::mouseClick(f->cmdOpenCancel, Qt::LeftButton);
+        } else {
+            f->txtSaveAs->setText(name);
+            QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+        }
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Another window whose close asks first: the help window with an edited
+    // topic, or the favourite folders manager with a folder removed.
+    enum Other { NoOther, Help, Favorites };
+    void openWithChanges(Other other)
+    {
+        if (other == Help) {
+            help::helpStore() = help::HelpStore{};
+            testsupport::writeHelpFile({{QStringLiteral("Alpha"), QStringLiteral("First.")}});
+            help::showFrmHelp();
+            settle();
+            QTest::keyClicks(help::frmHelp()->txtHelp, QStringLiteral("Edited "));
+        } else if (other == Favorites) {
+            dialogs::favorites().FavoriteFolders = {QStringLiteral("/a/"), QStringLiteral("/b/")};
+            dialogs::favorites().FavoriteFolderCount = 2;
+            dialogs::ShowManageFavorites();
+            settle();
+            testsupport::selectFavorite(*dialogs::frmFavorites(), 0);
+            dialogs::frmFavorites()->cmdRemove->click();
+            ASSERT_NE(dialogs::favorites().FavoritesModified, 0);
+        }
+    }
+    // "Demo2.vtd" beside the program: one lamp.
+    static void writeDemo() { writeBytes(app::folders().AppFolder + QStringLiteral("Demo2.vtd"), OneLamp); }
     void placeContact(float x)
     {
         arm(QStringLiteral("Normally Open Contact"));
@@ -666,7 +707,6 @@ TEST_F(DesignVisitTest, LeavingGivesTheDrawingItsOwnChangedMark)
 // ring, and the drawing put aside unchanged, as Exit Design then shows.
 TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAside)
 {
-    enum Other { NoOther, Help, Favorites };
     enum SaveAs { NoSaveAs, SaveAsCancelled, SaveAsSaved };
     struct Case {
         const char* what;
@@ -707,21 +747,7 @@ TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAs
         for (int i = 0; i <= d().UndoTop; ++i) ring.push_back(d().UndoStates[i].text());
         const int undoPosition = d().UndoPosition;
 
-        if (c.other == Help) {
-            help::helpStore() = help::HelpStore{};
-            testsupport::writeHelpFile({{QStringLiteral("Alpha"), QStringLiteral("First.")}});
-            help::showFrmHelp();
-            settle();
-            QTest::keyClicks(help::frmHelp()->txtHelp, QStringLiteral("Edited "));
-        } else if (c.other == Favorites) {
-            dialogs::favorites().FavoriteFolders = {QStringLiteral("/a/"), QStringLiteral("/b/")};
-            dialogs::favorites().FavoriteFolderCount = 2;
-            dialogs::ShowManageFavorites();
-            settle();
-            testsupport::selectFavorite(*dialogs::frmFavorites(), 0);
-            dialogs::frmFavorites()->cmdRemove->click();
-            ASSERT_NE(dialogs::favorites().FavoritesModified, 0);
-        }
+        openWithChanges(c.other);
 
         toggle();
         drawDesign();
@@ -738,17 +764,8 @@ TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAs
         if (c.saveAs != NoSaveAs) {
             // The close waits for the name; the drawing shows meanwhile.
             EXPECT_EQ(model::editState().DesignSymbolMode, 0);
-            dialogs::FrmFile* f = dialogs::frmFile();
-            ASSERT_NE(f, nullptr);
-            if (c.saveAs == SaveAsSaved) {
-                if (c.other != NoOther) prompts().answerMsgBox(Cancel);
-                f->txtSaveAs->setText(QStringLiteral("Kept"));
-                QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
-            } else {
-                QTest::mouseClick(f->cmdOpenCancel, Qt::LeftButton);
-            }
-            settle();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (c.saveAs == SaveAsSaved && c.other != NoOther) prompts().answerMsgBox(Cancel);
+            answerSaveAs(c.saveAs == SaveAsSaved ? QStringLiteral("Kept") : QString());
         }
         EXPECT_TRUE(prompts().scriptUsedUp());
         const QStringList asked = prompts().shownTexts();
@@ -801,6 +818,216 @@ TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAs
         }
         TearDown();
     }
+}
+
+// The window manager's close, clicked on the title bar while a question
+// waits: Qt takes it as part of a close already under way.
+void closeFromTitleBar(QWidget& window)
+{
+    QCloseEvent click;
+    QCoreApplication::sendEvent(window.windowHandle(), &click);
+}
+
+// A second close while a close's question waits never ends the program or
+// takes its main window: the question still waiting answers for both, and
+// a close called off leaves the drawing changed, to be asked about again.
+TEST_F(DesignVisitTest, ASecondCloseWhileACloseAsksEndsNothing)
+{
+    struct Case {
+        const char* what;
+        bool named;
+        Other other;  // the window whose question the second close meets, if any
+    };
+    const Case cases[] = {
+        {"the drawing's question, named", true, NoOther},
+        {"the drawing's question, untitled", false, NoOther},
+        {"the help window's question", true, Help},
+        {"the favourite folders' question", false, Favorites},
+    };
+    const int Cancel = platform::vbCancel, No = platform::vbNo;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        load();
+        placeContact(2.0f);
+        if (c.named) model::SaveSchematicAs(drawings(), QStringLiteral("Panel.vtd"));
+        placeContact(3.0f);
+        const QByteArray panel = testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd"));
+        openWithChanges(c.other);
+
+        bool waitedAlive = false;
+        const auto secondClose = [&] {
+            closeFromTitleBar(*form);
+            waitedAlive = form->isVisible() && form->windowHandle() && form->windowHandle()->handle();
+        };
+        prompts().clearShown();
+        if (c.other == NoOther) {
+            prompts().answerMsgBox(Cancel, secondClose);
+        } else {
+            prompts().answerMsgBox(No);
+            prompts().answerMsgBox(Cancel, secondClose);
+        }
+        trigger("mnuExit");
+        EXPECT_TRUE(prompts().scriptUsedUp());
+        EXPECT_EQ(prompts().shown().size(), c.other == NoOther ? 1u : 2u) << prompts().shownTexts().join(" | ").toStdString();
+        EXPECT_TRUE(waitedAlive);
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_NE(form->windowHandle()->handle(), nullptr);
+        EXPECT_NE(d().DrawingChanged, 0);
+        EXPECT_EQ(d().DeviceCount, 2);
+        EXPECT_EQ(d().Closing, 0);
+        EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Panel.vtd")), panel);
+
+        // The next close asks about the drawing again.
+        prompts().clearShown();
+        prompts().answerMsgBox(No);
+        if (c.other != NoOther) prompts().answerMsgBox(No);
+        trigger("mnuExit");
+        EXPECT_TRUE(prompts().scriptUsedUp());
+        EXPECT_EQ(prompts().shown().front().title, QStringLiteral("File Has Changed"));
+        EXPECT_FALSE(form->isVisible());
+        TearDown();
+    }
+}
+
+// While a Save As waits for the name of the drawing's file, the main window
+// starts nothing that would end the program, replace the drawing, save it
+// otherwise or take the dialog: the Save As comes to the front, and then
+// saves the drawing it was opened for, and the close it was opened for ends
+// the program. A close's Save As from symbol design mode keeps the mode off
+// (the design comes back if the close is called off), never under a
+// simulation.
+TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
+{
+    enum Opened { ByCtrlS, ByClose, ByCloseInDesign };
+    struct Command {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"Exit", [this] { trigger("mnuExit"); }},
+        {"the title bar's close", [this] { closeFromTitleBar(*form); }},
+        {"New", [this] { trigger("mnuFileNew"); }},
+        {"Open", [this] { trigger("mnuFileOpen"); }},
+        {"Save", [this] { trigger("mnuFileSave"); }},
+        {"Save As", [this] { trigger("mnuFileSaveAs"); }},
+        {"Restore File from Crash", [this] { trigger("mnuFileRestore"); }},
+        {"a demonstration drawing", [this] { trigger("mnuHelpDemo2"); }},
+        {"a simulation", [this] { trigger("mnuSimCircuit(0)"); }},
+        {"Insert Picture", [this] { trigger("mnuInsertPicture"); }},
+        {"Open User Library", [this] { trigger("mnuLibOpen"); }},
+    };
+    for (const Opened opened : {ByCtrlS, ByClose, ByCloseInDesign}) {
+        for (const Command& command : commands) {
+            SCOPED_TRACE(std::string(command.what) + (opened == ByCtrlS ? ", Ctrl+S" : opened == ByClose ? ", a close" : ", a close in design mode"));
+            SetUp();
+            load();
+            writeDemo();
+            QFile::remove(drawings() + QStringLiteral("Kept.vtd"));
+            placeContact(2.0f);
+            placeContact(3.0f);
+            if (opened == ByCloseInDesign) {
+                toggle();
+                drawDesign();
+            }
+            if (opened == ByCtrlS) {
+                trigger("mnuFileSave");
+            } else {
+                prompts().answerMsgBox(platform::vbYes);
+                trigger("mnuExit");
+            }
+            dialogs::FrmFile* saveAs = dialogs::frmFile();
+            ASSERT_NE(saveAs, nullptr);
+            ASSERT_NE(d().SaveAsPending, 0);
+            ASSERT_EQ(model::editState().DesignSymbolMode, 0);
+            prompts().clearShown();
+
+            command.run();
+            if (opened != ByCtrlS) {
+                // Design Symbol too leaves the mode as the close left it.
+                toggle();
+                EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+            }
+            EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+            ASSERT_TRUE(form->isVisible());
+            EXPECT_EQ(dialogs::frmFile(), saveAs);
+            EXPECT_NE(d().SaveAsPending, 0);
+            EXPECT_EQ(model::editState().SimulationMode, 0);
+            EXPECT_EQ(d().DeviceCount, 2);
+            EXPECT_EQ(d().CurrentFile, QString());
+
+            if (command.what == std::string("a simulation") && opened == ByCloseInDesign) {
+                // The Save As closed unsaved: the design, not a simulation.
+                answerSaveAs(QString());
+                EXPECT_NE(model::editState().DesignSymbolMode, 0);
+                EXPECT_EQ(model::editState().SimulationMode, 0);
+                EXPECT_EQ(d().DeviceCount, 1);
+                TearDown();
+                continue;
+            }
+            answerSaveAs(QStringLiteral("Kept"));
+            EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Kept.vtd")).count("InsertContactNO"), 2);
+            EXPECT_EQ(form->isVisible(), opened == ByCtrlS);
+            if (opened == ByCtrlS) {
+                EXPECT_EQ(d().CurrentFile, QStringLiteral("Kept.vtd"));
+                EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
+                EXPECT_EQ(d().DrawingChanged, 0);
+            }
+            TearDown();
+        }
+    }
+}
+
+// A demonstration drawing replaces the drawing as New does: when its save
+// question's Yes opens a Save As, it opens once the drawing is saved, and
+// not when that Save As is closed unsaved.
+TEST_F(DesignVisitTest, ADemonstrationDrawingOpensOnceItsSaveIsDone)
+{
+    for (const bool saved : {true, false}) {
+        SCOPED_TRACE(saved ? "saved" : "Save As closed");
+        SetUp();
+        load();
+        writeDemo();
+        for (const char* name : {"Mine.vtd", "Later.vtd"}) QFile::remove(drawings() + QLatin1String(name));
+        placeContact(2.0f);
+        prompts().answerMsgBox(platform::vbYes);
+        trigger("mnuHelpDemo2");
+        EXPECT_EQ(d().DeviceCount, 1);
+        answerSaveAs(saved ? QStringLiteral("Mine") : QString());
+        EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Mine.vtd")).count("InsertContactNO"), saved ? 1 : 0);
+        EXPECT_EQ(d().CurrentFile, saved ? QStringLiteral("Demo2.vtd") : QString());
+        ASSERT_EQ(d().DeviceCount, 1);
+        EXPECT_EQ(d().DeviceKind[0], saved ? QStringLiteral("InsertLamp") : QStringLiteral("InsertContactNO"));
+        if (!saved) {
+            // A later save is only a save.
+            save(QStringLiteral("Later"));
+            EXPECT_EQ(d().CurrentFile, QStringLiteral("Later.vtd"));
+            EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertContactNO"));
+        }
+        TearDown();
+    }
+}
+
+// The page layout is the drawing's: in symbol design mode the Layout items
+// are off and the layout dialog left open closes, so nothing lays the
+// design area out as a page.
+TEST_F(DesignVisitTest, ThePageLayoutIsNeverAppliedToTheDesignArea)
+{
+    load();
+    trigger("mnuLayoutMore");
+    ASSERT_NE(dialogs::frmLayout(), nullptr);
+    toggle();
+    const float width = model::pageView().CanvasScaleWidth;
+    const QSize canvas = form->picVT->size();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialogs::frmLayout() == nullptr || !dialogs::frmLayout()->isVisible());
+    for (const char* item : {"mnuLayoutNormal", "mnuLayoutLandscape", "mnuLargePortrait", "mnuLayoutLargeLandscape",
+                             "mnuLayoutMore"})
+        EXPECT_FALSE(form->mnu(QLatin1String(item))->isEnabled()) << item;
+    EXPECT_FLOAT_EQ(model::pageView().CanvasScaleWidth, width);
+    EXPECT_EQ(form->picVT->size(), canvas);
+    toggle();
+    EXPECT_TRUE(form->mnu(QStringLiteral("mnuLayoutMore"))->isEnabled());
 }
 
 }  // namespace

@@ -202,4 +202,58 @@ TEST_F(SymbolSaveTest, AFullLibrarySaysSoAndStartsNothing)
     EXPECT_EQ(usersymbols::creation().WaitingForSymbolOrigin, 0);
 }
 
+// A close called off while a symbol is being saved leaves the save where it
+// was: the Symbol Manager open with the name typed into it, or the canvas
+// still waiting for the insertion point; the save then goes on.
+TEST_F(SymbolSaveTest, ACloseCalledOffLeavesTheSymbolSaveWhereItWas)
+{
+    for (const bool managerOpen : {true, false}) {
+        SCOPED_TRACE(managerOpen ? "the Symbol Manager open" : "waiting for the insertion point");
+        SetUp();
+        // A drawing with changes, so the close asks about it.
+        arm(QStringLiteral("Normally Open Contact"));
+        clickAt(2.0f, 2.0f);
+        const QString name = managerOpen ? QStringLiteral("Relay") : QStringLiteral("Timer");
+        QString definition;
+        if (managerOpen) {
+            usersymbols::FrmUS& manager = designed();
+            manager.txtSymbolName->setText(name);
+            definition = usersymbols::definition().SymbolDefinitionText;
+        } else {
+            // A line drawn as the user draws it, so the design kept by the
+            // close holds it.
+            form->cmdDesignSymbol->click();
+            arm(QStringLiteral("Line"));
+            clickAt(0.5f, 0.5f);
+            clickAt(1.5f, 0.5f);
+            form->cmdReset->click();
+            ASSERT_EQ(d().DeviceCount, 1);
+            form->cmdSaveSymbol->click();
+        }
+
+        prompts().answerMsgBox(platform::vbCancel);
+        form->mnu(QStringLiteral("mnuExit"))->trigger();
+        settle();
+        ASSERT_TRUE(form->isVisible());
+        ASSERT_NE(model::editState().DesignSymbolMode, 0);
+        if (!managerOpen) {
+            EXPECT_NE(usersymbols::creation().WaitingForSymbolOrigin, 0);
+            clickAt(0.5f, 0.5f);
+            definition = usersymbols::definition().SymbolDefinitionText;
+        }
+        usersymbols::FrmUS* manager = usersymbols::SymbolManager();
+        ASSERT_NE(manager, nullptr);
+        EXPECT_TRUE(manager->isVisible());
+        if (managerOpen) EXPECT_EQ(manager->txtSymbolName->text(), name);
+        else manager->txtSymbolName->setText(name);
+        EXPECT_FALSE(definition.isEmpty());
+
+        manager->cmdSave->click();
+        EXPECT_EQ(usersymbols::SymbolManager(), nullptr);
+        EXPECT_EQ(readAll(file(name + QStringLiteral(".uds"))), definition.toLatin1());
+        EXPECT_TRUE(readAll(lib().LibraryFolder + lib().CurrentLibraryFile).endsWith((name + QStringLiteral("\r\n")).toLatin1()));
+        TearDown();
+    }
+}
+
 }  // namespace

@@ -19,9 +19,10 @@ int ScriptedPrompts::msgBox(const platform::MsgBoxRequest& request)
 {
     shown_.push_back({false, request.prompt, request.title, request.buttons, {}});
     if (!msgAnswers_.empty()) {
-        const int answer = msgAnswers_.front();
+        const MsgAnswer next = msgAnswers_.front();
         msgAnswers_.pop_front();
-        return answer;
+        if (next.meanwhile) next.meanwhile();
+        return next.answer;
     }
     const bool okOnly = (request.buttons & 7) == platform::vbOKOnly;
     if (okOnly && acceptOkOnly_) return platform::vbOK;

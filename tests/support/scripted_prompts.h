@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -26,8 +27,12 @@ public:
     ScriptedPrompts();
     ~ScriptedPrompts() override;
 
-    // Answers for the next message boxes, in order.
-    void answerMsgBox(int answer) { msgAnswers_.push_back(answer); }
+    // Answers for the next message boxes, in order; meanwhile, when given,
+    // runs while that box waits, as the user's clicks elsewhere would.
+    void answerMsgBox(int answer, std::function<void()> meanwhile = {})
+    {
+        msgAnswers_.push_back({answer, std::move(meanwhile)});
+    }
     // Texts for the next input boxes, in order ("" stands for Cancel).
     void answerInputBox(const QString& text) { inputAnswers_.push_back(text); }
     // OK-only boxes need no scripted answer when this is on (the default).
@@ -42,7 +47,11 @@ public:
     QString inputBox(const platform::InputBoxRequest& request) override;
 
 private:
-    std::deque<int> msgAnswers_;
+    struct MsgAnswer {
+        int answer;
+        std::function<void()> meanwhile;
+    };
+    std::deque<MsgAnswer> msgAnswers_;
     std::deque<QString> inputAnswers_;
     std::vector<ShownPrompt> shown_;
     bool acceptOkOnly_ = true;
