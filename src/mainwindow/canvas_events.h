@@ -89,6 +89,9 @@ int Form_KeyPress(FrmVT& form, int KeyAscii);
 void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift);
 
 // Selection.
+// A click with no tool at (X, Y) toggles, once each, the vertical and
+// horizontal lines that pass through the hit box and the lines whose span of
+// ends holds the click.
 void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight, float hitTop, float hitBottom);
 void EndRubberBand(FrmVT& form);
 void picGrip_Click(FrmVT& form);

@@ -566,6 +566,46 @@ TEST_F(CanvasWindowTest, ClickingALineWithNoToolSelectsIt)
     EXPECT_EQ(d().DeviceSelected[0], 0);
 }
 
+// A click exactly on a vertical or horizontal line is caught by both line
+// passes, the hit box and the span of its ends; it still toggles the line
+// once, and the next click there toggles it back. A slanting line is caught
+// by its span alone.
+TEST_F(CanvasWindowTest, AClickExactlyOnALineTogglesItOnce)
+{
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;  // the line, drawn between snap points
+        float x, y;            // the click, on it
+    };
+    const Case cases[] = {
+        {"horizontal", 1.0f, 1.0f, 3.0f, 1.0f, 2.0f, 1.0f},
+        {"vertical", 5.0f, 1.0f, 5.0f, 3.0f, 5.0f, 2.5f},
+        {"slanting", 1.0f, 4.0f, 2.0f, 5.0f, 1.5f, 4.5f},
+    };
+    for (const Case& c : cases) {
+        arm(QStringLiteral("Line"));
+        clickAt(c.x1, c.y1);
+        clickAt(c.x2, c.y2);
+        form->cmdReset->click();
+    }
+    ASSERT_EQ(d().DeviceCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        // The click reaches the handler exactly on the line.
+        ASSERT_EQ(form->picVT->fromDeviceX(form->picVT->toDeviceX(c.x)), c.x);
+        ASSERT_EQ(form->picVT->fromDeviceY(form->picVT->toDeviceY(c.y)), c.y);
+        clickAt(c.x, c.y);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(d().DeviceSelected[j], j == i ? -1 : 0) << j;
+        EXPECT_EQ(d().SelectedCount, 1);
+        clickAt(7.0f, 7.5f);  // away from every line: it toggles none
+        EXPECT_EQ(d().SelectedCount, 1);
+        clickAt(c.x, c.y);
+        EXPECT_EQ(d().DeviceSelected[i], 0);
+        EXPECT_EQ(d().SelectedCount, 0);
+    }
+}
+
 TEST_F(CanvasWindowTest, SelectAllThenPressingAButtonDropsTheSelection)
 {
     arm(QStringLiteral("Normally Open Contact"));
