@@ -318,6 +318,63 @@ TEST_F(CanvasWindowTest, TheTextToolCommitsALabelOnEnter)
     EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
 }
 
+// The preview of a new text is the label to come: typed without a move, it
+// is measured on the text as typed and centred as the label will be, so the
+// label lands on it exactly, at 100 % and at 80 %, placed by a click or by
+// Enter. Beside a snap point (the cross-hair showing) both centre on the
+// snap point, where a click places the label.
+TEST_F(CanvasWindowTest, ANewTextLandsExactlyWhereItsPreviewStood)
+{
+    struct Case {
+        const char* name;
+        bool zoomedOut;
+        float x, y;
+        bool enter;
+    };
+    // The cases at 100 % come first: the zoom goes out once, for the rest.
+    const Case cases[] = {
+        {"100 %, click", false, 3.1f, 4.1f, false},
+        {"100 %, click beside a snap point", false, 5.04f, 2.96f, false},
+        {"80 %, click", true, 3.1f, 4.1f, false},
+        {"80 %, Enter", true, 5.1f, 2.1f, true},
+        {"80 %, Enter beside a snap point", true, 2.04f, 6.05f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.zoomedOut && model::pageView().ZoomFactor == 1.0f) {
+            mainwindow::mnuEditZoomOut_Click(*form);
+            form->cmdReset->click();
+        }
+        ASSERT_FLOAT_EQ(model::pageView().ZoomFactor, c.zoomedOut ? 0.8f : 1.0f);
+        const int n = d().LabelCount;
+        arm(QStringLiteral("Text"));
+        move(c.x, c.y);
+        ASSERT_EQ(form->txtEdit->selectedText(), QStringLiteral("Type New Text"));
+        QTest::keyClicks(form->txtEdit, QStringLiteral("TEST"));  // over the selected text
+        ASSERT_EQ(model::editState().TextToolText, QStringLiteral("TEST"));
+        const QRect preview = testsupport::inkAdded(form->picVT->image(), form->picVT->composited());
+        ASSERT_FALSE(preview.isEmpty());
+        const float previewX = tool().TextPreviewX, previewY = tool().TextPreviewY;
+        if (c.enter) {
+            QTest::keyClick(form->txtEdit, Qt::Key_Return);
+        } else {
+            press(c.x, c.y);
+            release(c.x, c.y);
+        }
+        ASSERT_EQ(d().LabelCount, n + 1);
+        EXPECT_EQ(d().LabelCaption[n], QStringLiteral("TEST"));
+        EXPECT_FLOAT_EQ(d().LabelX[n], previewX);
+        EXPECT_FLOAT_EQ(d().LabelY[n], previewY);
+        // What the label shows covers what the preview showed, to the pixel.
+        const QRect label = testsupport::labelInk((*form->lbl)(n));
+        EXPECT_NEAR(label.left(), preview.left(), 1);
+        EXPECT_NEAR(label.right(), preview.right(), 1);
+        EXPECT_NEAR(label.top(), preview.top(), 1);
+        EXPECT_NEAR(label.bottom(), preview.bottom(), 1);
+        form->cmdReset->click();
+    }
+}
+
 TEST_F(CanvasWindowTest, TypingACharacterTheFileCannotKeepSaysSoAtOnce)
 {
     arm(QStringLiteral("Text"));
