@@ -158,12 +158,13 @@ void lbl_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float
         edit.SelectedButton = -1;
     }
     // 2.2 A grey copy of the current label stays where it stood until the
-    // next redraw.
+    // next redraw, in the size its control shows at this zoom (the list
+    // keeps the size at 100 %).
     IgnoreErrors([&] {
         const int e = d.EditedLabel;
         platform::CanvasSurface& canvas = *form.picVT;
         canvas.setFontName(model::at(d.LabelFont, e));
-        canvas.setFontSize(model::at(d.LabelFontSize, e));
+        canvas.setFontSize(static_cast<float>((*form.lbl)(e)->font().pointSizeF()));
         canvas.setFontBold(model::at(d.LabelBold, e) != 0);
         canvas.setFontItalic(model::at(d.LabelItalic, e) != 0);
         canvas.setForeColor(LightGrey);

@@ -89,6 +89,9 @@ int Form_KeyPress(FrmVT& form, int KeyAscii);
 void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift);
 
 // Selection.
+// A click with no tool at (X, Y) toggles, once each, the vertical and
+// horizontal lines that pass through the hit box and the lines whose span of
+// ends holds the click.
 void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight, float hitTop, float hitBottom);
 void EndRubberBand(FrmVT& form);
 void picGrip_Click(FrmVT& form);
@@ -121,6 +124,11 @@ void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift);
 int txtEdit_KeyPress(FrmVT& form, int KeyAscii);
 // The canvas font fitted to the zoom for a font of the given nominal size.
 void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bold, bool italic, std::int32_t colour);
+// The text tool's text as typed, measured in the canvas font and centred on
+// the point where the label will be centred (TextPointX, TextPointY): the
+// canvas's print position and TextPreviewX, TextPreviewY become its top-left
+// corner, the corner the new label takes.
+void CentreTextPreview(FrmVT& form);
 
 // Tool option panels.
 void cmbScale_Click(FrmVT& form);

@@ -161,26 +161,25 @@ bool isLineOrSquare(const QString& caption)
            caption == QLatin1String("Square") || caption == QLatin1String("Dashed Square");
 }
 
-// The text of the text tool centred on the raw pointer, and the text box
-// taking the keys.
+// The text of the text tool centred where a click would place it: on the
+// snap point while the cross-hair shows it, else on the raw pointer. Enter
+// places it there too. The text box takes the keys.
 void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colour)
 {
     model::EditState& edit = model::editState();
     platform::CanvasSurface& canvas = *form.picVT;
+    const bool onSnapPoint = t.PointerOnSnapPoint != 0;
+    t.TextPointX = onSnapPoint ? edit.SnapX : X;
+    t.TextPointY = onSnapPoint ? edit.SnapY : Y;
     app::IgnoreErrors([&] {
         FitCanvasFont(form, edit.DefaultFontName, edit.DefaultFontSize, edit.DefaultFontBold != 0,
                       edit.DefaultFontItalic != 0, colour);
     });
     app::IgnoreErrors([&] {
-        t.TextPreviewX = X - canvas.TextWidth(edit.TextToolText) / 2.0f;
-        t.TextPreviewY = Y - canvas.TextHeight(edit.TextToolText) / 2.0f;
-        canvas.setCurrentX(t.TextPreviewX);
-        canvas.setCurrentY(t.TextPreviewY);
+        CentreTextPreview(form);
         if (edit.MouseIsDown == 0) canvas.Print(edit.TextToolText);
     });
     edit.NewTextPending = True;
-    t.TextPointX = X;
-    t.TextPointY = Y;
     if (t.TypingText == 0) {
         app::IgnoreErrors([&] {
             form.picText->show();

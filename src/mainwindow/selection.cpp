@@ -18,7 +18,9 @@
 #include <QFrame>
 #include <QMenu>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace mainwindow {
 namespace {
@@ -170,6 +172,9 @@ bool isLine(const model::Drawing& d, int i) { return at(d.DeviceKind, i) == QLat
 void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight, float hitTop, float hitBottom)
 {
     model::Drawing& d = model::drawing();
+    // A click exactly on a vertical or horizontal line is caught by both
+    // passes; it toggles the line once, as the first pass did.
+    std::vector<bool> caughtFirst(static_cast<std::size_t>(std::max<int>(d.DeviceCount, 0)), false);
     // First pass: vertical and horizontal lines, with the hit box.
     for (int i = 0; i < d.DeviceCount; ++i) {
         app::IgnoreErrors([&] {
@@ -178,13 +183,15 @@ void SelectLinesAt(FrmVT& form, float X, float Y, float hitLeft, float hitRight,
             bool caught = false;
             if (x1 == x2) caught = hitLeft <= x1 && x2 <= hitRight && between(Y, y1, y2);
             else if (y1 == y2) caught = hitTop <= y1 && y2 <= hitBottom && between(X, x1, x2);
-            if (caught) toggleLine(form, i);
+            if (!caught) return;
+            caughtFirst[static_cast<std::size_t>(i)] = true;
+            toggleLine(form, i);
         });
     }
-    // Second pass: every line by the rectangle its ends span.
+    // Second pass: every other line by the rectangle its ends span.
     for (int i = 0; i < d.DeviceCount; ++i) {
         app::IgnoreErrors([&] {
-            if (!isLine(d, i)) return;
+            if (caughtFirst[static_cast<std::size_t>(i)] || !isLine(d, i)) return;
             const float x1 = at(d.DeviceX1, i), y1 = at(d.DeviceY1, i), x2 = at(d.DeviceX2, i), y2 = at(d.DeviceY2, i);
             if (between(X, x1, x2) && between(Y, y1, y2)) toggleLine(form, i);
         });

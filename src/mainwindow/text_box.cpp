@@ -85,6 +85,18 @@ void FitCanvasFont(FrmVT& form, const QString& name, float nominalSize, bool bol
     form.picVT->setForeColor(colour);
 }
 
+void CentreTextPreview(FrmVT& form)
+{
+    ToolState& t = tool();
+    const QString& text = model::editState().TextToolText;
+    platform::CanvasSurface& canvas = *form.picVT;
+    // The halves as the new label takes them, so that it lands on the preview.
+    t.TextPreviewX = t.TextPointX - canvas.TextWidth(text) / 2.0f;
+    t.TextPreviewY = t.TextPointY - canvas.TextHeight(text) / 2.0f;
+    canvas.setCurrentX(t.TextPreviewX);
+    canvas.setCurrentY(t.TextPreviewY);
+}
+
 QString NotKeptStatus(const QString& characters)
 {
     return QStringLiteral("The drawing file cannot keep these characters; they will be lost when saved: ") +
@@ -108,8 +120,9 @@ void txtEdit_Change(FrmVT& form)
                     FitCanvasFont(form, editing.DefaultFontName, editing.DefaultFontSize, editing.DefaultFontBold != 0,
                                   editing.DefaultFontItalic != 0, editing.DrawingColor);
                 });
-                canvas.setCurrentX(t.TextPreviewX);
-                canvas.setCurrentY(t.TextPreviewY);
+                // Measured anew on every key, so the text stays centred
+                // where the label will go.
+                IgnoreErrors([&] { CentreTextPreview(form); });
                 canvas.Print(editing.TextToolText);
             }
         } else if (t.AutoIncrement == 0) {

@@ -7,6 +7,7 @@
 #include "dialogs/file_lists.h"
 #include "dialogs/frm_file.h"
 #include "model/window.h"
+#include "render/redraw.h"
 #include "platform/screen.h"
 #include "support/scripted_prompts.h"
 
@@ -190,6 +191,41 @@ TEST_F(CanvasControlsTest, DraggingASelectedLabelMovesEverySelectedLabelAndTakes
     on(l, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
     on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
     EXPECT_EQ(d().UndoTop, undo + 1);
+}
+
+// At 80 % the grey copy that a press on a label leaves where the label
+// stood, the outline of the drag, has the label's size and place at that
+// zoom, not the size at 100 %; the label then moves away from it.
+TEST_F(CanvasControlsTest, TheOutlineOfALabelDraggedAt80PercentHasTheLabelsSizeAndPlace)
+{
+    mainwindow::mnuEditZoomOut_Click(*form);
+    form->cmdReset->click();
+    ASSERT_FLOAT_EQ(model::pageView().ZoomFactor, 0.8f);
+    arm(QStringLiteral("Text"));
+    move(4.1f, 2.1f);
+    form->txtEdit->setText(QStringLiteral("MOTOR CONTROL CIRCUIT OF THE MAIN CONVEYOR"));
+    QTest::keyClick(form->txtEdit, Qt::Key_Return);
+    ASSERT_EQ(d().LabelCount, 1);
+    QLabel* l = (*form->lbl)(0);
+    QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    ASSERT_EQ(d().LabelSelected[0], -1);
+    // The selecting press left a copy too: the canvas is drawn afresh.
+    render::RedrawCircuit();
+    const QRect label = testsupport::labelInk(l);
+    const QImage before = form->picVT->composited();
+    on(l, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    const QRect copy = testsupport::inkAdded(before, form->picVT->composited());
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_NEAR(copy.left(), label.left(), 1);
+    EXPECT_NEAR(copy.right(), label.right(), 1);
+    EXPECT_NEAR(copy.top(), label.top(), 1);
+    EXPECT_NEAR(copy.bottom(), label.bottom(), 1);
+    // The label moves on; the copy stays where it stood.
+    const float x = d().LabelX[0];
+    on(l, QEvent::MouseMove, {3 + 48, 3}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(testsupport::inkAdded(before, form->picVT->composited()), copy);
+    on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_NEAR(d().LabelX[0], x + pixelsToInches(48) / 0.8f, 1e-3f);
 }
 
 TEST_F(CanvasControlsTest, APressOnALabelDropsTheArmedToolAndARightPressSelectsIt)

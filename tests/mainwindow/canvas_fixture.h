@@ -13,10 +13,36 @@
 #include "render/cursor_preview.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRect>
 
 namespace testsupport {
+
+// The box around the pixels where two images of the same size differ: the
+// ink that one drawing added to the other.
+inline QRect inkAdded(const QImage& before, const QImage& after)
+{
+    QRect box;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The box around the text a label control shows, in its parent's pixels.
+inline QRect labelInk(QLabel* label)
+{
+    const QImage shown = label->grab().toImage();
+    const QRgb background = shown.pixel(0, 0);
+    QRect box;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != background) box |= QRect(x, y, 1, 1);
+    return box.translated(label->pos());
+}
 
 class CanvasTest : public FormTest {
 protected:

@@ -318,6 +318,63 @@ TEST_F(CanvasWindowTest, TheTextToolCommitsALabelOnEnter)
     EXPECT_EQ(form->lblMessage->text(), QStringLiteral("Drawing Reset and Ready. Click on a symbol for placement."));
 }
 
+// The preview of a new text is the label to come: typed without a move, it
+// is measured on the text as typed and centred as the label will be, so the
+// label lands on it exactly, at 100 % and at 80 %, placed by a click or by
+// Enter. Beside a snap point (the cross-hair showing) both centre on the
+// snap point, where a click places the label.
+TEST_F(CanvasWindowTest, ANewTextLandsExactlyWhereItsPreviewStood)
+{
+    struct Case {
+        const char* name;
+        bool zoomedOut;
+        float x, y;
+        bool enter;
+    };
+    // The cases at 100 % come first: the zoom goes out once, for the rest.
+    const Case cases[] = {
+        {"100 %, click", false, 3.1f, 4.1f, false},
+        {"100 %, click beside a snap point", false, 5.04f, 2.96f, false},
+        {"80 %, click", true, 3.1f, 4.1f, false},
+        {"80 %, Enter", true, 5.1f, 2.1f, true},
+        {"80 %, Enter beside a snap point", true, 2.04f, 6.05f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.zoomedOut && model::pageView().ZoomFactor == 1.0f) {
+            mainwindow::mnuEditZoomOut_Click(*form);
+            form->cmdReset->click();
+        }
+        ASSERT_FLOAT_EQ(model::pageView().ZoomFactor, c.zoomedOut ? 0.8f : 1.0f);
+        const int n = d().LabelCount;
+        arm(QStringLiteral("Text"));
+        move(c.x, c.y);
+        ASSERT_EQ(form->txtEdit->selectedText(), QStringLiteral("Type New Text"));
+        QTest::keyClicks(form->txtEdit, QStringLiteral("TEST"));  // over the selected text
+        ASSERT_EQ(model::editState().TextToolText, QStringLiteral("TEST"));
+        const QRect preview = testsupport::inkAdded(form->picVT->image(), form->picVT->composited());
+        ASSERT_FALSE(preview.isEmpty());
+        const float previewX = tool().TextPreviewX, previewY = tool().TextPreviewY;
+        if (c.enter) {
+            QTest::keyClick(form->txtEdit, Qt::Key_Return);
+        } else {
+            press(c.x, c.y);
+            release(c.x, c.y);
+        }
+        ASSERT_EQ(d().LabelCount, n + 1);
+        EXPECT_EQ(d().LabelCaption[n], QStringLiteral("TEST"));
+        EXPECT_FLOAT_EQ(d().LabelX[n], previewX);
+        EXPECT_FLOAT_EQ(d().LabelY[n], previewY);
+        // What the label shows covers what the preview showed, to the pixel.
+        const QRect label = testsupport::labelInk((*form->lbl)(n));
+        EXPECT_NEAR(label.left(), preview.left(), 1);
+        EXPECT_NEAR(label.right(), preview.right(), 1);
+        EXPECT_NEAR(label.top(), preview.top(), 1);
+        EXPECT_NEAR(label.bottom(), preview.bottom(), 1);
+        form->cmdReset->click();
+    }
+}
+
 TEST_F(CanvasWindowTest, TypingACharacterTheFileCannotKeepSaysSoAtOnce)
 {
     arm(QStringLiteral("Text"));
@@ -564,6 +621,46 @@ TEST_F(CanvasWindowTest, ClickingALineWithNoToolSelectsIt)
     EXPECT_EQ(d().DeviceSelected[0], -1);
     clickAt(1.04f, 2.0f);
     EXPECT_EQ(d().DeviceSelected[0], 0);
+}
+
+// A click exactly on a vertical or horizontal line is caught by both line
+// passes, the hit box and the span of its ends; it still toggles the line
+// once, and the next click there toggles it back. A slanting line is caught
+// by its span alone.
+TEST_F(CanvasWindowTest, AClickExactlyOnALineTogglesItOnce)
+{
+    struct Case {
+        const char* name;
+        float x1, y1, x2, y2;  // the line, drawn between snap points
+        float x, y;            // the click, on it
+    };
+    const Case cases[] = {
+        {"horizontal", 1.0f, 1.0f, 3.0f, 1.0f, 2.0f, 1.0f},
+        {"vertical", 5.0f, 1.0f, 5.0f, 3.0f, 5.0f, 2.5f},
+        {"slanting", 1.0f, 4.0f, 2.0f, 5.0f, 1.5f, 4.5f},
+    };
+    for (const Case& c : cases) {
+        arm(QStringLiteral("Line"));
+        clickAt(c.x1, c.y1);
+        clickAt(c.x2, c.y2);
+        form->cmdReset->click();
+    }
+    ASSERT_EQ(d().DeviceCount, 3);
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        // The click reaches the handler exactly on the line.
+        ASSERT_EQ(form->picVT->fromDeviceX(form->picVT->toDeviceX(c.x)), c.x);
+        ASSERT_EQ(form->picVT->fromDeviceY(form->picVT->toDeviceY(c.y)), c.y);
+        clickAt(c.x, c.y);
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(d().DeviceSelected[j], j == i ? -1 : 0) << j;
+        EXPECT_EQ(d().SelectedCount, 1);
+        clickAt(7.0f, 7.5f);  // away from every line: it toggles none
+        EXPECT_EQ(d().SelectedCount, 1);
+        clickAt(c.x, c.y);
+        EXPECT_EQ(d().DeviceSelected[i], 0);
+        EXPECT_EQ(d().SelectedCount, 0);
+    }
 }
 
 TEST_F(CanvasWindowTest, SelectAllThenPressingAButtonDropsTheSelection)
