@@ -111,8 +111,12 @@ void FinishSymbolSave(const QString& folder, const QString& name)
     const QString dir = folderOnDisk(folder);
     for (const QString& ending : SymbolFileEndings) {
         const QString file = name + ending;
-        if (!QFileInfo(dir + file + Staged).isFile()) continue;  // in place already, or not part of this save
-        platform::renameOver(dir + file + Staged, dir + file);
+        if (QFileInfo(dir + file + Staged).isFile())
+            platform::renameOver(dir + file + Staged, dir + file);
+        else if (!QFileInfo(dir + file).isFile())
+            continue;  // not part of this save
+        // A file renamed in already may still have its old spelling beside
+        // it, when the save stopped between the rename and this.
         removeOtherCases(dir, file);
     }
     if (QFileInfo(dir + name + Marker).isFile()) platform::deleteFile(dir + name + Marker);

@@ -25,8 +25,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace usersymbols {
 
@@ -95,13 +95,10 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
         return SaveOutcome::Refused;
     }
 
-    bool replacing = false;
-    if (QFileInfo::exists(platform::resolveCase(folder + name + QStringLiteral(".bmp")))) {
-        if (platform::MsgBox(QStringLiteral("File already exists. Overwrite?"), platform::vbYesNo,
-                             QStringLiteral("Duplicate File Name")) != platform::vbYes)
-            return SaveOutcome::Refused;
-        replacing = true;
-    }
+    if (QFileInfo::exists(platform::resolveCase(folder + name + QStringLiteral(".bmp"))) &&
+        platform::MsgBox(QStringLiteral("File already exists. Overwrite?"), platform::vbYesNo,
+                         QStringLiteral("Duplicate File Name")) != platform::vbYes)
+        return SaveOutcome::Refused;
 
     const QString text = definition().SymbolDefinitionText;
     const QStringList namesBefore = lib.UserSymbolNames;
@@ -124,20 +121,15 @@ SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage
         CommitSymbolSave(folder, name);
         committed = true;
         FinishSymbolSave(folder, name);
-        if (replacing) {
-            bool moved = false;
-            for (int i = 0; i < lib.UserSymbolCount && i < lib.UserSymbolNames.size() && !moved; ++i) {
-                if (lib.UserSymbolNames[i] == name) {
-                    lib.UserSymbolNames[i].clear();
-                    moved = true;
-                }
-            }
-            // A symbol that was listed but not loaded (too large) is
-            // replaced as well: its line moves to the end too.
-            const auto unloaded = std::find_if(lib.UnloadedLines.begin(), lib.UnloadedLines.end(),
-                                               [&](const LibraryState::UnloadedLine& line) { return line.name == name; });
-            if (!moved && unloaded != lib.UnloadedLines.end()) lib.UnloadedLines.erase(unloaded);
-        }
+        // The files are the name's as typed now (those of its old spelling
+        // went with the renames), and so is its one line: every line that
+        // named them, in whatever letter case, loaded or not (too large),
+        // gives way to the name as typed at the end of the list.
+        for (int i = 0; i < lib.UserSymbolCount && i < lib.UserSymbolNames.size(); ++i)
+            if (lib.UserSymbolNames[i].compare(name, Qt::CaseInsensitive) == 0) lib.UserSymbolNames[i].clear();
+        std::erase_if(lib.UnloadedLines, [&](const LibraryState::UnloadedLine& line) {
+            return line.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
         lib.appendSymbol(name, name + SymbolFileEndings[2], text, plain, cyan);
         WriteLibraryStructure();
         listed = true;

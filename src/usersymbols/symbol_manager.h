@@ -29,6 +29,8 @@ enum class SaveOutcome {
 
 // Saves the symbol of the last creation (its definition text and the two
 // pictures) under name into the current library and reloads the library.
+// A symbol listed already under name in any letter case is replaced: its
+// files and its one line take name as typed, the line at the end.
 SaveOutcome SaveNewSymbol(const QString& name, const QImage& plain, const QImage& cyan);
 
 class FrmUS : public QDialog {

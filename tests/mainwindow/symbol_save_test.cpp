@@ -8,6 +8,7 @@
 #include "support/scripted_prompts.h"
 #include "usersymbols/create_symbol.h"
 #include "usersymbols/definition.h"
+#include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
 #include "usersymbols/symbol_manager.h"
 
@@ -150,6 +151,40 @@ TEST_F(SymbolSaveTest, AnExistingNameAsksAndNoChangesNothing)
     EXPECT_FALSE(QFile::exists(file(QStringLiteral("Relay.BMP"))));
     EXPECT_FALSE(QImage(file(QStringLiteral("relay.bmp"))).isNull());
     EXPECT_TRUE(QFile::exists(file(QStringLiteral("relay.uds"))));
+}
+
+// The library lists Motor; a symbol saved as "motor" takes its place: one
+// line, one button, one set of files, all spelt as typed.
+TEST_F(SymbolSaveTest, SavingOverAListedSymbolInOtherLetterCaseLeavesOneButton)
+{
+    QImage grey(20, 20, QImage::Format_RGB32);
+    grey.fill(Qt::lightGray);
+    ASSERT_TRUE(grey.save(file(QStringLiteral("Motor.bmp")), "BMP"));
+    ASSERT_TRUE(grey.save(file(QStringLiteral("Motor_Cyan.bmp")), "BMP"));
+    QFile definition(file(QStringLiteral("Motor.uds")));
+    ASSERT_TRUE(definition.open(QIODevice::WriteOnly));
+    definition.write("Line:0:0:1:1\r\n");
+    definition.close();
+    QFile list(lib().LibraryFolder + lib().CurrentLibraryFile);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("Motor\r\n");
+    list.close();
+    usersymbols::ReloadCurrentLibrary();
+    ASSERT_EQ(lib().UserSymbolNames, QStringList{QStringLiteral("Motor")});
+
+    usersymbols::FrmUS& manager = designed();
+    prompts().answerMsgBox(platform::vbYes);
+    manager.txtSymbolName->setText(QStringLiteral("motor"));
+    manager.cmdSave->click();
+    EXPECT_TRUE(prompts().shownTexts().contains(QStringLiteral("File already exists. Overwrite?")));
+    EXPECT_EQ(usersymbols::SymbolManager(), nullptr);
+    EXPECT_EQ(readAll(lib().LibraryFolder + lib().CurrentLibraryFile), QByteArray("motor\r\n"));
+    EXPECT_EQ(QDir(lib().CurrentLibraryFolder).entryList(QDir::Files),
+              QStringList({QStringLiteral("motor.bmp"), QStringLiteral("motor.uds"), QStringLiteral("motor_Cyan.bmp")}));
+    EXPECT_EQ(lib().UserSymbolNames, QStringList{QStringLiteral("motor")});
+    EXPECT_TRUE((*form->cmdSym)(92)->isVisible());
+    EXPECT_EQ(palette::Tag((*form->cmdSym)(92)), QStringLiteral("motor"));
+    EXPECT_FALSE((*form->cmdSym)(93)->isVisible());
 }
 
 TEST_F(SymbolSaveTest, ANameThatCannotBeAFileNameWritesNothing)

@@ -54,7 +54,7 @@ protected:
     static void symbol(const QString& folder, const QString& name, const QStringList& endings = Endings)
     {
         for (const QString& e : endings) {
-            if (e.endsWith(".bmp")) {
+            if (e.endsWith(".bmp", Qt::CaseInsensitive)) {
                 // Each picture its own colour, so that bytes tell them apart.
                 QImage picture(20, 20, QImage::Format_RGB32);
                 picture.fill(QColor::fromRgb(static_cast<QRgb>(qHash(folder + name + e)) | 0xFF000000u));
@@ -644,6 +644,91 @@ TEST_F(ManageSymbols, NoOperationTouchesAFileThatWasThereOrThatAnotherListedSymb
         EXPECT_EQ(changes(before, snapshot()), c.changes);
         EXPECT_EQ(prompts().shownTexts(), c.told);
         EXPECT_EQ(library().UserSymbolNames, c.loaded);
+    }
+}
+
+TEST_F(ManageSymbols, ASaveOverAListedSymbolInAnyLetterCaseLeavesOneLineOneButtonAndOneSetOfFiles)
+{
+    // The saved symbol's files and its one line take the name as typed, at
+    // the end of the list; every file of its old spelling goes, and nothing
+    // that another symbol owns.
+    QByteArray tooLarge;
+    for (int i = 0; i < 32768; ++i) tooLarge += "Line:0:0:1:1\r\n";
+    const QString ask = "File already exists. Overwrite?";
+    const QString saved = "Symbol Saved";
+    struct Case {
+        const char* what;
+        QStringList symbols;  // with their three files, named so
+        QByteArray list;
+        std::function<void()> arrange;
+        QString typed;
+        SaveOutcome outcome;
+        QByteArray listAfter;
+        QStringList changes;
+        QStringList told;
+        QStringList loaded;
+    };
+    const auto replaced = [](const QString& old, const QString& typed) {
+        QStringList found{"~User Symbols.lib"};
+        for (const QString& e : Endings)
+            found << (old == typed ? QStringList{"~User Symbols/" + old + e}
+                                   : QStringList{"+User Symbols/" + typed + e, "-User Symbols/" + old + e});
+        found.sort();
+        return found;
+    };
+    const Case cases[] = {
+        {"the only symbol, typed in lower case", {"Motor"}, "Motor\r\n", {}, "motor", SaveOutcome::Saved,
+         "motor\r\n", replaced("Motor", "motor"), {ask, saved}, {"motor"}},
+        {"in the middle, typed in capitals", {"A", "Motor", "C"}, "A\r\nMotor\r\nC\r\n", {}, "MOTOR",
+         SaveOutcome::Saved, "A\r\nC\r\nMOTOR\r\n", replaced("Motor", "MOTOR"), {ask, saved}, {"A", "C", "MOTOR"}},
+        {"in the middle, typed as listed", {"A", "Motor", "C"}, "A\r\nMotor\r\nC\r\n", {}, "Motor",
+         SaveOutcome::Saved, "A\r\nC\r\nMotor\r\n", replaced("Motor", "Motor"), {ask, saved}, {"A", "C", "Motor"}},
+        {"listed but too large to load, typed in lower case", {"A", "Big", "C"}, "A\r\nBig\r\nC\r\n",
+         [&] { writeBytes(here() + "Big.uds", tooLarge); }, "big", SaveOutcome::Saved, "A\r\nC\r\nbig\r\n",
+         replaced("Big", "big"), {ask, saved}, {"A", "C", "big"}},
+        {"listed in two spellings, as a save used to leave it", {"Motor", "A"}, "Motor\r\nA\r\nmotor\r\n", {},
+         "Motor", SaveOutcome::Saved, "A\r\nMotor\r\n", replaced("Motor", "Motor"), {ask, saved}, {"A", "Motor"}},
+        {"its files in other letter cases than its line", {"A"}, "Motor\r\nA\r\n",
+         [&] {
+             symbol(here(), "MOTOR", {".BMP"});
+             symbol(here(), "motor", {"_CYAN.bmp"});
+             symbol(here(), "Motor", {".UDS"});
+         },
+         "Motor", SaveOutcome::Saved, "A\r\nMotor\r\n",
+         {"+User Symbols/Motor.bmp", "+User Symbols/Motor.uds", "+User Symbols/Motor_Cyan.bmp",
+          "-User Symbols/MOTOR.BMP", "-User Symbols/Motor.UDS", "-User Symbols/motor_CYAN.bmp", "~User Symbols.lib"},
+         {ask, saved}, {"A", "Motor"}},
+        {"beside the files of an unlisted Motor", {"Motor_Cyan"}, "Motor_Cyan\r\n",
+         [&] { symbol(here(), "Motor", {".bmp", ".uds"}); }, "MOTOR_CYAN", SaveOutcome::Saved, "MOTOR_CYAN\r\n",
+         replaced("Motor_Cyan", "MOTOR_CYAN"), {ask, saved}, {"MOTOR_CYAN"}},
+        {"refused: its plain picture is a listed Motor's pressed one", {"Motor", "Motor_Cyan"},
+         "Motor\r\nMotor_Cyan\r\n", {}, "motor_cyan", SaveOutcome::Refused, "Motor\r\nMotor_Cyan\r\n", {},
+         {"\"motor_cyan\" cannot be saved: \"motor_cyan.bmp\" is a file of the symbol \"Motor\". Please enter "
+          "another name."},
+         {"Motor", "Motor_Cyan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(here()).removeRecursively();
+        QDir().mkpath(here());
+        for (const QString& name : c.symbols) symbol(here(), name);
+        if (c.arrange) c.arrange();
+        writeBytes(hereList(), c.list);
+        ReloadCurrentLibrary();
+        prompts().clearShown();
+        const auto before = snapshot();
+        definition().SymbolDefinitionText = "Circle:0:0:0.5:1\r\n";
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        if (c.outcome == SaveOutcome::Saved) prompts().answerMsgBox(platform::vbYes);
+        EXPECT_EQ(SaveNewSymbol(c.typed, picture, picture), c.outcome);
+        EXPECT_EQ(readBytes(hereList()), c.listAfter);
+        EXPECT_EQ(changes(before, snapshot()), c.changes);
+        EXPECT_EQ(prompts().shownTexts(), c.told);
+        EXPECT_EQ(library().UserSymbolNames, c.loaded);
+        if (c.outcome == SaveOutcome::Saved) {
+            EXPECT_EQ(readBytes(here() + c.typed + ".uds"), QByteArray("Circle:0:0:0.5:1\r\n"));
+        }
     }
 }
 

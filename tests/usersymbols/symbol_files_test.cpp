@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,19 @@ protected:
     {
         return QString::fromLatin1(readBytes(list())).split("\r\n", Qt::SkipEmptyParts).join(",").toStdString();
     }
+    // Files of the symbol folder whose names differ only in letter case:
+    // the loader could take any of them for a symbol's file.
+    QStringList caseTwins() const
+    {
+        QStringList found;
+        const QStringList names = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : names)
+            if (names.filter(QRegularExpression("^" + QRegularExpression::escape(name) + "$",
+                                                QRegularExpression::CaseInsensitiveOption))
+                    .size() > 1)
+                found << name;
+        return found;
+    }
     // Files in the symbol folder that are not a symbol's own.
     QStringList strays() const
     {
@@ -122,19 +136,22 @@ protected:
         ASSERT_EQ(library().UserSymbolCount, 2);
         definition().SymbolDefinitionText = QString::fromLatin1(NewDefinition);
     }
-    static SaveOutcome save()
+    // Saves Relay over itself, or in the letter case typed.
+    static SaveOutcome save(const QString& typed = "Relay")
     {
         prompts().answerMsgBox(platform::vbYes);
-        return SaveNewSymbol("Relay", picture(Qt::red), picture(Qt::cyan));
+        return SaveNewSymbol(typed, picture(Qt::red), picture(Qt::cyan));
     }
-    // Relay is loaded once, old or new, its picture and definition of one
-    // kind; the answer says which.
+    // Relay is loaded once in one letter case or another, old or new, its
+    // picture and definition of one kind; the answer says which.
     static bool relayIsNew()
     {
         const LibraryState& lib = library();
-        EXPECT_EQ(lib.UserSymbolNames.count("Relay"), 1) << lib.UserSymbolNames.join(",").toStdString();
+        const QStringList names = lib.UserSymbolNames;
+        EXPECT_EQ(names.filter(QRegularExpression("^relay$", QRegularExpression::CaseInsensitiveOption)).size(), 1)
+            << names.join(",").toStdString();
         EXPECT_NE(loaded("A"), -1);
-        const int i = loaded("Relay");
+        const int i = names.indexOf(QRegularExpression("^relay$", QRegularExpression::CaseInsensitiveOption));
         if (i < 0) return false;
         const bool newDefinition = lib.UserSymbolDefinitions[i] == QString::fromLatin1(NewDefinition);
         const bool newPicture = lib.plainPicture(i).pixelColor(5, 5) == QColor(Qt::red);
@@ -149,43 +166,57 @@ protected:
 
 TEST_F(SymbolOverwrite, AKillAtAnyStepLeavesTheOldSymbolOrTheNewOneWhole)
 {
-    // Each file change of the save, seen just before it happens, is where a
-    // kill could strike: the folder and list as they stand then are kept.
-    const QString snapshots = data + "../snapshots/";
-    int steps = 0;
-    {
-        HookGuard hook([&](const QString& path) {
-            const QString at = snapshots + QString::number(steps++) + "/";
-            mirror(folder(), at + "symbols/");
-            QFile::copy(list(), at + "list");
-            // A write cut short also leaves its temporary file beside the
-            // file it was for.
-            const QString cut = ".voltrane-writing-0000cafe";
-            if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + cut, "cut");
-            else writeBytes(at + "list" + cut, "cut");
-        });
-        EXPECT_EQ(save(), SaveOutcome::Saved);
-    }
-    ASSERT_GE(steps, 6);
-    EXPECT_TRUE(relayIsNew());
-    bool sawOld = false;
-    bool sawNew = false;
-    for (int k = 0; k < steps; ++k) {
-        SCOPED_TRACE("killed before change " + std::to_string(k));
-        const QString at = snapshots + QString::number(k) + "/";
-        mirror(at + "symbols/", folder());
-        QFile::remove(list());
-        QFile::copy(at + "list", list());
-        const QString cut = ".voltrane-writing-0000cafe";
-        QFile::remove(list() + cut);
-        QFile::copy(at + "list" + cut, list() + cut);
+    // Typed as listed, and in other letter cases, whose files take the place
+    // of the old spelling's.
+    for (const QString& typed : {QStringLiteral("Relay"), QStringLiteral("rELAY")}) {
+        SCOPED_TRACE(typed.toStdString());
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+        symbol("A", Qt::lightGray, OldDefinition);
+        symbol("Relay", Qt::lightGray, OldDefinition);
+        writeBytes(list(), "A\r\nRelay\r\n");
         restart();
-        EXPECT_FALSE(QFile::exists(list() + cut));
-        (relayIsNew() ? sawNew : sawOld) = true;
-        EXPECT_EQ(strays(), QStringList()) << "leftovers stay after the load";
+        // Each file change of the save, seen just before it happens, is where a
+        // kill could strike: the folder and list as they stand then are kept.
+        const QString snapshots = data + "../snapshots/";
+        QDir(snapshots).removeRecursively();
+        int steps = 0;
+        {
+            HookGuard hook([&](const QString& path) {
+                const QString at = snapshots + QString::number(steps++) + "/";
+                mirror(folder(), at + "symbols/");
+                QFile::copy(list(), at + "list");
+                // A write cut short also leaves its temporary file beside the
+                // file it was for.
+                const QString cut = ".voltrane-writing-0000cafe";
+                if (path.startsWith(folder())) writeBytes(at + "symbols/" + QFileInfo(path).fileName() + cut, "cut");
+                else writeBytes(at + "list" + cut, "cut");
+            });
+            EXPECT_EQ(save(typed), SaveOutcome::Saved);
+        }
+        ASSERT_GE(steps, 6);
+        EXPECT_TRUE(relayIsNew());
+        EXPECT_EQ(caseTwins(), QStringList());
+        bool sawOld = false;
+        bool sawNew = false;
+        for (int k = 0; k < steps; ++k) {
+            SCOPED_TRACE("killed before change " + std::to_string(k));
+            const QString at = snapshots + QString::number(k) + "/";
+            mirror(at + "symbols/", folder());
+            QFile::remove(list());
+            QFile::copy(at + "list", list());
+            const QString cut = ".voltrane-writing-0000cafe";
+            QFile::remove(list() + cut);
+            QFile::copy(at + "list" + cut, list() + cut);
+            restart();
+            EXPECT_FALSE(QFile::exists(list() + cut));
+            (relayIsNew() ? sawNew : sawOld) = true;
+            EXPECT_EQ(strays(), QStringList()) << "leftovers stay after the load";
+            EXPECT_EQ(caseTwins(), QStringList()) << "two spellings of one file";
+        }
+        EXPECT_TRUE(sawOld);
+        EXPECT_TRUE(sawNew);
     }
-    EXPECT_TRUE(sawOld);
-    EXPECT_TRUE(sawNew);
 }
 
 TEST_F(SymbolFiles, AKillAtAnyStepListsEverySymbolWithItsFilesAndTheOldListWithTheOldSymbols)
