@@ -19,11 +19,11 @@ Closing the window (File > Exit, Ctrl+Q) asks whether a changed drawing is to be
 þThe Data FoldersÁ
 ÁYour work is kept in the folder "Voltrane" in your documents folder:
 
-Drawings - your drawings (.vtd) and templates (.tpl). The file dialog opens here.
+Drawings - your drawings (.vtd) and templates (.tpl). File > Open Existing Drawing and Insert > Picture File open the file dialog here; Save As opens it in the folder of the open drawing, here for an untitled drawing.
 Bitmaps - pictures of the canvas saved with File > Save Image as Bitmap.
 Data Files - the preferences file "UserPreferences.upf" (the default printer, a printer option and the print line weight), the error log "Error Log.txt" and the crash copy of the drawing "Temp_Drawing.vtd" (see Restoring After a Crash).
 
-The data folder also holds your user symbol library "User Symbols.lib" and the folder "User Symbols" with its symbols (see User Symbols and Libraries).
+The data folder also holds your user symbol library "User Symbols.lib" and the folder "User Symbols" with its symbols (see User Symbols and Libraries). The file dialog opens in the data folder itself for Libraries > Open User Library and Merge Symbols from Another Library, and for Copy Button and Transfer Button to Another Library.
 
 "Error Messages.txt" in the data folder traces the last start, step by step. If a start ever fails, its last "Entering ..." line names the step that was running.
 
@@ -55,9 +55,9 @@ Options > Auto-Increment Label Caption does not number devices or their labels. 
 A label is an ordinary text label of the drawing: it is saved, printed, selected, moved and deleted like any other text (see Text Labels).
 
 þText LabelsÅ
-ÅClick the Text button of the palette. The status line asks you to click an insertion point; the text follows the pointer as a preview.
+ÅClick the Text button of the palette. The status line asks you to click an insertion point. Move the pointer over the canvas: the text box appears in the tool bar with the text selected ("Type New Text" the first time), and the text follows the pointer as a preview, centred on the pointer where the label will be placed. Keys typed before the pointer is over the canvas go nowhere.
 
-Type the text into the text box, then click on the canvas to place it, or press Enter to place it where the pointer stands. You may edit the text before or after choosing the place. Press RESET when you have finished.
+Type the text into the text box; the preview shows it as you type. Then click on the canvas to place it, or press Enter to place it where the pointer stands. You may edit the text before or after choosing the place. Press RESET when you have finished.
 
 New labels use the default label font. An empty text is placed as "Type New Text".
 
@@ -87,12 +87,18 @@ A radius that is not a number is refused with "Radius information invalid.".
 ÈThe Connection Point button places a solid dot where wires join. Click the button, then click each junction on the canvas; every point snaps to the grid like any other device.
 
 þSnap and the GridÉ
-ÉEvery point you place snaps to the nearest point of the snap grid, 0.25 inch by default. The quarter-inch grid is shown on the canvas; Options > Show Grid hides or shows it.
+ÉDevices, user symbols, connection points, the points of lines and squares, the centres of circles and arcs and the points of a copy or move snap to the snap grid, 0.25 inch by default. The outline that follows the pointer turns blue, and the cross-hair shows, where the pointer stands on a snap point; a click places on the last snap point the pointer stood on, never more than one snap step from the pointer.
+
+Texts are not snapped: a text is placed centred where the pointer stands, as its preview shows. Nor are pictures: an inserted picture is placed at the top left of the part of the page in view, and a picture or a label you drag follows the pointer freely.
+
+The quarter-inch grid is shown on the canvas; Options > Show Grid hides or shows it.
 
 The snap button of the tool bar shows the current snap. Left click it to change the snap; right click it to go back to the default of 0.25 inch. Options > Edit Snap (F2) does the same as a left click. The < and > buttons beside it, and the keys Ctrl+Left and Ctrl+Right, halve and double the snap. The smallest snap is 1/1024 inch.
 
 þZoom and ScrollingÊ
-ÊThe zoom buttons of the tool bar, Edit > Zoom In (CTRL +) and Edit > Zoom Out (CTRL -), and the keys Ctrl+= and Ctrl+- enlarge or reduce the view of the page, by a factor of 1.25 for each step. Zooming changes only the view: the drawing keeps its size in inches and prints at full scale.
+ÊThe zoom buttons + and - of the tool bar do not change the view at once: they arm a zoom. The button turns cyan and the pointer over the canvas becomes a magnifying glass. Each click on the canvas then enlarges (+) or reduces (-) the view by a factor of 1.25 at the point clicked, and the status line shows the new scale, such as "Current Scale = 125%". A step from 100 % keeps the point clicked where it is in the window; a step from any other scale brings the point clicked to that same place in the window, as far as the edges of the page allow. The zoom stays armed, and a click on the canvas does nothing else, until you press RESET or Esc or choose a palette button.
+
+Edit > Zoom In (CTRL +) and Edit > Zoom Out (CTRL -), and the keys Ctrl+= and Ctrl+-, zoom one step at once, at the point last clicked, and arm the zoom for the next clicks as the buttons do. The view zooms in by at most 10 steps from 100 % and out by at most 5. Zooming changes only the view: the drawing keeps its size in inches and prints at full scale.
 
 The scroll bars of the page frame move the view over a page larger than the window; Page Up and Page Down scroll by a screenful.
 
@@ -167,7 +173,7 @@ Options > Manage Favorite Folders in the file dialog opens the manager. Choose a
 The list is kept in "Favorite Folders.vfl" beside the program.
 
 þRestoring After a CrashÕ
-ÕAfter every change, and before each placement, the program writes a copy of the drawing to "Temp_Drawing.vtd" in the "Data Files" folder of your data folder. If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once.
+ÕAfter every change, and before each placement, the program writes a copy of the drawing to "Temp_Drawing.vtd" in the "Data Files" folder of your data folder. No copy is written in symbol design mode: meanwhile the copy holds the drawing you put aside, as it was when you pressed "Design Symbol". If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once.
 
 The copy holds no pictures: a restored drawing comes back without them. The pictures of a saved drawing stay in its file and its picture folder.
 
@@ -329,7 +335,7 @@ Admin > View Error Log File shows the error log (see Errors and the Error Log).
 Admin > Export Existing Drawings into My Documents and Export Existing User Symbols into My Documents copy the drawings, bitmaps, symbol definitions and button pictures of an older installation into your data folder. Files already there are skipped, and you are told how many were copied.
 
 þMaking a User Symbolè
-èPress "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap; opening, saving, printing and zooming are off meanwhile.
+èPress "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap. Meanwhile File > New Drawing, Open Existing Drawing, Save Current Drawing, Save As, Print Circuit and Restore File from Crash are off, and so are the zoom buttons, Edit > Zoom In and Zoom Out, the drawing window stretch and the Text button. File > Save Image as Bitmap stays on and saves the design area as the canvas shows it.
 
 Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, an existing name asks before it is replaced, and a name whose files would be another symbol's (a new "Motor_Cyan" beside Motor, whose pressed picture is "Motor_Cyan.bmp") is refused with a message naming that symbol. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The help window as Help > Contents opens it, as the README shows it: run on
-# an Xvfb screen, it saves docs/help_window.png (the window's inside, 760x620).
+# an Xvfb screen, it saves docs/help_window.png, the window's inside at the
+# size the window opens in (6645 x 7305 twips under its menu bar: 443 x 487
+# pixels and the menu bar on a 96 dpi screen).
 #   xvfb-run -a -s "-screen 0 1920x1200x24" scripts/help_window_shot.sh [program] [out-folder]
 # Needs xdotool and imagemagick.
 set -euo pipefail
@@ -16,6 +18,5 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "${help:-}" ] || { echo "the help window did not open" >&2; exit 1; }
-xdotool windowsize --sync "$help" 760 620
 sleep 1
 import -window "$help" "$out/help_window.png"
