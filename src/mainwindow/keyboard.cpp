@@ -15,6 +15,7 @@
 #include "render/redraw.h"
 #include "model/scroll_bars.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
@@ -125,12 +126,18 @@ void Form_KeyDown(FrmVT& form, int KeyCode, int Shift)
             form.picVT->setFocus();
         });
     }
+    // The zoom keys are the Edit menu's items, and off when those are (the
+    // design area of symbol design mode has its own fixed scale).
+    const auto itemOn = [&form](const char* name) {
+        const QAction* item = form.mnu(QLatin1String(name));
+        return item && item->isEnabled();
+    };
     if (Shift == CtrlKey && KeyCode == KeyPlus) {
-        mnuEditZoomIn_Click(form);
+        if (itemOn("mnuEditZoomIn")) mnuEditZoomIn_Click(form);
         return;
     }
     if (Shift == CtrlKey && KeyCode == KeyMinus) {
-        mnuEditZoomOut_Click(form);
+        if (itemOn("mnuEditZoomOut")) mnuEditZoomOut_Click(form);
         return;
     }
     if (Shift == CtrlKey + AltKey) {

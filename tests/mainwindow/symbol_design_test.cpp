@@ -1008,9 +1008,9 @@ TEST_F(DesignVisitTest, ADemonstrationDrawingOpensOnceItsSaveIsDone)
     }
 }
 
-// The page layout is the drawing's: in symbol design mode the Layout items
-// are off and the layout dialog left open closes, so nothing lays the
-// design area out as a page.
+// The page layout and the zoom are the drawing's: in symbol design mode the
+// Layout items are off, the layout dialog left open closes and the zoom keys
+// do nothing, so nothing lays the design area out as a page.
 TEST_F(DesignVisitTest, ThePageLayoutIsNeverAppliedToTheDesignArea)
 {
     load();
@@ -1024,6 +1024,10 @@ TEST_F(DesignVisitTest, ThePageLayoutIsNeverAppliedToTheDesignArea)
     for (const char* item : {"mnuLayoutNormal", "mnuLayoutLandscape", "mnuLargePortrait", "mnuLayoutLargeLandscape",
                              "mnuLayoutMore"})
         EXPECT_FALSE(form->mnu(QLatin1String(item))->isEnabled()) << item;
+    // Nor do the zoom keys zoom it, as the zoom items are off.
+    for (const Qt::Key key : {Qt::Key_Equal, Qt::Key_Minus}) QTest::keyClick(form->picVT, key, Qt::ControlModifier);
+    settle();
+    EXPECT_FLOAT_EQ(model::pageView().ZoomFactor, 1.0f);
     EXPECT_FLOAT_EQ(model::pageView().CanvasScaleWidth, width);
     EXPECT_EQ(form->picVT->size(), canvas);
     toggle();

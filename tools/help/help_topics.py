@@ -23,7 +23,9 @@ The tool bar holds the RESET button, the colour button with the box that shows t
 
 The status line always tells you the next step of the tool you are using, for example where to click next or which key ends the tool.
 
-Closing the window (File > Exit, Ctrl+Q) asks whether a changed drawing is to be saved. No ends the program, and Cancel keeps it running. Yes saves a drawing that has a name and keeps the program running, with "File saved." in the status line: close it again to end it. An untitled drawing, or a demonstration drawing, is saved through the Save As dialog first, and the program ends once it is saved there; closing that dialog keeps the program running."""),
+Closing the window (File > Exit, Ctrl+Q) asks whether a changed drawing is to be saved. No ends the program, and Cancel keeps it running as it was: in symbol design mode the design comes back with its undo history, and so does a symbol being saved, with the Symbol Manager and the name typed into it. Yes saves a drawing that has a name and keeps the program running, with "File saved." in the status line (also when the close began in symbol design mode): close it again to end it. An untitled drawing, or a demonstration drawing, is saved through the Save As dialog first, and the program ends once it is saved there; closing that dialog keeps the program running. A second close while a question waits does nothing.
+
+While the Save As dialog waits for the name of the drawing's file, the main window starts nothing that would end the program, replace the drawing or take the dialog (closing, New, Open, Save, Save As, Restore File from Crash, a demonstration drawing, a circuit simulation, Insert > Picture File, the library dialogs): the Save As comes to the front instead. Save the drawing there, or close the dialog, first. New, Open or a demonstration drawing whose own question opened the Save As goes on once the drawing is saved."""),
 
 ("The Data Folders", """\
 Your work is kept in the folder "Voltrane" in your documents folder:
@@ -64,9 +66,9 @@ Options > Auto-Increment Label Caption does not number devices or their labels. 
 A label is an ordinary text label of the drawing: it is saved, printed, selected, moved and deleted like any other text (see Text Labels)."""),
 
 ("Text Labels", """\
-Click the Text button of the palette. The status line asks you to click an insertion point. Move the pointer over the canvas: the text box appears in the tool bar with the text selected ("Type New Text" the first time), and the text follows the pointer as a preview, centred on the pointer where the label will be placed. Keys typed before the pointer is over the canvas go nowhere.
+Click the Text button of the palette. The status line asks you to click an insertion point. Move the pointer over the canvas: the text box appears in the tool bar with the text selected ("Type New Text" the first time), and the text follows the pointer as a preview, centred on the pointer (on the snap point while the cross-hair marks one) where the label will be placed. Keys typed before the pointer is over the canvas go nowhere.
 
-Type the text into the text box; the preview shows it as you type. Then click on the canvas to place it, or press Enter to place it where the pointer stands. You may edit the text before or after choosing the place. Press RESET when you have finished.
+Type the text into the text box; the preview shows it as you type. Then click on the canvas, or press Enter: either way the label lands exactly where its preview stands. You may edit the text before or after choosing the place. Press RESET when you have finished.
 
 New labels use the default label font. An empty text is placed as "Type New Text".
 
@@ -98,7 +100,7 @@ The Connection Point button places a solid dot where wires join. Click the butto
 ("Snap and the Grid", """\
 Devices, user symbols, connection points, the points of lines and squares, the centres of circles and arcs and the points of a copy or move snap to the snap grid, 0.25 inch by default. The outline that follows the pointer turns blue, and the cross-hair shows, where the pointer stands on a snap point; a click places on the last snap point the pointer stood on, never more than one snap step from the pointer.
 
-Texts are not snapped: a text is placed centred where the pointer stands, as its preview shows. Nor are pictures: an inserted picture is placed at the top left of the part of the page in view, and a picture or a label you drag follows the pointer freely.
+Texts are not held to the snap grid: a text is placed centred where its preview stands, on the pointer, or on the snap point while the cross-hair marks one. Pictures are not snapped: an inserted picture is placed at the top left of the part of the page in view, and a picture or a label you drag follows the pointer freely.
 
 The quarter-inch grid is shown on the canvas; Options > Show Grid hides or shows it.
 
@@ -344,9 +346,9 @@ Admin > View Error Log File shows the error log (see Errors and the Error Log).
 Admin > Export Existing Drawings into My Documents and Export Existing User Symbols into My Documents copy the drawings, bitmaps, symbol definitions and button pictures of an older installation into your data folder. Files already there are skipped, and you are told how many were copied."""),
 
 ("Making a User Symbol", """\
-Press "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap. Meanwhile File > New Drawing, Open Existing Drawing, Save Current Drawing, Save As, Print Circuit and Restore File from Crash are off, and so are the zoom buttons, Edit > Zoom In and Zoom Out, the drawing window stretch and the Text button. File > Save Image as Bitmap stays on and saves the design area as the canvas shows it.
+Press "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap. Meanwhile File > New Drawing, Open Existing Drawing, Save Current Drawing, Save As, Print Circuit and Restore File from Crash are off, and so are the zoom buttons, Edit > Zoom In and Zoom Out with their keys, the drawing window stretch, the Text button and the page layouts of the Layout menu with More Choices (an open Document Layout dialog closes, since the page is the drawing's). File > Save Image as Bitmap stays on and saves the design area as the canvas shows it.
 
-Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, an existing name asks before it is replaced, and a name whose files would be another symbol's (a new "Motor_Cyan" beside Motor, whose pressed picture is "Motor_Cyan.bmp") is refused with a message naming that symbol. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
+Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, an existing name, in any letter case, asks before it is replaced (the symbol then takes the name as typed, for its files and its one line in the list), and a name whose files would be another symbol's (a new "Motor_Cyan" beside Motor, whose pressed picture is "Motor_Cyan.bmp") is refused with a message naming that symbol. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
 
 Press "Exit Design" to get your drawing back with its undo history, its pictures and its own changed mark. Closing the program in design mode asks about your drawing only when it has unsaved changes, and shows it while it asks; if the close is called off (Cancel, the Save As closed unsaved, or another window keeping the program running), you are back in the design with everything drawn so far."""),
 
