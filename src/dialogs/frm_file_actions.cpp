@@ -9,6 +9,7 @@
 #include "model/page_view.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
+#include "model/temp_drawing.h"
 #include "model/window.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
@@ -97,6 +98,10 @@ void FrmFile::insertPicture()
     p.SourcePath = s.DialogFolder + s.DialogFile;
     p.Selected = model::True;
     model::window().showPictureControl(d.CurrentPicture, picture, p.X, p.Y);
+    // The picture is part of the drawing: closing asks to save it. The crash
+    // copy holds no pictures, but follows the change as after any other.
+    d.DrawingChanged = model::True;
+    model::UpdateCrashCopy();
     close();
 }
 

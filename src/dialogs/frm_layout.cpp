@@ -1,8 +1,8 @@
 #include "dialogs/frm_layout.h"
 
 #include "dialogs/dialog_window.h"
+#include "model/page_layouts.h"
 #include "model/page_view.h"
-#include "model/scroll_bars.h"
 #include "render/page_layout.h"
 #include "render/zoom.h"
 
@@ -155,10 +155,7 @@ void FrmLayout::showPreview()
 
 void FrmLayout::cmdOK_Click()
 {
-    model::PageView& view = model::pageView();
-    view.PageLayout = view.PendingLayout;
-    model::ApplyPageLayout();
-    model::UpdateScrollBars();
+    model::ChoosePageLayout(model::pageView().PendingLayout);
     close();
 }
 

@@ -132,6 +132,8 @@ void FrmTextProps::cmdOKTextProps_Click()
                 });
             }
         },
+        // The new fonts are part of the drawing: closing asks to save them.
+        [&] { d.DrawingChanged = model::True; },
         [&] { model::SaveLabels(); },
         [&] { model::PushUndoState(); },
         [&] { render::RedrawCircuit(); },

@@ -13,6 +13,7 @@
 #include "model/drawing.h"
 #include "model/section_texts.h"
 #include "model/selection_ops.h"
+#include "model/temp_drawing.h"
 #include "model/tool_option_panels.h"
 #include "model/undo_ring.h"
 #include "model/window.h"
@@ -120,12 +121,18 @@ void img_MouseUp(FrmVT& form, int Index, int Button, int Shift, float X, float Y
             setStatusLine(form, QStringLiteral("The picture was moved, but its image file could not be written."));
     });
     // 3., 4.
+    bool moved = false;
     IgnoreErrors([&] {
         model::PictureItem& p = model::at(d.Pictures, Index);
+        moved = p.X != c.PictureLeft || p.Y != c.PictureTop;
         p.X = c.PictureLeft;
         p.Y = c.PictureTop;
     });
+    // A picture's place is part of the drawing: closing asks to save it. A
+    // click that only selects changes nothing.
+    if (moved) d.DrawingChanged = model::True;
     IgnoreErrors([] { render::RedrawCircuit(); });
+    if (moved) model::UpdateCrashCopy();
 }
 
 // ---------------------------------------------------------------- labels
@@ -206,14 +213,20 @@ void lbl_MouseUp(FrmVT& form, int Index, int Button, int Shift, float X, float Y
     CanvasState& c = canvasState();
     if (c.LabelDragActive == 0) return;
     c.LabelDragActive = False;
+    bool moved = false;
     for (int i = 0; i < d.LabelCount; ++i)
         app::IgnoreErrors([&] {
             if (!model::at(d.LabelSelected, i)) return;
             model::at(d.LabelX, i) += c.LabelDragX;
             model::at(d.LabelY, i) += c.LabelDragY;
+            moved = moved || c.LabelDragX != 0.0f || c.LabelDragY != 0.0f;
         });
     c.LabelDragX = c.LabelDragY = 0.0f;
-    if (c.LabelDragged == 0) return;
+    // Labels moved end a drag even when the last move found the pointer back
+    // on its grab point.
+    if (c.LabelDragged == 0 && !moved) return;
+    // The new places are part of the drawing: closing asks to save them.
+    if (moved) d.DrawingChanged = model::True;
     app::IgnoreErrors([] { model::SaveLabels(); });
     app::IgnoreErrors([] { model::PushUndoState(); });
 }

@@ -7,9 +7,6 @@ namespace mainwindow {
 
 class FrmVT;
 
-// Makes key the drawing's page layout and lays the canvas out anew.
-void ChoosePageLayout(const QString& key);
-
 void mnuLayoutNormal_Click(FrmVT& form);
 void mnuLayoutLandscape_Click(FrmVT& form);
 void mnuLargePortrait_Click(FrmVT& form);

@@ -1,7 +1,10 @@
 #include "model/page_layouts.h"
 
+#include "model/drawing.h"
+#include "model/edit_state.h"
 #include "model/page_view.h"
 #include "model/scroll_bars.h"
+#include "model/temp_drawing.h"
 #include "model/window.h"
 
 namespace model {
@@ -88,6 +91,18 @@ void ApplyPageLayout()
     Window& canvas = window();
     canvas.drawGrid();
     canvas.redraw();
+}
+
+void ChoosePageLayout(const QString& key)
+{
+    PageView& view = pageView();
+    const bool otherPage = view.PageLayout != key;
+    view.PageLayout = key;
+    ApplyPageLayout();
+    UpdateScrollBars();
+    if (!otherPage || editState().DesignSymbolMode != 0) return;
+    drawing().DrawingChanged = True;
+    UpdateCrashCopy();
 }
 
 }  // namespace model

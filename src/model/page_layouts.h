@@ -53,4 +53,11 @@ PageLayoutInfo printLayout(const QString& key);
 // 100 % its user scale is the page, one canvas unit to the inch.
 void ApplyPageLayout();
 
+// The user's choice of page (a Layout menu item or the page layout dialog's
+// Apply): PageLayout becomes key, the page is laid out at once and the scroll
+// bars follow. The page is part of the drawing: another page than it had
+// marks the drawing changed and the crash copy takes it. In symbol design
+// mode the design area is not the drawing, and neither is touched.
+void ChoosePageLayout(const QString& key);
+
 }  // namespace model

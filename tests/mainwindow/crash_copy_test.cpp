@@ -2,16 +2,18 @@
 // holds the drawing as shown, so that a crash loses nothing; in symbol
 // design mode it keeps the user's drawing put aside, untouched.
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/crash_copy_bytes.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/symbol_design.h"
 #include "app/folders.h"
 #include "model/edit_state.h"
-#include "model/page_view.h"
-#include "platform/files.h"
-#include "platform/text_codec.h"
 
 #include <QAction>
-#include <QFile>
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -25,18 +27,9 @@ protected:
         if (model::editState().DesignSymbolMode) mainwindow::ExitSymbolDesignMode(*form);
         CanvasTest::TearDown();
     }
-    static QByteArray crashCopy()
-    {
-        const QString path = app::folders().DataFilesFolder + QStringLiteral("Temp_Drawing.vtd");
-        return QFile::exists(path) ? platform::readWholeFile(path) : QByteArray("(none)");
-    }
+    static QByteArray crashCopy() { return testsupport::crashCopyBytes(); }
     // The drawing as shown, in the crash copy's form.
-    static QByteArray shown()
-    {
-        return platform::encodeWindows1252(model::pageView().PageLayout + QStringLiteral("\r\n\r\n") +
-                                           d().DeviceStrings.toString() + QStringLiteral("\r\n") +
-                                           d().LabelStrings.toString());
-    }
+    static QByteArray shown() { return testsupport::drawingAsCrashCopy(); }
     void trigger(const char* item) { form->mnu(QLatin1String(item))->trigger(); }
 };
 
@@ -94,6 +87,26 @@ TEST_F(CrashCopyTest, SymbolDesignLeavesTheUserDrawingPutAside)
     form->cmdReset->click();
     ASSERT_EQ(d().DeviceCount, 1);
     trigger("mnuEditUndo");
+    EXPECT_EQ(crashCopy(), userDrawing);
+
+    // Nor does a picture inserted and dragged in the design area.
+    QImage logo(20, 10, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(app::folders().DrawingsFolder + QStringLiteral("Logo.bmp")));
+    trigger("mnuInsertPicture");
+    testsupport::chooseInFileDialog(QStringLiteral("Logo.bmp"));
+    settle();
+    ASSERT_EQ(d().PictureCount, 1);
+    QLabel* img = (*form->img)(0);
+    const auto on = [img](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+        QMouseEvent ev(type, at, img->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(img, &ev);
+    };
+    const float x = d().Pictures[0].X;
+    on(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    on(QEvent::MouseMove, {5 + 48, 5}, Qt::LeftButton);
+    on(QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    ASSERT_NE(d().Pictures[0].X, x);
     EXPECT_EQ(crashCopy(), userDrawing);
 
     // Back from the mode the unsaved drawing has its crash copy again.

@@ -4,7 +4,7 @@
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/canvas_mode.h"
 #include "mainwindow/frm_vt_access.h"
-#include "mainwindow/menu_layout.h"
+#include "model/page_layouts.h"
 #include "model/page_view.h"
 #include "model/window.h"
 #include "platform/twips_geometry.h"
@@ -94,7 +94,7 @@ TEST_F(KeyboardTest, PageDownEndsAtTheEndOfTheRangeAtEveryLayoutAndZoom)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.layout) + " step " + std::to_string(r.zoomStep));
-        mainwindow::ChoosePageLayout(QString::fromLatin1(r.layout));
+        model::ChoosePageLayout(QString::fromLatin1(r.layout));
         model::PageView& view = model::pageView();
         while (view.ZoomStep < r.zoomStep) render::ZoomIn();
         while (view.ZoomStep > r.zoomStep) render::ZoomOut();

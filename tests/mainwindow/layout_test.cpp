@@ -1,6 +1,5 @@
 #include "form_fixture.h"
 
-#include "mainwindow/menu_layout.h"
 #include "mainwindow/tool_state.h"
 #include "model/page_layouts.h"
 #include "model/scroll_bars.h"
@@ -195,7 +194,7 @@ TEST_F(LayoutTest, EveryPageAtEveryZoomReachesItsEdgesAndFillsTheFrame)
     ASSERT_EQ(keys.size(), 24);
     for (int i = 0; i < 5; ++i) render::ZoomOut();
     for (int k = 0; k < keys.size(); ++k) {
-        mainwindow::ChoosePageLayout(keys[k]);
+        model::ChoosePageLayout(keys[k]);
         // Up from the smallest zoom for one layout, down from the largest for the next.
         const bool up = k % 2 == 0;
         for (int n = 0; n < 16; ++n) {

@@ -74,7 +74,8 @@ TEST_F(LayoutOptionsMenus, EachLayoutItemSetsItsKeyAndLaysThePageOutAtOnce)
         EXPECT_TRUE(redrawn());
         EXPECT_FALSE(checked(r.item));  // layouts carry no check mark
     }
-    EXPECT_EQ(model::drawing().DrawingChanged, 0);
+    // The page is part of the drawing: closing asks to save it.
+    EXPECT_NE(model::drawing().DrawingChanged, 0);
 }
 
 TEST_F(LayoutOptionsMenus, MoreChoicesOpensThePageLayoutDialog)

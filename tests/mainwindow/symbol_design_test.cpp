@@ -734,9 +734,10 @@ TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAs
         SCOPED_TRACE(c.what);
         SetUp();
         load();
-        // The drawing to put aside: a contact and a picture.
+        // The drawing to put aside: a contact and a picture, each a change,
+        // so that an untitled drawing without changes holds neither.
         if (c.named || c.changed) placeContact(2.0f);
-        insertPicture();
+        if (c.named || c.changed) insertPicture();
         if (c.named) model::SaveSchematicAs(drawings(), QStringLiteral("Panel.vtd"));
         if (c.named && c.changed) placeContact(3.0f);
         ASSERT_EQ(d().DrawingChanged != 0, c.changed);

@@ -1,0 +1,30 @@
+#pragma once
+// The crash copy "Temp_Drawing.vtd" as the tests compare it: the file's
+// bytes, and the open drawing as shown written in the crash copy's form.
+#include "app/folders.h"
+#include "model/drawing.h"
+#include "model/page_view.h"
+#include "platform/files.h"
+#include "platform/text_codec.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+namespace testsupport {
+
+// "(none)" when there is no crash copy.
+inline QByteArray crashCopyBytes()
+{
+    const QString path = app::folders().TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd");
+    return QFile::exists(path) ? platform::readWholeFile(path) : QByteArray("(none)");
+}
+
+inline QByteArray drawingAsCrashCopy()
+{
+    const model::Drawing& d = model::drawing();
+    return platform::encodeWindows1252(model::pageView().PageLayout + QStringLiteral("\r\n\r\n") +
+                                       d.DeviceStrings.toString() + QStringLiteral("\r\n") + d.LabelStrings.toString());
+}
+
+}  // namespace testsupport
