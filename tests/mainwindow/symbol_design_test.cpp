@@ -775,6 +775,10 @@ TEST_F(DesignVisitTest, ACloseCalledOffInTheModeKeepsTheDesignAndTheDrawingPutAs
 
         ASSERT_TRUE(form->isVisible());
         EXPECT_EQ(d().Closing, 0);
+        // A Yes that saved a named drawing says so, though the mode is on again.
+        if (c.named && c.drawingAnswer == Yes) {
+            EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
+        }
         EXPECT_NE(model::editState().DesignSymbolMode, 0);
         EXPECT_EQ(form->cmdDesignSymbol->text(), QStringLiteral("Exit Design"));
         EXPECT_TRUE(form->cmdSaveSymbol->isEnabled());
