@@ -53,11 +53,14 @@ void openDemo(FrmVT& form, const QString& name)
     d.OpenPending = model::False;
     d.Closing = model::False;
     const bool settled = changesSettled();
+    // A Yes that saved a named drawing has opened the demonstration drawing
+    // already, as the save carries out a waiting New.
+    const bool openedBySave = d.NewPending == 0;
     if (settled || !dialogs::fileDialog().FileDialogOpen) {
         d.NewPending = model::False;
         d.NewPendingDemo.clear();
     }
-    if (settled) model::OpenDemoDrawing(name);
+    if (settled && !openedBySave) model::OpenDemoDrawing(name);
 }
 
 void run(const std::function<void()>& body) { app::ReportAndStop(QStringLiteral("File Menu"), body); }
