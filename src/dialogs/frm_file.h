@@ -57,6 +57,12 @@ struct FileDialogState {
     QString DialogPattern;    // "*.vtd;*.tpl"
     QString DialogExtension;  // ".vtd", ".tpl", ".upf"
     QString SaveAsName;       // without extension
+    // What the user-library purpose acts on, as it stood when the dialog
+    // opened: the current library's list file (its folder, ending with '/',
+    // and its name) and, for a copy or transfer, the managed symbol's name.
+    QString OpenedForLibraryFolder;
+    QString OpenedForLibraryFile;
+    QString OpenedForSymbol;
 };
 FileDialogState& fileDialog();
 
@@ -180,9 +186,12 @@ private:
     // Applies the drawing preview's outcome: the open button and the caption.
     void applyDrawingPreview();
     void insertPicture();
-    // The user library chosen: the managed user button copied or moved into
-    // it, its symbols merged into the current library, or it opened.
+    // The user library chosen: the symbol the dialog was opened for copied
+    // or moved into it, its symbols merged into the library that was current
+    // then, or it opened.
     void chooseLibrary();
+    // Notes what a copy, transfer or merge will act on, at opening.
+    void rememberLibraryPurpose();
     // The preferences file copied to the folder shown, and back from the
     // file chosen.
     void backUpPreferences();

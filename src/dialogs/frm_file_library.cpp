@@ -1,6 +1,10 @@
 // frmFile's user-library purpose: "Open this File" on a chosen list file
-// copies or moves the managed user button into that library, merges that
-// library into the current one, or opens it, with their capacity tests.
+// copies or moves the symbol the dialog was opened for into that library,
+// merges that library into the one that was current then, or opens it,
+// with their capacity tests. The dialog stays open while the user works on:
+// a copy or transfer goes ahead only while the library it was opened in is
+// still the current one and still lists the symbol, a merge only while that
+// library is current; otherwise the user is told and nothing changes.
 #include "dialogs/frm_file.h"
 
 #include "app/file_utils.h"
@@ -12,13 +16,47 @@
 #include "usersymbols/library_state.h"
 #include "usersymbols/manage_symbols.h"
 
+#include <optional>
+
 namespace dialogs {
 
 namespace {
 
 const QString NoLibraryFolder = QStringLiteral("Library folder does not exist.");
 
+QString libraryName(const QString& listFile) { return listFile.left(listFile.size() - 4); }
+
+// The symbol a copy or transfer was opened for, as its library lists it
+// now; nothing, with the user told why, once that library is no longer the
+// current one or no longer lists it (or no symbol was managed at opening).
+std::optional<QString> symbolStillThere(const FileDialogState& s)
+{
+    if (s.OpenedForSymbol.isEmpty()) return std::nullopt;
+    const QString library = libraryName(s.OpenedForLibraryFile);
+    QString why;
+    std::optional<QString> symbol;
+    if (!usersymbols::IsCurrentLibrary(s.OpenedForLibraryFolder, s.OpenedForLibraryFile))
+        why = s.OpenedForSymbol + QStringLiteral(" is in ") + library +
+              QStringLiteral(", which is no longer the current library.");
+    else if (!(symbol = usersymbols::ListedSymbol(s.OpenedForSymbol)))
+        why = s.OpenedForSymbol + QStringLiteral(" is no longer in ") + library + QLatin1Char('.');
+    if (!symbol)
+        platform::MsgBox(QStringLiteral("Symbol transfer failed. ") + why +
+                             QStringLiteral(" Both libraries are as they were."),
+                         platform::vbOKOnly, QStringLiteral("Transferring Symbol"));
+    return symbol;
+}
+
 }  // namespace
+
+void FrmFile::rememberLibraryPurpose()
+{
+    FileDialogState& s = fileDialog();
+    const usersymbols::LibraryState& lib = usersymbols::library();
+    s.OpenedForLibraryFolder = lib.LibraryFolder;
+    s.OpenedForLibraryFile = lib.CurrentLibraryFile;
+    s.OpenedForSymbol = s.TransferMode ? usersymbols::ManagedSymbol().value_or(QString()) : QString();
+}
 
 void FrmFile::chooseLibrary()
 {
@@ -28,11 +66,16 @@ void FrmFile::chooseLibrary()
     const int capacity = model::editState().UserButtonCapacity;
     // The library is named by its list file; its symbol folder beside it
     // bears that name, in whatever letter case it has on disk.
-    const QString name = s.DialogFile.left(s.DialogFile.size() - 4);
+    const QString name = libraryName(s.DialogFile);
     const QString symbolFolder = platform::withTrailingSlash(platform::resolveCase(s.DialogFolder + name));
 
-    // 1. Copy or transfer of the managed user button.
+    // 1. Copy or transfer of the symbol the dialog was opened for.
     if (s.TransferMode) {
+        const std::optional<QString> symbol = symbolStillThere(s);
+        if (!symbol) {
+            close();
+            return;
+        }
         if (usersymbols::CountFileLines(s.DialogFolder, s.DialogFile) >= capacity) {
             platform::MsgBox(QStringLiteral("Symbol library is full. Please select another library."));
             return;
@@ -41,13 +84,20 @@ void FrmFile::chooseLibrary()
         m.TransferLibraryFolder = s.DialogFolder;
         m.TransferSymbolFolder = symbolFolder;
         // A move reloads the user symbols, which ends the library purpose.
-        if (usersymbols::TransferUserButton() == usersymbols::TransferOutcome::Moved) s.FileDialogMode = 0;
+        if (usersymbols::TransferUserButton(*symbol) == usersymbols::TransferOutcome::Moved) s.FileDialogMode = 0;
         close();
         return;
     }
 
-    // 2. Merge into the current library.
+    // 2. Merge into the library that was current at opening, while it is.
     if (s.MergeMode) {
+        if (!usersymbols::IsCurrentLibrary(s.OpenedForLibraryFolder, s.OpenedForLibraryFile)) {
+            platform::MsgBox(QStringLiteral("Symbol merge failed. ") + libraryName(s.OpenedForLibraryFile) +
+                                 QStringLiteral(" is no longer the current library. No library was changed."),
+                             platform::vbOKOnly, QStringLiteral("Merging Symbols"));
+            close();
+            return;
+        }
         if (!app::FolderExists(s.DialogFolder, name)) {
             platform::MsgBox(NoLibraryFolder);
             return;

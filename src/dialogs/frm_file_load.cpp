@@ -180,6 +180,7 @@ void FrmFile::Form_Load()
     model::Drawing& d = model::drawing();
     app::AppFolders& f = app::folders();
     s.FileDialogOpen = -1;
+    if (s.FileDialogMode == 4) rememberLibraryPurpose();
     setWidth(9105);
     // The folder preview is a developer's tool, never shown to users.
     cmdPreviewAll->hide();
@@ -261,6 +262,9 @@ void FrmFile::Form_Unload()
     model::drawing().Closing = model::False;
     s.TransferMode = 0;
     s.MergeMode = 0;
+    s.OpenedForLibraryFolder.clear();
+    s.OpenedForLibraryFile.clear();
+    s.OpenedForSymbol.clear();
     // A Copy called off with the dialog must not make the next transfer a
     // copy as well.
     usersymbols::manageSymbols().CopyInsteadOfMove = model::False;

@@ -124,25 +124,36 @@ void appendToList(const QString& folder, const QString& file, const QStringList&
     platform::replaceFile(platform::resolveCase(folder + file), platform::encodeWindows1252(text));
 }
 
-// The managed symbol: the name of the user button last right-clicked, when
-// that button shows a symbol whose name can be a file name.
-std::optional<QString> managedSymbol()
+// The position among the loaded symbols of the user button last
+// right-clicked, or -1.
+int managedIndex()
 {
     const LibraryState& lib = library();
-    const int firstUserButton = model::editState().LastBuiltInButton + 1;
-    const int k = lib.ManagedButton - firstUserButton;
-    if (k < 0 || k >= lib.UserSymbolCount || k >= lib.UserSymbolNames.size()) return std::nullopt;
-    const QString& name = lib.UserSymbolNames[k];
-    if (!IsSafeSymbolName(name)) return std::nullopt;
-    return name;
+    const int k = lib.ManagedButton - (model::editState().LastBuiltInButton + 1);
+    return k >= 0 && k < lib.UserSymbolCount && k < lib.UserSymbolNames.size() ? k : -1;
 }
 
-// The managed symbol's line left out of the current list. When the list
+// The position among the loaded symbols of the one symbol names, or -1. The
+// name's own spelling comes first; a list that also holds it in another
+// letter case could only have been written by hand.
+int listedIndex(const QString& symbol)
+{
+    if (symbol.isEmpty()) return -1;
+    const LibraryState& lib = library();
+    const int loaded = std::min<int>(lib.UserSymbolCount, static_cast<int>(lib.UserSymbolNames.size()));
+    const QStringList names = lib.UserSymbolNames.mid(0, loaded);
+    const int exact = static_cast<int>(names.indexOf(symbol));
+    if (exact >= 0) return exact;
+    for (int k = 0; k < loaded; ++k)
+        if (names[k].compare(symbol, Qt::CaseInsensitive) == 0) return k;
+    return -1;
+}
+
+// The line of loaded symbol k left out of the current list. When the list
 // cannot be written the failure goes on to the caller, and the name stays.
-void unlistManagedSymbol()
+void unlistSymbol(int k)
 {
     LibraryState& lib = library();
-    const int k = lib.ManagedButton - (model::editState().LastBuiltInButton + 1);
     if (k < 0 || k >= lib.UserSymbolNames.size()) return;
     const QString name = lib.UserSymbolNames[k];
     lib.UserSymbolNames[k].clear();
@@ -187,9 +198,32 @@ ManageSymbolsState& manageSymbols()
     return state;
 }
 
+std::optional<QString> ManagedSymbol()
+{
+    const int k = managedIndex();
+    if (k < 0 || !IsSafeSymbolName(library().UserSymbolNames[k])) return std::nullopt;
+    return library().UserSymbolNames[k];
+}
+
+bool IsCurrentLibrary(const QString& folder, const QString& file)
+{
+    const LibraryState& lib = library();
+    const QString current = lib.LibraryFolder + lib.CurrentLibraryFile;
+    if (folder + file == current) return true;
+    const QString canonical = QFileInfo(platform::resolveCase(folder + file)).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(platform::resolveCase(current)).canonicalFilePath();
+}
+
+std::optional<QString> ListedSymbol(const QString& symbol)
+{
+    const int k = listedIndex(symbol);
+    if (k < 0 || !IsSafeSymbolName(library().UserSymbolNames[k])) return std::nullopt;
+    return library().UserSymbolNames[k];
+}
+
 void DeleteUserButton()
 {
-    const std::optional<QString> name = managedSymbol();
+    const std::optional<QString> name = ManagedSymbol();
     if (!name) return;
     if (platform::MsgBox(QStringLiteral("Are you sure you want to delete this button?"), platform::vbYesNo,
                          QStringLiteral("Preparing to Delete User Button")) != platform::vbYes)
@@ -199,7 +233,7 @@ void DeleteUserButton()
     // symbol without its files. A list that cannot be written keeps it whole.
     bool unlisted = true;
     try {
-        unlistManagedSymbol();
+        unlistSymbol(managedIndex());
     } catch (...) {
         unlisted = false;
         platform::MsgBox(QStringLiteral("The button could not be deleted: ") + *name +
@@ -215,11 +249,11 @@ void DeleteUserButton()
     if (unlisted && model::editState().SelectedButton > model::editState().LastBuiltInButton) selectNoButton();
 }
 
-TransferOutcome TransferUserButton()
+TransferOutcome TransferUserButton(const QString& chosen)
 {
     ManageSymbolsState& m = manageSymbols();
     TransferOutcome outcome = TransferOutcome::NoButton;
-    if (const std::optional<QString> name = managedSymbol()) {
+    if (const std::optional<QString> name = ListedSymbol(chosen)) {
         const QString& symbol = *name;
         if (!filesThere(m.TransferSymbolFolder, symbol).isEmpty()) {
             platform::MsgBox(QStringLiteral("Symbol transfer failed. Symbol already exists in selected library."));
@@ -250,7 +284,7 @@ TransferOutcome TransferUserButton()
         // then, so a crash leaves it in both libraries, never in neither.
         if (outcome == TransferOutcome::Moved) {
             try {
-                unlistManagedSymbol();
+                unlistSymbol(listedIndex(symbol));
                 deleteSymbolFiles(library().CurrentLibraryFolder, symbol, library().listLines());
             } catch (...) {
                 outcome = TransferOutcome::Copied;

@@ -3,9 +3,11 @@
 // moving it into another library (a transfer), and merging every symbol of
 // another library into the current one. A symbol travels as its three files
 // ("<name>.bmp", "<name>_Cyan.bmp", "<name>.uds") plus its line in a list
-// file. Delete and transfer act on the user button last right-clicked
-// (LibraryState::ManagedButton); the library dialog picks the other library
-// and fills in the state below before it calls a transfer or a merge.
+// file. Delete acts on the user button last right-clicked
+// (LibraryState::ManagedButton). A copy or transfer acts on the symbol the
+// library dialog was opened for, which it names, and a merge on the current
+// library; the dialog picks the other library and fills in the state below
+// before it calls a transfer or a merge.
 //
 // A copy goes only where none of the symbol's files are, in any letter case
 // (a symbolic link counts, even one that leads nowhere), and nothing is lost
@@ -22,6 +24,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace usersymbols {
 
@@ -47,7 +50,7 @@ struct ManageSymbolsState {
 ManageSymbolsState& manageSymbols();
 
 enum class TransferOutcome {
-    NoButton,  // no user button was right-clicked: no file touched
+    NoButton,  // the current library does not list the symbol: no file touched
     Refused,   // the target already holds one of the symbol's files
     Failed,    // a copy or the target list failed: both libraries as they were
     Copied,    // also a move whose own list could not be rewritten: told
@@ -58,12 +61,23 @@ enum class TransferOutcome {
 // files (those another listed symbol owns stay), and reloads the library; an armed user symbol is disarmed, an armed
 // built-in tool stays. Nothing without a managed user button.
 void DeleteUserButton();
-// Copies the managed symbol into TransferSymbolFolder and lists it in the
-// target list, refused when the target holds any of its files; unless
-// CopyInsteadOfMove is set its files and line in the current library then
-// go and the library is reloaded. Afterwards no
-// palette button is selected, except after a refusal.
-TransferOutcome TransferUserButton();
+// The name of the user button last right-clicked, when that button shows a
+// symbol whose name can be a file name; nothing before the first such click.
+std::optional<QString> ManagedSymbol();
+// Whether the list file folder + file is the current library's, the same
+// file on disk in whatever spelling.
+bool IsCurrentLibrary(const QString& folder, const QString& file);
+// The loaded symbol of the current library that symbol names, letter case
+// ignored as the library ignores it, spelt as its list spells it now;
+// nothing once the library no longer lists it.
+std::optional<QString> ListedSymbol(const QString& symbol);
+// Copies the loaded symbol of the current library that symbol names
+// (ListedSymbol) into TransferSymbolFolder and lists it in the target list,
+// refused when the target holds any of its files; unless CopyInsteadOfMove
+// is set its files and line in the current library then go and the library
+// is reloaded. Afterwards no palette button is selected, except after a
+// refusal.
+TransferOutcome TransferUserButton(const QString& symbol);
 // Copies every symbol of the source list that has its three files there and
 // none here into the current library, lists those copied, and reloads. The
 // symbols kept out by files of their names that the current list does not

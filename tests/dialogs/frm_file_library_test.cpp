@@ -5,13 +5,19 @@
 
 #include "model/edit_state.h"
 #include "support/scripted_prompts.h"
+#include "usersymbols/definition.h"
 #include "usersymbols/libraries.h"
 #include "usersymbols/library_state.h"
 #include "usersymbols/manage_symbols.h"
+#include "usersymbols/symbol_manager.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QPushButton>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -74,6 +80,64 @@ protected:
         QByteArray text;
         for (int i = 0; i < n; ++i) text += "Missing" + QByteArray::number(i) + "\r\n";
         return text;
+    }
+    // The library of the data folder made current, as Next Library (F9)
+    // makes it.
+    void makeCurrent(const QString& name)
+    {
+        usersymbols::LibraryState& lib = usersymbols::library();
+        lib.CurrentLibraryName = name;
+        lib.LibraryFolder = data;
+        lib.CurrentLibraryFolder = data + name + "/";
+        lib.CurrentLibraryFile = name + ".lib";
+        usersymbols::ReloadCurrentLibrary();
+    }
+    // The symbol of palette button 92 + k deleted from the current library
+    // through its right-click menu, Yes to the question.
+    static void deleteButton(int k)
+    {
+        usersymbols::library().ManagedButton = static_cast<std::int16_t>(92 + k);
+        prompts().answerMsgBox(platform::vbYes);
+        usersymbols::DeleteUserButton();
+    }
+    // Every file below the data folder by its path there, with its bytes.
+    std::map<QString, QByteArray> snapshot() const
+    {
+        std::map<QString, QByteArray> found;
+        QDirIterator it(data, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            found[path.mid(data.size())] = ts::bytesOf(path);
+        }
+        return found;
+    }
+    static QStringList filesIn(const QString& folder)
+    {
+        QStringList files = QDir(folder).entryList(QDir::Files);
+        files.sort();
+        return files;
+    }
+
+    // User Symbols current with A, B, C, a Second library with X, Y and a
+    // Third with T; the dialog opened for purpose from the right-click menu
+    // of B and left open while meanwhile runs in the main window.
+    enum class Purpose { Transfer, Copy, Merge };
+    dialogs::FrmFile& leftOpen(Purpose purpose, const std::function<void()>& meanwhile)
+    {
+        for (const char* folder : {"User Symbols", "Second Symbols", "Third Symbols"})
+            QDir(data + folder).removeRecursively();
+        model::editState().UserButtonCapacity = 10;
+        library("User Symbols", {"A", "B", "C"});
+        library("Second Symbols", {"X", "Y"});
+        library("Third Symbols", {"T"});
+        makeCurrent("User Symbols");
+        usersymbols::library().ManagedButton = 93;  // B
+        if (purpose == Purpose::Copy) usersymbols::manageSymbols().CopyInsteadOfMove = model::True;
+        dialogs::FrmFile& f = openFor(purpose == Purpose::Merge ? &dialogs::FileDialogState::MergeMode
+                                                                : &dialogs::FileDialogState::TransferMode);
+        meanwhile();
+        prompts().clearShown();
+        return f;
     }
 
     QString data;
@@ -222,6 +286,128 @@ TEST_F(FrmFileLibraryTest, ACopyCalledOffWithTheDialogLeavesTheNextTransferAMove
     choose(f, "Other Symbols.lib");
     EXPECT_FALSE(QFile::exists(data + "User Symbols/A.uds"));
     EXPECT_TRUE(QFile::exists(data + "Other Symbols/A.uds"));
+}
+
+// A library dialog left open while the user works on in the main window
+// acts on what it was opened for, or refuses: once its symbol has left the
+// library or that library is no longer the current one, "Open this File"
+// tells so, closes the dialog and leaves every library file as it was.
+TEST_F(FrmFileLibraryTest, ADialogLeftOpenRefusesOnceItsSymbolOrItsLibraryIsGone)
+{
+    const QString gone = "Symbol transfer failed. B is no longer in User Symbols. Both libraries are as they were.";
+    const QString switched = "Symbol transfer failed. B is in User Symbols, which is no longer the current library. "
+                             "Both libraries are as they were.";
+    struct Case {
+        const char* what;
+        Purpose purpose;
+        std::function<void()> meanwhile;
+        QString chosen;
+        QString told;
+        QString currentAfter;
+    };
+    const auto deleteB = [] { deleteButton(1); };
+    const auto nextLibrary = [this] { makeCurrent("Second Symbols"); };
+    const std::vector<Case> cases{
+        // Before, C (now button 93) was moved.
+        {"transfer, then its symbol deleted", Purpose::Transfer, deleteB, "Second Symbols.lib", gone, "User Symbols"},
+        // Before, Y (button 93 of Second Symbols) was moved back.
+        {"transfer, then F9", Purpose::Transfer, nextLibrary, "User Symbols.lib", switched, "Second Symbols"},
+        {"copy, then its symbol deleted", Purpose::Copy, deleteB, "Second Symbols.lib", gone, "User Symbols"},
+        {"copy, then F9", Purpose::Copy, nextLibrary, "User Symbols.lib", switched, "Second Symbols"},
+        {"copy, then its symbol deleted and another library current", Purpose::Copy,
+         [&] {
+             deleteB();
+             nextLibrary();
+         },
+         "Third Symbols.lib", switched, "Second Symbols"},
+        // Before, T was merged into Second Symbols.
+        {"merge, then F9", Purpose::Merge, nextLibrary, "Third Symbols.lib",
+         "Symbol merge failed. User Symbols is no longer the current library. No library was changed.",
+         "Second Symbols"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs::FrmFile& f = leftOpen(c.purpose, c.meanwhile);
+        const auto before = snapshot();
+        const QStringList loaded = usersymbols::library().UserSymbolNames;
+        choose(f, c.chosen);
+        settle();
+        EXPECT_EQ(prompts().shownTexts(), QStringList({c.told}));
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(usersymbols::library().CurrentLibraryName, c.currentAfter);
+        EXPECT_EQ(usersymbols::library().UserSymbolNames, loaded);
+        EXPECT_EQ(usersymbols::manageSymbols().CopyInsteadOfMove, model::False);
+        EXPECT_TRUE(prompts().scriptUsedUp());
+    }
+}
+
+// What happens meanwhile without taking the symbol or its library away
+// leaves the dialog acting on the symbol it was opened for.
+TEST_F(FrmFileLibraryTest, ADialogLeftOpenActsOnTheSymbolItWasOpenedFor)
+{
+    struct Case {
+        const char* what;
+        Purpose purpose;
+        std::function<void()> meanwhile;
+        QString chosen;
+        QByteArray userList, secondList;
+        QStringList userSymbols, secondSymbols;  // whose three files each folder holds
+    };
+    const auto awayAndBack = [this] {
+        makeCurrent("Second Symbols");
+        makeCurrent("User Symbols");
+    };
+    const std::vector<Case> cases{
+        {"transfer, nothing meanwhile", Purpose::Transfer, [] {}, "Second Symbols.lib", "A\r\nC\r\n",
+         "X\r\nY\r\nB\r\n", {"A", "C"}, {"B", "X", "Y"}},
+        // Before, the button right-clicked last (A) went.
+        {"transfer, then another button right-clicked", Purpose::Transfer,
+         [] { usersymbols::library().ManagedButton = 92; }, "Second Symbols.lib", "A\r\nC\r\n", "X\r\nY\r\nB\r\n",
+         {"A", "C"}, {"B", "X", "Y"}},
+        // A is deleted: B is now button 92 and C button 93, the last
+        // right-clicked. Before, C went.
+        {"copy, then the symbol before it deleted", Purpose::Copy, [] { deleteButton(0); }, "Second Symbols.lib",
+         "B\r\nC\r\n", "X\r\nY\r\nB\r\n", {"B", "C"}, {"B", "X", "Y"}},
+        {"transfer, then F9 away and back", Purpose::Transfer, awayAndBack, "Second Symbols.lib", "A\r\nC\r\n",
+         "X\r\nY\r\nB\r\n", {"A", "C"}, {"B", "X", "Y"}},
+        // A symbol saved as "b" replaces B, as the library compares names:
+        // the symbol goes on under its new spelling. Before, button 93 (C)
+        // went.
+        {"transfer, then b saved over B", Purpose::Transfer,
+         [] {
+             usersymbols::definition().SymbolDefinitionText = "Circle:0:0:0.5:1\r\n";
+             QImage picture(20, 20, QImage::Format_RGB32);
+             picture.fill(Qt::red);
+             prompts().answerMsgBox(platform::vbYes);
+             ASSERT_EQ(usersymbols::SaveNewSymbol("b", picture, picture), usersymbols::SaveOutcome::Saved);
+         },
+         "Second Symbols.lib", "A\r\nC\r\n", "X\r\nY\r\nb\r\n", {"A", "C"}, {"X", "Y", "b"}},
+        {"merge, then F9 away and back", Purpose::Merge, awayAndBack, "Third Symbols.lib", "A\r\nB\r\nC\r\nT\r\n",
+         "X\r\nY\r\n", {"A", "B", "C", "T"}, {"X", "Y"}},
+    };
+    const auto filesOf = [](const QStringList& symbols) {
+        QStringList files;
+        for (const QString& symbol : symbols)
+            for (const QString& e : Endings) files.append(symbol + e);
+        files.sort();
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs::FrmFile& f = leftOpen(c.purpose, c.meanwhile);
+        choose(f, c.chosen);
+        settle();
+        EXPECT_TRUE(prompts().shownTexts().isEmpty());
+        EXPECT_FALSE(dialogOpen());
+        EXPECT_EQ(ts::bytesOf(data + "User Symbols.lib"), c.userList);
+        EXPECT_EQ(ts::bytesOf(data + "Second Symbols.lib"), c.secondList);
+        EXPECT_EQ(filesIn(data + "User Symbols"), filesOf(c.userSymbols));
+        EXPECT_EQ(filesIn(data + "Second Symbols"), filesOf(c.secondSymbols));
+        EXPECT_EQ(ts::bytesOf(data + "Third Symbols.lib"), QByteArray("T\r\n"));
+        EXPECT_EQ(usersymbols::library().CurrentLibraryName, QStringLiteral("User Symbols"));
+        EXPECT_TRUE(prompts().scriptUsedUp());
+    }
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ protected:
         ASSERT_EQ(library().UserSymbolCount, names.size());
     }
     static void manage(int k) { library().ManagedButton = static_cast<std::int16_t>(92 + k); }
+    // A copy or transfer of the managed symbol, as the library dialog makes
+    // it when it opens and is answered at once.
+    static TransferOutcome transferManaged() { return TransferUserButton(ManagedSymbol().value_or(QString())); }
     void target()
     {
         ManageSymbolsState& m = manageSymbols();
@@ -261,7 +264,7 @@ TEST_F(ManageSymbols, WithoutAManagedButtonNothingIsTouched)
     EXPECT_TRUE(prompts().shown().empty());
     manageSymbols().CopyInsteadOfMove = model::True;
     model::editState().SelectedButton = 4;
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::NoButton);
+    EXPECT_EQ(transferManaged(), TransferOutcome::NoButton);
     EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\n"));
     EXPECT_TRUE(files(there()).isEmpty());
     EXPECT_EQ(manageSymbols().CopyInsteadOfMove, model::False);
@@ -279,7 +282,7 @@ TEST_F(ManageSymbols, ACopyPutsTheSymbolInBothLibrariesAndAMoveOnlyInTheOther)
     manageSymbols().CopyInsteadOfMove = model::True;
     model::editState().SelectedButton = 93;
     window().previousButton = 92;
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Copied);
+    EXPECT_EQ(transferManaged(), TransferOutcome::Copied);
     EXPECT_TRUE(hasAll(here(), "B"));
     EXPECT_TRUE(hasAll(there(), "B"));
     EXPECT_EQ(readBytes(there() + "B.uds"), QByteArray("Line:0:0:B\r\n"));
@@ -292,7 +295,7 @@ TEST_F(ManageSymbols, ACopyPutsTheSymbolInBothLibrariesAndAMoveOnlyInTheOther)
 
     // Without the copy flag, C moves: its files and its line leave here.
     manage(2);
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    EXPECT_EQ(transferManaged(), TransferOutcome::Moved);
     EXPECT_FALSE(hasAny(here(), "C"));
     EXPECT_TRUE(hasAll(there(), "C"));
     EXPECT_EQ(readBytes(thereList()), QByteArray("X\r\nB\r\nC\r\n"));
@@ -303,7 +306,7 @@ TEST_F(ManageSymbols, ACopyPutsTheSymbolInBothLibrariesAndAMoveOnlyInTheOther)
     // A target without a list file gets one.
     QFile::remove(thereList());
     manage(0);
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    EXPECT_EQ(transferManaged(), TransferOutcome::Moved);
     EXPECT_EQ(readBytes(thereList()), QByteArray("A\r\n"));
 }
 
@@ -316,7 +319,7 @@ TEST_F(ManageSymbols, ATargetHoldingAnyOfTheFilesRefusesAndChangesNothing)
     manage(1);
     manageSymbols().CopyInsteadOfMove = model::True;
     model::editState().SelectedButton = 93;
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Refused);
+    EXPECT_EQ(transferManaged(), TransferOutcome::Refused);
     EXPECT_EQ(prompts().shownTexts(),
               QStringList({"Symbol transfer failed. Symbol already exists in selected library."}));
     EXPECT_EQ(files(there()), QStringList({"b.UDS"}));
@@ -348,7 +351,7 @@ TEST_F(ManageSymbols, AFailedTransferIsToldOnceAndLosesNothing)
         if (c.blocker == thereList()) QFile::remove(thereList());
         QDir().mkpath(c.blocker);
         manage(1);
-        EXPECT_EQ(TransferUserButton(), TransferOutcome::Failed);
+        EXPECT_EQ(transferManaged(), TransferOutcome::Failed);
         ASSERT_EQ(prompts().shown().size(), 1u);
         EXPECT_TRUE(prompts().shown()[0].prompt.startsWith("Symbol transfer failed. B could not be copied"));
         // No copy is left in the target, and the move kept the source.
@@ -387,7 +390,7 @@ TEST_F(ManageSymbols, AMoveWhoseOwnListCannotBeRewrittenIsToldAndLeavesTheSymbol
         platform::setFileChangeHook([&](const QString& path) {
             if (path == hereList()) platform::raiseError(61, "Disk full");
         });
-        EXPECT_EQ(TransferUserButton(), TransferOutcome::Copied);
+        EXPECT_EQ(transferManaged(), TransferOutcome::Copied);
         platform::setFileChangeHook({});
     }
     ASSERT_EQ(prompts().shown().size(), 1u);
@@ -420,7 +423,7 @@ TEST_F(ManageSymbols, AMoveKilledAtAnyStepLeavesTheSymbolInOneLibraryAtLeast)
     };
     platform::setFileChangeHook([&](const QString&) { take(); });
     manage(1);
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Moved);
+    EXPECT_EQ(transferManaged(), TransferOutcome::Moved);
     platform::setFileChangeHook({});
     take();
     ASSERT_GE(snapshots.size(), 8u);
@@ -503,7 +506,7 @@ TEST_F(ManageSymbols, FilesThatNoListNamesKeepAMergedOrTransferredSymbolOutAndAr
     prompts().clearShown();
     target();
     manage(0);
-    EXPECT_EQ(TransferUserButton(), TransferOutcome::Refused);
+    EXPECT_EQ(transferManaged(), TransferOutcome::Refused);
     EXPECT_EQ(prompts().shownTexts(),
               QStringList({"Symbol transfer failed. Symbol already exists in selected library."}));
     EXPECT_EQ(readBytes(there() + "M.uds"), QByteArray("left"));
@@ -626,7 +629,7 @@ TEST_F(ManageSymbols, NoOperationTouchesAFileThatWasThereOrThatAnotherListedSymb
         case Op::Move:
             target();
             manageSymbols().CopyInsteadOfMove = c.op == Op::Copy ? model::True : model::False;
-            TransferUserButton();
+            transferManaged();
             break;
         case Op::Delete:
             prompts().answerMsgBox(platform::vbYes);
