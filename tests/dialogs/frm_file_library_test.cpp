@@ -365,10 +365,13 @@ TEST_F(FrmFileLibraryTest, ADialogLeftOpenActsOnTheSymbolItWasOpenedFor)
         {"transfer, then another button right-clicked", Purpose::Transfer,
          [] { usersymbols::library().ManagedButton = 92; }, "Second Symbols.lib", "A\r\nC\r\n", "X\r\nY\r\nB\r\n",
          {"A", "C"}, {"B", "X", "Y"}},
-        // A is deleted: B is now button 92 and C button 93, the last
-        // right-clicked. Before, C went.
-        {"copy, then the symbol before it deleted", Purpose::Copy, [] { deleteButton(0); }, "Second Symbols.lib",
-         "B\r\nC\r\n", "X\r\nY\r\nB\r\n", {"B", "C"}, {"B", "X", "Y"}},
+        // B is button 92 now.
+        {"transfer, then the symbol before it deleted", Purpose::Transfer, [] { deleteButton(0); },
+         "Second Symbols.lib", "C\r\n", "X\r\nY\r\nB\r\n", {"C"}, {"B", "X", "Y"}},
+        // Before, nothing was copied: the button right-clicked last (94,
+        // C's) is gone.
+        {"copy, then another symbol deleted", Purpose::Copy, [] { deleteButton(2); }, "Second Symbols.lib",
+         "A\r\nB\r\n", "X\r\nY\r\nB\r\n", {"A", "B"}, {"B", "X", "Y"}},
         {"transfer, then F9 away and back", Purpose::Transfer, awayAndBack, "Second Symbols.lib", "A\r\nC\r\n",
          "X\r\nY\r\nB\r\n", {"A", "C"}, {"B", "X", "Y"}},
         // A symbol saved as "b" replaces B, as the library compares names:
