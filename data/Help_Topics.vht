@@ -36,7 +36,7 @@ Beside the program itself are kept the help topics ("Help_Topics.vht"), the favo
 
 Every button shows a small picture of its symbol. Clicking a button arms its tool, and the button is shown pressed.
 
-Some buttons have variants, for example a symbol drawn horizontally or vertically. Clicking such a button opens a small strip of its variants beside it; click the variant you want.
+Some buttons have variants, for example a symbol drawn horizontally or vertically. When the pointer passes over the middle of such a button, a small strip of its variants opens beside it (once the button has been clicked, anywhere over the button); a click on the button alone does not open it. Move onto the strip and click the variant you want.
 
 Libraries > NEMA Electrical (F4), Electronic (F5) and IEC (F6) fill the palette with another built-in library (see The IEC and Electronic Libraries).
 
@@ -48,7 +48,7 @@ Click to place the symbol at the snapped point. The tool stays armed, so you can
 Many devices are placed with a label (see Device Labels). Edit > Drawing Attributes > Repeat Previous Device (Ctrl+T) arms the last device again.
 
 þDevice LabelsÄ
-ÄWith Options > Attach Labels for Popular Devices checked (the default), placing a popular device, such as a contact or a coil, also places a text label next to it. The status line then asks you to type a name for the device: type it into the text box (for example CR1) and press Enter.
+ÄWith Options > Attach Labels for Popular Devices checked (the default), placing a popular device, such as a contact or a coil, also places a text label next to it. The text box in the tool bar then holds the start of the device's name, for example CR for a contact, with the cursor after it: type the rest (1 for CR1) and press Enter.
 
 Options > Separate Symbol Name from Number puts a space after the name of a device's label as it is placed, so that the number you type stands apart from the name.
 
@@ -57,7 +57,7 @@ Options > Auto-Increment Label Caption does not number devices or their labels. 
 A label is an ordinary text label of the drawing: it is saved, printed, selected, moved and deleted like any other text (see Text Labels).
 
 þText LabelsÅ
-ÅClick the Text button of the palette. The status line asks you to click an insertion point. Move the pointer over the canvas: the text box appears in the tool bar with the text selected ("Type New Text" the first time), and the text follows the pointer as a preview, centred on the pointer (on the snap point while the cross-hair marks one) where the label will be placed. Keys typed before the pointer is over the canvas go nowhere.
+ÅClick the Text button of the palette. The status line asks you to click an insertion point. Move the pointer over the canvas: the text box appears in the tool bar with the text selected ("Type New Text" each time the tool is armed after RESET or Esc, the text just placed while the tool stays armed), and the text follows the pointer as a preview, centred on the pointer (on the snap point while the cross-hair marks one) where the label will be placed. Keys typed before the pointer is over the canvas go nowhere.
 
 Type the text into the text box; the preview shows it as you type. Then click on the canvas, or press Enter: either way the label lands exactly where its preview stands. You may edit the text before or after choosing the place. Press RESET when you have finished.
 
@@ -65,7 +65,7 @@ New labels use the default label font. An empty text is placed as "Type New Text
 
 With Options > Auto-Increment Label Caption checked, every text placed with a click steps on in the text box, ready for the next click: a number goes up by one (7 becomes 8, 2.5 becomes 3) and a single letter becomes the next one (B becomes C, y becomes z; Z and z stay); any other text stays as it is. A text placed with Enter does not step on. While the option is checked, typing does not change a label that is already placed.
 
-With no tool armed, click a label to select it (click again to deselect it). When it is the only selected label, its text appears in the text box, where you can change it. Drag a label to move it; every selected label moves with it, as one undo step. A right click on a label opens the Text Attributes menu.
+With no tool armed, click a label to select it (click again to deselect it). When it is the only selected label, its text appears in the text box, where you can change it. To move labels, click them first, then drag one of them: every selected label moves with it, as one undo step. Dragging a label that is not selected moves nothing. A right click on a label opens the Text Attributes menu.
 
 Edit > Text Attributes > Text Properties opens the text properties dialog: it sets the text of the current label and the font, size, bold and italic of every selected label. "Make Default" makes that font the one new labels take, until the program ends.
 

@@ -114,28 +114,42 @@ void FrmTextProps::cmdOKTextProps_Click()
     const std::int16_t selected = model::selection().SelectedLabelCount;
     // 1.
     if (selected == 0 || d.LabelCount == 0) return;
-    // 2.-8., each step going on past a failure.
+    // 2.-8., each step going on past a failure. An Apply that leaves every
+    // label as it was changes nothing of the drawing: no changed mark, no
+    // undo step, no crash copy.
+    bool changed = false;
+    const auto take = [&changed](auto& field, const auto& value) {
+        if (field == value) return;
+        field = value;
+        changed = true;
+    };
     app::ResumeNext({
         [&] {
-            if (selected == 1) model::at(d.LabelCaption, d.EditedLabel) = txtCaption->text();
+            if (selected == 1) take(model::at(d.LabelCaption, d.EditedLabel), txtCaption->text());
         },
         [&] {
             // A size text that is no number leaves the label's size as it was.
             for (int i = 0; i < d.LabelCount; ++i) {
                 app::IgnoreErrors([&] {
                     if (model::at(d.LabelSelected, i) == 0) return;
-                    model::at(d.LabelFont, i) = cmbFonts->currentText();
+                    take(model::at(d.LabelFont, i), cmbFonts->currentText());
                     app::IgnoreErrors(
-                        [&] { model::at(d.LabelFontSize, i) = platform::TextToSingle(cmbFontSize->currentText()); });
-                    model::at(d.LabelBold, i) = flagOf(chkFontStyle[0]);
-                    model::at(d.LabelItalic, i) = flagOf(chkFontStyle[1]);
+                        [&] { take(model::at(d.LabelFontSize, i), platform::TextToSingle(cmbFontSize->currentText())); });
+                    take(model::at(d.LabelBold, i), flagOf(chkFontStyle[0]));
+                    take(model::at(d.LabelItalic, i), flagOf(chkFontStyle[1]));
                 });
             }
         },
         // The new fonts are part of the drawing: closing asks to save them.
-        [&] { d.DrawingChanged = model::True; },
-        [&] { model::SaveLabels(); },
-        [&] { model::PushUndoState(); },
+        [&] {
+            if (changed) d.DrawingChanged = model::True;
+        },
+        [&] {
+            if (changed) model::SaveLabels();
+        },
+        [&] {
+            if (changed) model::PushUndoState();
+        },
         [&] { render::RedrawCircuit(); },
         [&] { model::ResetDrawing(); },
         [&] { close(); },

@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -412,6 +413,16 @@ private:
     bool textEvent(QEvent* event)
     {
         switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // The box keeps the editing keys of a text box, but not Shift+Del
+            // (its cut): that is Delete Selected Devices of the Edit menu,
+            // here as anywhere in the window, while there is a selection.
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const QAction* remove = form_.mnu(QStringLiteral("mnuEditDelete"));
+            if (!remove->isEnabled() || QKeySequence(ke->keyCombination()) != remove->shortcut()) return false;
+            ke->ignore();
+            return true;
+        }
         case QEvent::KeyPress: {
             const auto* ke = static_cast<QKeyEvent*>(event);
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {

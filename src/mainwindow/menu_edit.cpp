@@ -9,6 +9,7 @@
 #include "model/drawing.h"
 #include "model/window.h"
 #include "model/selection_ops.h"
+#include "model/tool_option_panels.h"
 #include "model/undo_restore.h"
 #include "render/dispatcher.h"
 #include "render/redraw.h"
@@ -47,7 +48,18 @@ void mnuEditSelectAll_Click(FrmVT& form)
     });
 }
 
-void mnuEditDelete_Click(FrmVT&) { app::IgnoreErrors([] { model::DeleteSelected(); }); }
+void mnuEditDelete_Click(FrmVT& form)
+{
+    const bool labelEdited = model::selection().SelectedLabelCount > 0 && model::editState().NewTextPending == 0;
+    app::IgnoreErrors([] { model::DeleteSelected(); });
+    // The text box of a deleted label edits nothing any more: the label's
+    // number now names another one, which typing and Enter would change.
+    if (labelEdited && model::selection().SelectedLabelCount == 0)
+        app::IgnoreErrors([&] {
+            model::HideToolOptions();
+            if (form.picVT->isVisible()) form.picVT->setFocus();
+        });
+}
 
 void mnuEditUndo_Click(FrmVT&)
 {

@@ -1,7 +1,8 @@
 // Every edit of a saved drawing marks it changed, so that closing it asks
 // the save question first, and brings the crash copy up to it: new label
-// fonts, labels dragged, another page, a picture inserted or moved. What
-// only selects, or chooses the page the drawing already has, asks nothing.
+// fonts or caption, labels dragged, another page, a picture inserted or
+// moved. What only selects, chooses the page the drawing already has, or
+// applies the text properties the label already has, asks nothing.
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/crash_copy_bytes.h"
 #include "mainwindow/file_dialog_choice.h"
@@ -112,19 +113,20 @@ public:
         settle();
         ASSERT_NE(d().LabelSelected[0], 0);
     }
-    void textProperties()
+    // Text Properties for the clicked label, with what fill does to the
+    // dialog, then Apply.
+    void textProperties(const std::function<void(dialogs::FrmTextProps&)>& fill)
     {
         selectLabel();
         trigger("mnuEditTextProps");
         dialogs::FrmTextProps* f = dialogs::frmTextProps();
         ASSERT_NE(f, nullptr);
-        f->cmbFontSize->setEditText(QStringLiteral("12.5"));
-        f->chkFontStyle[1]->setChecked(true);
+        fill(*f);
         f->cmdOKTextProps->click();
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ASSERT_EQ(d().LabelItalic[0], -1);
-        ASSERT_EQ(d().LabelFontSize[0], 12.5f);
+        ASSERT_EQ(dialogs::frmTextProps(), nullptr) << "Apply closes the dialog";
+        ASSERT_EQ(d().LabelSelected[0], 0) << "and ends the selection";
     }
     void layoutDialogApply(int orient)
     {
@@ -152,7 +154,22 @@ TEST_F(EditsMarkChangedTest, EveryEditAsksBeforeTheCloseAndIsInTheCrashCopy)
     };
     using T = EditsMarkChangedTest;
     const Case cases[] = {
-        {"Text Properties: 12.5, Italic, Apply", false, [](T& t) { t.textProperties(); }, true, "210x297Portrait"},
+        {"Text Properties: 12.5, Italic, Apply", false,
+         [](T& t) {
+             t.textProperties([](dialogs::FrmTextProps& f) {
+                 f.cmbFontSize->setEditText(QStringLiteral("12.5"));
+                 f.chkFontStyle[1]->setChecked(true);
+             });
+             ASSERT_EQ(d().LabelItalic[0], -1);
+             ASSERT_EQ(d().LabelFontSize[0], 12.5f);
+         },
+         true, "210x297Portrait"},
+        {"Text Properties: another caption, Apply", false,
+         [](T& t) {
+             t.textProperties([](dialogs::FrmTextProps& f) { f.txtCaption->setText(QStringLiteral("CR7")); });
+             ASSERT_EQ(d().LabelCaption[0], QStringLiteral("CR7"));
+         },
+         true, "210x297Portrait"},
         {"the label, selected, dragged half an inch", false,
          [](T& t) {
              t.selectLabel();
@@ -206,6 +223,25 @@ TEST_F(EditsMarkChangedTest, EveryEditAsksBeforeTheCloseAndIsInTheCrashCopy)
          false, "210x297Portrait"},
         {"More Choices: Apply on the page it has", false, [](T& t) { t.layoutDialogApply(0); }, false,
          "210x297Portrait"},
+        {"Text Properties: Apply with nothing changed", false,
+         [](T& t) {
+             t.textProperties([](dialogs::FrmTextProps&) {});
+             ASSERT_EQ(crashCopy(), QByteArray("(none)")) << "no crash copy is written";
+         },
+         false, "210x297Portrait"},
+        {"Text Properties: the same caption and size typed again, Apply", false,
+         [](T& t) {
+             const QString caption = d().LabelCaption[0];
+             const float size = d().LabelFontSize[0];
+             t.textProperties([&](dialogs::FrmTextProps& f) {
+                 f.txtCaption->setText(caption);
+                 f.cmbFontSize->setEditText(QString::number(size, 'f', 2));  // "8.00" for 8
+             });
+             ASSERT_EQ(d().LabelCaption[0], caption);
+             ASSERT_EQ(d().LabelFontSize[0], size);
+             ASSERT_EQ(crashCopy(), QByteArray("(none)")) << "no crash copy is written";
+         },
+         false, "210x297Portrait"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,16 +3,21 @@
 // and the canvas nudge with its undo rule.
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/canvas_mode.h"
+#include "app/folders.h"
+#include "model/drawing_files.h"
 #include "mainwindow/frm_vt_access.h"
 #include "model/page_layouts.h"
 #include "model/page_view.h"
 #include "model/window.h"
 #include "platform/twips_geometry.h"
 #include "render/zoom.h"
+#include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -369,5 +374,97 @@ TEST_F(KeyboardTest, CtrlPlusAndMinusAtTheZoomLimitsSayItOnce)
         key(l.key, Qt::ControlModifier);
         settle();
         EXPECT_EQ(boxes.shown, QStringList{QString::fromLatin1(l.message)});
+    }
+}
+
+// Two text labels, ALPHA and BETA, placed with the Text tool; then BETA
+// clicked, so that its text stands in the text box, which has the focus.
+class LabelTextBoxKeys : public KeyboardTest {
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        placeText("ALPHA", 2.0f, 2.0f);
+        placeText("BETA", 4.0f, 4.0f);
+        ASSERT_EQ(d().LabelCount, 2);
+        QTest::mouseClick((*form->lbl)(1), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        settle();
+        ASSERT_EQ(d().LabelSelected[1], -1);
+        ASSERT_EQ(d().SelectedCount, 1);
+        ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
+        ASSERT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
+    }
+    void placeText(const char* text, float x, float y)
+    {
+        arm(QStringLiteral("Text"));
+        move(x, y);
+        form->txtEdit->setText(QString::fromLatin1(text));
+        QTest::keyClick(form->txtEdit, Qt::Key_Return);
+        settle();
+    }
+};
+
+// Shift+Del in the box is the Edit menu's Delete Selected Devices, as
+// everywhere in the window: BETA leaves the drawing whole, and the box no
+// longer edits a label, so what is typed next and Enter change no other
+// label. The saved file holds ALPHA alone.
+TEST_F(LabelTextBoxKeys, ShiftDelDeletesTheClickedLabel)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    key(Qt::Key_Delete, Qt::ShiftModifier);
+    settle();
+    ASSERT_EQ(d().LabelCount, 1);
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("ALPHA"));
+    EXPECT_EQ(d().SelectedCount, 0);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("clip")) << "the box cut nothing";
+    EXPECT_NE(QApplication::focusWidget(), form->txtEdit);
+
+    // Typing and Enter, wherever the focus now is.
+    key(Qt::Key_X);
+    key(Qt::Key_Return);
+    settle();
+    ASSERT_EQ(d().LabelCount, 1);
+    EXPECT_EQ(d().LabelCaption[0], QStringLiteral("ALPHA"));
+    EXPECT_EQ((*form->lbl)(0)->text(), QStringLiteral("ALPHA"));
+
+    model::SaveSchematicAs(app::folders().DrawingsFolder, QStringLiteral("Keys.vtd"));
+    const QByteArray file = testsupport::readBytes(app::folders().DrawingsFolder + QStringLiteral("Keys.vtd"));
+    EXPECT_TRUE(file.contains("ALPHA\xFF")) << file.toStdString();
+    EXPECT_FALSE(file.contains("BETA")) << file.toStdString();
+    EXPECT_EQ(file.count("\xFF" "Arial\xFF"), 1) << "one label record: " << file.toStdString();
+}
+
+// The box's other editing keys stay the box's, as before: they reach
+// neither the drawing's selection nor its copy.
+TEST_F(LabelTextBoxKeys, TheBoxKeepsItsOtherEditingKeys)
+{
+    struct Row {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* boxAfter;
+        const char* clipboardAfter;
+    } rows[] = {
+        {"Ctrl+A selects the box's text", Qt::Key_A, Qt::ControlModifier, "BETA", "clip"},
+        {"Ctrl+C copies it", Qt::Key_C, Qt::ControlModifier, "BETA", "BETA"},
+        {"Ctrl+Ins copies it", Qt::Key_Insert, Qt::ControlModifier, "BETA", "BETA"},
+        {"Ctrl+V pastes over it", Qt::Key_V, Qt::ControlModifier, "clip", "clip"},
+        {"Shift+Ins pastes over it", Qt::Key_Insert, Qt::ShiftModifier, "clip", "clip"},
+        {"Del deletes it", Qt::Key_Delete, Qt::NoModifier, "", "clip"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        form->txtEdit->setFocus();
+        form->txtEdit->setText(QStringLiteral("BETA"));
+        form->txtEdit->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+        key(r.key, r.mods);
+        settle();
+        EXPECT_EQ(form->txtEdit->text(), QLatin1String(r.boxAfter));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QLatin1String(r.clipboardAfter));
+        EXPECT_EQ(d().LabelCount, 2);
+        EXPECT_EQ(d().SelectedCount, 1);
+        EXPECT_EQ(model::editState().CopyMoveActive, 0);
+        EXPECT_EQ(QApplication::focusWidget(), form->txtEdit);
     }
 }
