@@ -98,9 +98,7 @@ void showFrmHelp()
         form->Form_Load();
         app::CenterForm(form);
     }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    platform::bringToFront(form);
 }
 
 FrmHelp::FrmHelp() : QMainWindow(nullptr)
