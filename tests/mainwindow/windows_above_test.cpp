@@ -155,6 +155,9 @@ TEST_F(WindowsAboveTest, EveryWindowOfTheProgramStaysAboveTheMainWindow)
         EXPECT_TRUE(opened->isWindow());
         ASSERT_NE(opened->windowHandle(), nullptr);
         EXPECT_EQ(opened->windowHandle()->transientParent(), form->windowHandle());
+        // The window system keeps only a dialog-type window above the
+        // window it is transient for.
+        EXPECT_EQ(opened->windowType(), Qt::Dialog);
         // Not the main window's child: it is owned and deleted as before.
         EXPECT_EQ(opened->parentWidget(), nullptr);
         // Hidden and shown again, it is still above the main window.
