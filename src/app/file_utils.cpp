@@ -96,8 +96,7 @@ bool UnloadAllAndEnd()
         // question): it stays, and so does the program, with that window
         // brought forward to the work it kept.
         if (!closed) {
-            form->raise();
-            form->activateWindow();
+            platform::bringToFront(form);
             return false;
         }
     }

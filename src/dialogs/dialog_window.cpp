@@ -68,11 +68,6 @@ QComboBox* placeEditableCombo(QWidget* form, const char* name, double left, doub
     return combo;
 }
 
-void showDialog(QWidget* form)
-{
-    form->show();
-    form->raise();
-    form->activateWindow();
-}
+void showDialog(QWidget* form) { platform::bringToFront(form); }
 
 }  // namespace dialogs

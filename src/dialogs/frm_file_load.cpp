@@ -78,9 +78,7 @@ FrmFile& ShowFileDialog()
         handler([form] { form->Form_Load(); });
         app::CenterForm(form);
     }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    platform::bringToFront(form);
     return *form;
 }
 

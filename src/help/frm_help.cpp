@@ -98,12 +98,15 @@ void showFrmHelp()
         form->Form_Load();
         app::CenterForm(form);
     }
-    form->show();
-    form->raise();
-    form->activateWindow();
+    platform::bringToFront(form);
 }
 
-FrmHelp::FrmHelp() : QMainWindow(nullptr)
+// A dialog-type window with the buttons of a main window: window managers
+// keep only dialog-type windows above the window they belong to, so the
+// help stays in sight when the drawing is clicked.
+FrmHelp::FrmHelp()
+    : QMainWindow(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                               Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help Contents"));

@@ -10,6 +10,7 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/edit_state.h"
+#include "platform/forms.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
@@ -53,10 +54,7 @@ private:
 bool DrawingSaveWaits()
 {
     if (!model::drawing().SaveAsPending || !dialogs::fileDialog().FileDialogOpen) return false;
-    if (dialogs::FrmFile* f = dialogs::frmFile()) {
-        f->raise();
-        f->activateWindow();
-    }
+    if (dialogs::FrmFile* f = dialogs::frmFile()) platform::bringToFront(f);
     return true;
 }
 

@@ -77,7 +77,7 @@ void FrmVT::Form_Load()
     model::EditState& editState_ = model::editState();
     model::PageView& view = model::pageView();
     const app::AppFolders& f = app::folders();
-    platform::noteFormLoaded(this);
+    platform::noteMainFormLoaded(this);
 
     // 1. A new, empty start-up trace.
     app::IgnoreErrors([&] {

@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include "platform/forms.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -39,12 +41,21 @@ QMessageBox::Icon iconFor(int style)
     }
 }
 
+// A box stays above the window it was asked from: the active one, or the
+// main window when none of the program's windows is active (the program in
+// the background, or the box asked for between two windows).
+QWidget* boxOwner()
+{
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return mainForm();
+}
+
 class DialogPrompts final : public PromptHandler {
 public:
     int msgBox(const MsgBoxRequest& request) override
     {
         QMessageBox box(iconFor(request.buttons), request.title, request.prompt, QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        boxOwner());
         const auto specs = buttonsFor(request.buttons);
         QMessageBox::StandardButtons all;
         for (const auto& s : specs) all |= s.button;
@@ -64,7 +75,7 @@ public:
     QString inputBox(const InputBoxRequest& request) override
     {
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), request.title, request.prompt,
+        const QString text = QInputDialog::getText(boxOwner(), request.title, request.prompt,
                                                    request.masked ? QLineEdit::Password : QLineEdit::Normal,
                                                    request.defaultText, &ok);
         return ok ? text : QString();

@@ -6,6 +6,7 @@
 #include "palette/palette_library.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/forms.h"
 #include "platform/prompts.h"
 #include "platform/runtime_error.h"
 #include "platform/screen.h"
@@ -161,6 +162,7 @@ FrmUS::FrmUS()
     // desktop's larger default would cut the captions off.
     setFont(platform::fontOf(QStringLiteral("Arial"), 8));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::keepAboveMainForm(this);
     const platform::ScreenMetrics screen = platform::screenMetrics();
     const float tx = screen.TwipsPerPixelX, ty = screen.TwipsPerPixelY;
     auto place = [&](QWidget* w, float left, float top, float width, float height) {
@@ -228,8 +230,7 @@ void FrmUS::drawPictures(StagingState& s)
 
 void FrmUS::showManager()
 {
-    show();
-    raise();
+    platform::bringToFront(this);
     txtSymbolName->setFocus();
 }
 

@@ -1,0 +1,296 @@
+// The program's other windows stay above the main window: each is made
+// transient for it when it shows, without becoming its child, so a click on
+// the main window never hides it; message boxes are owned by the window they
+// are asked from; and a command that brings a window forward brings it back
+// from minimised too.
+#include "mainwindow/form_fixture.h"
+
+#include "dialogs/frm_favorites.h"
+#include "dialogs/frm_file.h"
+#include "dialogs/frm_layout.h"
+#include "dialogs/frm_log.h"
+#include "dialogs/frm_printer.h"
+#include "dialogs/frm_printers.h"
+#include "dialogs/frm_text_props.h"
+#include "help/frm_help.h"
+#include "help/help_fixture.h"
+#include "model/labels.h"
+#include "model/selection_ops.h"
+#include "platform/printer.h"
+#include "platform/printer_fake.h"
+#include "platform/prompts.h"
+#include "support/model_helpers.h"
+#include "support/scripted_prompts.h"
+#include "usersymbols/symbol_manager.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+using testsupport::prompts;
+
+class WindowsAboveTest : public testsupport::FormTest {
+protected:
+    void SetUp() override
+    {
+        FormTest::SetUp();
+        platform::installPrinter(std::make_unique<platform::FakePrinter>(platform::pdfPrinterName()));
+        help::helpStore() = help::HelpStore{};
+        testsupport::writeHelpFile({{QStringLiteral("Alpha"), QStringLiteral("First.")}});
+        load();
+    }
+    void TearDown() override
+    {
+        delete dialogs::frmFavorites();
+        delete dialogs::frmFile();
+        delete dialogs::frmLayout();
+        delete dialogs::frmLog();
+        delete dialogs::frmPrinter();
+        delete dialogs::frmPrinters();
+        delete dialogs::frmTextProps();
+        delete help::frmHelp();
+        usersymbols::UnloadSymbolManager();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        platform::installPrinter(nullptr);
+        FormTest::TearDown();
+    }
+    void trigger(const char* item)
+    {
+        form->mnu(QString::fromLatin1(item))->trigger();
+        settle();
+    }
+    // An untitled drawing with one contact, changed.
+    static void changeDrawing() { testsupport::addElement(testsupport::device("InsertContactNO", 2, 2)); }
+    // The drawing's Save As, waiting for a name as Ctrl+S leaves it.
+    dialogs::FrmFile* waitingSaveAs()
+    {
+        changeDrawing();
+        trigger("mnuFileSave");
+        EXPECT_NE(model::drawing().SaveAsPending, 0);
+        return dialogs::frmFile();
+    }
+    void closeFromTitleBar()
+    {
+        QCloseEvent click;
+        QCoreApplication::sendEvent(form->windowHandle(), &click);
+        settle();
+    }
+};
+
+struct OpenedWindow {
+    const char* what;
+    std::function<QWidget*()> open;
+};
+
+// Every window the program opens beside the main window, each as the user
+// opens it.
+TEST_F(WindowsAboveTest, EveryWindowOfTheProgramStaysAboveTheMainWindow)
+{
+    const auto menu = [this](const char* item, QWidget* (*opened)()) {
+        return [this, item, opened] {
+            trigger(item);
+            return opened();
+        };
+    };
+    const auto fileDialog = [] { return static_cast<QWidget*>(dialogs::frmFile()); };
+    const OpenedWindow windows[] = {
+        {"Open", menu("mnuFileOpen", fileDialog)},
+        {"Save As", menu("mnuFileSaveAs", fileDialog)},
+        {"the Save As of a close",
+         [this, fileDialog] {
+             changeDrawing();
+             prompts().answerMsgBox(platform::vbYes);
+             trigger("mnuExit");
+             return fileDialog();
+         }},
+        {"Open User Library", menu("mnuLibOpen", fileDialog)},
+        {"Insert Picture", menu("mnuInsertPicture", fileDialog)},
+        {"Manage Favorite Folders",
+         [this]() -> QWidget* {
+             trigger("mnuFileOpen");
+             dialogs::frmFile()->mnuOptManageFavorites->trigger();
+             settle();
+             return dialogs::frmFavorites();
+         }},
+        {"Document Layout", menu("mnuLayoutMore", [] { return static_cast<QWidget*>(dialogs::frmLayout()); })},
+        {"Help Contents", menu("mnuHelpContents", [] { return static_cast<QWidget*>(help::frmHelp()); })},
+        {"Text Properties",
+         [this]() -> QWidget* {
+             QString text = QStringLiteral("K1");
+             float x = 1.0f, y = 2.0f;
+             std::int32_t colour = 0;
+             model::AddTextLabel(text, x, y, colour, model::False);
+             model::drawing().LabelSelected.at(0) = model::True;
+             model::UpdateSelectionStatus();
+             trigger("mnuEditTextProps");
+             return dialogs::frmTextProps();
+         }},
+        {"Print Circuit",
+         menu("mnuFilePrintCircuit1", [] { return static_cast<QWidget*>(dialogs::frmPrinter()); })},
+        {"Printer Options", menu("mnuOptPrinter", [] { return static_cast<QWidget*>(dialogs::frmPrinters()); })},
+        {"View Error Log File",
+         menu("mnuAdminViewErrorLog", [] { return static_cast<QWidget*>(dialogs::frmLog()); })},
+        {"Symbol Manager",
+         [this]() -> QWidget* {
+             usersymbols::LoadSymbolManager().showManager();
+             settle();
+             return usersymbols::SymbolManager();
+         }},
+    };
+    for (const OpenedWindow& w : windows) {
+        SCOPED_TRACE(w.what);
+        SetUp();
+        QWidget* opened = w.open();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_TRUE(opened->isWindow());
+        ASSERT_NE(opened->windowHandle(), nullptr);
+        EXPECT_EQ(opened->windowHandle()->transientParent(), form->windowHandle());
+        // The window system keeps only a dialog-type window above the
+        // window it is transient for.
+        EXPECT_EQ(opened->windowType(), Qt::Dialog);
+        // Not the main window's child: it is owned and deleted as before.
+        EXPECT_EQ(opened->parentWidget(), nullptr);
+        // Hidden and shown again, it is still above the main window.
+        opened->hide();
+        opened->show();
+        settle();
+        EXPECT_EQ(opened->windowHandle()->transientParent(), form->windowHandle());
+        EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
+        TearDown();
+    }
+}
+
+// A minimised Save As waiting for the drawing's name comes back, restored,
+// with every command it turns away, as it does when it was merely behind.
+TEST_F(WindowsAboveTest, AMinimisedWaitingSaveAsIsRestoredByTheCommandItTurnsAway)
+{
+    struct Command {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Command commands[] = {
+        {"New", [this] { trigger("mnuFileNew"); }},
+        {"Exit", [this] { trigger("mnuExit"); }},
+        {"the title bar's close", [this] { closeFromTitleBar(); }},
+        {"Open", [this] { trigger("mnuFileOpen"); }},
+        {"Save", [this] { trigger("mnuFileSave"); }},
+    };
+    for (const bool maximised : {false, true}) {
+        for (const Command& c : commands) {
+            SCOPED_TRACE(std::string(c.what) + (maximised ? ", maximised Save As" : ""));
+            SetUp();
+            dialogs::FrmFile* saveAs = waitingSaveAs();
+            ASSERT_NE(saveAs, nullptr);
+            if (maximised) saveAs->setWindowState(Qt::WindowMaximized);
+            saveAs->setWindowState(saveAs->windowState() | Qt::WindowMinimized);
+            settle();
+            ASSERT_TRUE(saveAs->isMinimized());
+            prompts().clearShown();
+
+            c.run();
+            EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+            ASSERT_EQ(dialogs::frmFile(), saveAs);
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_TRUE(saveAs->isVisible());
+            EXPECT_FALSE(saveAs->windowState() & Qt::WindowMinimized);
+            EXPECT_EQ(saveAs->isMaximized(), maximised);
+            EXPECT_NE(model::drawing().SaveAsPending, 0);
+            EXPECT_EQ(model::drawing().DeviceCount, 1);
+            TearDown();
+        }
+    }
+}
+
+// A window opened again by its own command comes back from minimised.
+TEST_F(WindowsAboveTest, AMinimisedWindowOpenedAgainIsRestored)
+{
+    const struct {
+        const char* what;
+        const char* item;
+        QWidget* (*window)();
+    } windows[] = {
+        {"Document Layout", "mnuLayoutMore", [] { return static_cast<QWidget*>(dialogs::frmLayout()); }},
+        {"Help Contents", "mnuHelpContents", [] { return static_cast<QWidget*>(help::frmHelp()); }},
+        {"Print Circuit", "mnuFilePrintCircuit1", [] { return static_cast<QWidget*>(dialogs::frmPrinter()); }},
+        {"Printer Options", "mnuOptPrinter", [] { return static_cast<QWidget*>(dialogs::frmPrinters()); }},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.what);
+        SetUp();
+        trigger(w.item);
+        const QPointer<QWidget> opened = w.window();
+        ASSERT_NE(opened, nullptr);
+        opened->showMinimized();
+        settle();
+        ASSERT_TRUE(opened->isMinimized());
+        trigger(w.item);
+        ASSERT_EQ(w.window(), opened);
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_FALSE(opened->isMinimized());
+        TearDown();
+    }
+}
+
+// Message boxes as the window system shows them: each is owned by the
+// window it was asked from, so it stays above that window, and a box asked
+// while none of the program's windows is active stays above the main window.
+TEST_F(WindowsAboveTest, AMessageBoxIsOwnedByTheWindowItWasAskedFrom)
+{
+    const struct {
+        const char* what;
+        bool fromSaveAs;
+        bool noneActive;
+    } cases[] = {
+        {"from the main window", false, false},
+        {"from the Save As", true, false},
+        {"with no window of the program active", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        QWidget* asking = form.get();
+        if (c.fromSaveAs) asking = waitingSaveAs();
+        ASSERT_NE(asking, nullptr);
+        asking->activateWindow();
+        settle();
+        if (c.noneActive) {
+            // Another program's window takes the focus, then goes.
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            settle();
+            other.hide();
+            settle();
+        }
+        ASSERT_EQ(QApplication::activeWindow(), c.noneActive ? nullptr : asking);
+
+        QWidget* owner = nullptr;
+        QWindow* above = nullptr;
+        platform::setPromptHandler(nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            owner = box->parentWidget();
+            above = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        const int answer = platform::MsgBox(QStringLiteral("A question."));
+        platform::setPromptHandler(&prompts());
+        EXPECT_EQ(answer, platform::vbOK);
+        EXPECT_EQ(owner, c.noneActive ? form.get() : asking);
+        EXPECT_EQ(above, c.noneActive ? form->windowHandle() : asking->windowHandle());
+        TearDown();
+    }
+}
+
+}  // namespace
