@@ -52,7 +52,7 @@ private:
 
 bool DrawingSaveWaits()
 {
-    if (!model::drawing().SaveAsPending || !dialogs::fileDialog().FileDialogOpen) return false;
+    if (!dialogs::drawingSaveAs()) return false;
     if (dialogs::FrmFile* f = dialogs::frmFile()) {
         f->raise();
         f->activateWindow();
