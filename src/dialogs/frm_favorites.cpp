@@ -317,6 +317,20 @@ void FrmFavorites::cmdExit_Click()
 
 void FrmFavorites::cmdBrowse_Click()
 {
+    // A Save As of the drawing is never closed for browsing: the drawing,
+    // and the close or command waiting for its save, stay with it. It is a
+    // folder browser already, with its own "Add Selected to Favorite
+    // Folders"; it comes to the front as it was.
+    if (favorites().FavoritesKind != 2 && drawingSaveAs()) {
+        platform::MsgBox(favorites().FavoritesKind == 0
+                             ? QStringLiteral("The Save As window stays open for the drawing. Go to the folder there "
+                                              "and click \"Add Selected to Favorite Folders\".")
+                             : QStringLiteral("The Save As window is open for the drawing. Save the drawing or close "
+                                              "that window first."),
+                         platform::vbInformation, QStringLiteral("Browse for New"));
+        ShowFileDialog();
+        return;
+    }
     switch (favorites().FavoritesKind) {
     case 1:
         // The file dialog hands the chosen program back through its "Add

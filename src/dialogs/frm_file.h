@@ -41,8 +41,9 @@ class FolderList;
 class FileList;
 
 // The dialog's purpose and what it shares with its callers; it outlives the
-// window. SaveAsPending belongs to the drawing (model::Drawing). Flags are
-// 16-bit, -1 for true.
+// window. SaveAsPending belongs to the drawing (model::Drawing): it asks
+// for the next loading to be a Save As, and the loaded dialog keeps that
+// purpose itself (FrmFile::savesDrawingAs). Flags are 16-bit, -1 for true.
 struct FileDialogState {
     // 0 drawing, 1 web page, 2 list file, 3 favourite program, 4 user
     // library, 5 picture. The dialog never resets it.
@@ -120,6 +121,18 @@ public:
     // Makes the folder DialogFolder + name and shows it in the folder list.
     void CreateNewFolder(const QString& name);
 
+    // Loaded as a Save As of the drawing: so from its loading until it
+    // closes (a save closes it). Edits, crash-copy writes, mode changes and
+    // failed saves meanwhile leave it one, whatever they do to the drawing's
+    // SaveAsPending: a click on a file only fills the name, and nothing in
+    // it opens a file.
+    bool savesDrawingAs() const { return savesDrawingAs_; }
+    // The command now waiting in the drawing's pending flags (New, a
+    // demonstration drawing, Open) taken over by this Save As: its save
+    // goes on with that command whatever cleared the flags meanwhile, and
+    // closing it unsaved calls the command off.
+    void takeWaitingCommand();
+
     // Controls
     QMenuBar* menuBar = nullptr;
     QAction* mnuOptPreview = nullptr;
@@ -178,13 +191,18 @@ private:
     // the ".upf" files of folder, the caption.
     void setUpPreferencesCopy(const QString& message, const QString& caption, const QString& folder);
     void clearPreview();
-    // The user closed the dialog without carrying out its purpose.
+    // The command waiting for a save called off: the user closed the
+    // dialog without carrying out its purpose, or a Save As closed (its
+    // save has carried the command out by then).
     void abandonWaitingCommand();
     // Applies the preview box geometry that the page layout computed for the
     // previewed drawing.
     void fitPreviewToLayout();
     // Applies the drawing preview's outcome: the open button and the caption.
     void applyDrawingPreview();
+    // Opens the drawing or template chosen in place of the drawing, once
+    // the drawing's changes are settled.
+    void openDrawingChosen();
     void insertPicture();
     // The user library chosen: the symbol the dialog was opened for copied
     // or moved into it, its symbols merged into the library that was current
@@ -203,14 +221,31 @@ private:
     // Each failing step is skipped.
     void showSaveAsStart();
 
+    // The command taken over by takeWaitingCommand, put back into the
+    // drawing's pending flags just before the save.
+    struct WaitingCommand {
+        bool taken = false;
+        bool newDrawing = false;
+        QString demo;
+        bool open = false;
+    };
+
     QWidget* client_ = nullptr;
     double width_ = 0.0;
     double height_ = 0.0;
     bool unloaded_ = false;
+    bool savesDrawingAs_ = false;
+    WaitingCommand waiting_;
 };
 
 // The dialog while it is loaded, else nullptr.
 FrmFile* frmFile();
+// The dialog while it is loaded as a Save As of the drawing, else nullptr.
+FrmFile* drawingSaveAs();
+// Hands the command now waiting in the drawing's pending flags to the Save
+// As of the drawing when one is loaded (FrmFile::takeWaitingCommand). False
+// when none is: the command is then the caller's to call off.
+bool handWaitingCommandToSaveAs();
 // Loads the dialog when it is not loaded (its Form_Load runs), then shows it
 // without waiting and brings it to the front.
 FrmFile& ShowFileDialog();

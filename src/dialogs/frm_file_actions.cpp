@@ -28,12 +28,13 @@ namespace dialogs {
 void FrmFile::cmdOpenOK_Click()
 {
     FileDialogState& s = fileDialog();
-    model::Drawing& d = model::drawing();
     // A preferences copy is never opened as a drawing.
     if (s.RestorePreferencesMode) {
         restorePreferences();
         return;
     }
+    // A Save As opens nothing, whatever purpose an earlier opening left.
+    if (savesDrawingAs_) return;
     switch (s.FileDialogMode) {
     case 0:
         if (s.DialogFile.right(4) == QLatin1String(".bmp")) {
@@ -41,15 +42,7 @@ void FrmFile::cmdOpenOK_Click()
             close();
             return;
         }
-        // A dialog left open while symbol design mode was entered: the
-        // drawing put aside comes back before the open replaces it.
-        model::window().leaveSymbolDesignMode();
-        d.CurrentFolder = s.DialogFolder;
-        d.CurrentFile = s.DialogFile;
-        s.DialogExtension = d.CurrentFile.right(4);
-        d.OpenPending = model::True;
-        model::OpenDrawing();
-        close();
+        openDrawingChosen();
         return;
     case 4:
         chooseLibrary();
@@ -61,6 +54,38 @@ void FrmFile::cmdOpenOK_Click()
         close();
         return;
     }
+}
+
+void FrmFile::openDrawingChosen()
+{
+    FileDialogState& s = fileDialog();
+    model::Drawing& d = model::drawing();
+    const QString folder = s.DialogFolder;
+    const QString file = s.DialogFile;
+    // A dialog left open while symbol design mode was entered: the
+    // drawing put aside comes back before the open replaces it, and is the
+    // drawing asked about below.
+    model::window().leaveSymbolDesignMode();
+    // The drawing may have changed since the dialog was shown: it is asked
+    // about as File > Open asks. Cancel, or a save that failed, leaves the
+    // drawing and this dialog as they were. A Yes that saved a named
+    // drawing closed the dialog; the chosen file opens all the same.
+    d.NewPending = model::False;
+    d.NewPendingDemo.clear();
+    d.OpenPending = model::False;
+    if (!model::ChangesSettled()) {
+        // Yes for an untitled drawing: its Save As has taken this dialog's
+        // place, and File > Open follows its save, as after Ctrl+O.
+        d.OpenPending = model::True;
+        if (!handWaitingCommandToSaveAs()) d.OpenPending = model::False;
+        return;
+    }
+    d.CurrentFolder = folder;
+    d.CurrentFile = file;
+    s.DialogExtension = d.CurrentFile.right(4);
+    d.OpenPending = model::True;
+    model::OpenDrawing();
+    close();
 }
 
 void FrmFile::insertPicture()
@@ -108,7 +133,6 @@ void FrmFile::insertPicture()
 void FrmFile::cmdSaveAs_Click()
 {
     FileDialogState& s = fileDialog();
-    const model::Drawing& d = model::drawing();
     s.SaveAsName = txtSaveAs->text().trimmed();
     if (s.SaveAsName.isEmpty()) {
         platform::MsgBox(QStringLiteral("No File Name entered."));
@@ -125,7 +149,7 @@ void FrmFile::cmdSaveAs_Click()
         backUpPreferences();
         return;
     }
-    if (d.SaveAsPending || s.FileDialogMode == 0 || s.FileDialogMode == 1) saveDrawingAs();
+    if (savesDrawingAs_ || s.FileDialogMode == 0 || s.FileDialogMode == 1) saveDrawingAs();
 }
 
 void FrmFile::saveDrawingAs()
@@ -148,6 +172,13 @@ void FrmFile::saveDrawingAs()
     // The drawing put aside by symbol design mode is the one saved, never
     // the design area; it comes back under its own name before taking this one.
     model::window().leaveSymbolDesignMode();
+    // The command this Save As took over goes on after the save, whatever
+    // edits, the mode or a failed save did to the pending flags meanwhile.
+    if (waiting_.taken) {
+        d.NewPending = waiting_.newDrawing ? model::True : model::False;
+        d.NewPendingDemo = waiting_.demo;
+        d.OpenPending = waiting_.open ? model::True : model::False;
+    }
     model::SaveSchematicAs(s.DialogFolder, fileName);
 }
 

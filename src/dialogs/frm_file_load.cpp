@@ -61,6 +61,19 @@ FileDialogState& fileDialog()
 
 FrmFile* frmFile() { return current(); }
 
+FrmFile* drawingSaveAs()
+{
+    FrmFile* form = current();
+    return form && form->savesDrawingAs() ? form : nullptr;
+}
+
+bool handWaitingCommandToSaveAs()
+{
+    FrmFile* saveAs = drawingSaveAs();
+    if (saveAs) saveAs->takeWaitingCommand();
+    return saveAs != nullptr;
+}
+
 FrmFile& ShowFileDialogFor(std::int16_t mode, void (*setPurpose)())
 {
     FileDialogState& s = fileDialog();
@@ -125,7 +138,10 @@ void FrmFile::closeEvent(QCloseEvent* event)
 {
     event->accept();
     if (unloaded_) return;
-    if (event->spontaneous()) abandonWaitingCommand();
+    // A waiting command goes with the Save As that carries it, however that
+    // closes (a save has carried it out by then), and with any dialog the
+    // user closes.
+    if (event->spontaneous() || savesDrawingAs_) abandonWaitingCommand();
     unloaded_ = true;
     handler([this] { Form_Unload(); });
     if (render::previewBox() == picPreview) render::setPreviewBox(nullptr);
@@ -196,6 +212,7 @@ void FrmFile::Form_Load()
         txtSaveAs->setText(QStringLiteral("UserPreferences"));
         txtSaveAs->setReadOnly(true);
     } else if (d.SaveAsPending) {
+        savesDrawingAs_ = true;
         app::ResumeNext({
             [&] { setHeight(6390); },
             [&] {
@@ -276,6 +293,12 @@ void FrmFile::cmdOpenCancel_Click()
     close();
 }
 
+void FrmFile::takeWaitingCommand()
+{
+    const model::Drawing& d = model::drawing();
+    waiting_ = WaitingCommand{true, d.NewPending != 0, d.NewPendingDemo, d.OpenPending != 0};
+}
+
 void FrmFile::abandonWaitingCommand()
 {
     // A File > New (or a demonstration drawing) or File > Open that waited
@@ -335,7 +358,7 @@ void FrmFile::FileList1_Click()
         if (s.RestorePreferencesMode) txtSaveAs->setText(name);
         return;
     }
-    if (model::drawing().SaveAsPending) {
+    if (savesDrawingAs_) {
         txtSaveAs->setText(name.left(name.size() - 4));
         return;
     }
@@ -367,7 +390,7 @@ void FrmFile::FileList1_Click()
 void FrmFile::FileList1_DblClick()
 {
     // A double click opens what a click chose, as "Open this File" does.
-    if (cmdOpenOK->isEnabled() && !model::drawing().SaveAsPending) cmdOpenOK_Click();
+    if (cmdOpenOK->isEnabled() && !savesDrawingAs_) cmdOpenOK_Click();
 }
 
 void FrmFile::fitPreviewToLayout()

@@ -53,7 +53,7 @@ private:
 
 bool DrawingSaveWaits()
 {
-    if (!model::drawing().SaveAsPending || !dialogs::fileDialog().FileDialogOpen) return false;
+    if (!dialogs::drawingSaveAs()) return false;
     if (dialogs::FrmFile* f = dialogs::frmFile()) platform::bringToFront(f);
     return true;
 }

@@ -26,23 +26,12 @@ namespace mainwindow {
 
 namespace {
 
-// Asks the save question for a changed drawing. True when the command may
-// go on: the drawing is unchanged now (saved, or its changes dropped). A
-// Cancel, or a Save As dialog now waiting for a name, stops the command.
-bool changesSettled()
-{
-    model::Drawing& d = model::drawing();
-    if (d.DrawingChanged) {
-        model::PromptSaveChanges();
-        // Cancel here calls off this command, not a later closing.
-        d.CloseCancelled = model::False;
-    }
-    return !d.DrawingChanged;
-}
-
 // A demonstration drawing replaces the drawing as New does: when its save
 // question's Yes opens a Save As, the demonstration drawing opens once that
 // save is done (SaveSchematic), and not when the Save As is called off.
+// No Save As is open before the question (DrawingSaveWaits turns the
+// command away), so one open after it is the one its Yes opened; any other
+// dialog left open carries nothing.
 void openDemo(FrmVT& form, const QString& name)
 {
     if (DrawingSaveWaits()) return;
@@ -52,11 +41,11 @@ void openDemo(FrmVT& form, const QString& name)
     d.NewPendingDemo = name;
     d.OpenPending = model::False;
     d.Closing = model::False;
-    const bool settled = changesSettled();
+    const bool settled = model::ChangesSettled();
     // A Yes that saved a named drawing has opened the demonstration drawing
     // already, as the save carries out a waiting New.
     const bool openedBySave = d.NewPending == 0;
-    if (settled || !dialogs::fileDialog().FileDialogOpen) {
+    if (settled || !dialogs::handWaitingCommandToSaveAs()) {
         d.NewPending = model::False;
         d.NewPendingDemo.clear();
     }
@@ -103,10 +92,10 @@ void FrmVT::mnuFileNew_Click()
     d.NewPendingDemo.clear();
     d.OpenPending = model::False;
     d.Closing = model::False;
-    if (!changesSettled()) {
-        // A Save As now open still goes on to the new drawing; a Cancel
-        // leaves nothing pending.
-        if (!dialogs::fileDialog().FileDialogOpen) d.NewPending = model::False;
+    if (!model::ChangesSettled()) {
+        // The Save As that the question's Yes opened goes on to the new
+        // drawing; a Cancel or a failed save leaves nothing pending.
+        if (!dialogs::handWaitingCommandToSaveAs()) d.NewPending = model::False;
         return;
     }
     model::NewDrawing();
@@ -120,10 +109,13 @@ void FrmVT::mnuFileOpen_Click()
     d.OpenPending = model::True;
     d.NewPending = model::False;
     d.Closing = model::False;
-    if (!changesSettled()) {
-        if (!dialogs::fileDialog().FileDialogOpen) d.OpenPending = model::False;
+    if (!model::ChangesSettled()) {
+        if (!dialogs::handWaitingCommandToSaveAs()) d.OpenPending = model::False;
         return;
     }
+    // The open is the dialog's now: nothing waits for a later save, however
+    // the dialog closes.
+    d.OpenPending = model::False;
     dialogs::fileDialog().FileDialogMode = 0;
     if (dialogs::fileDialog().FileDialogOpen) dialogs::UnloadFileDialog();
     dialogs::ShowFileDialog();
@@ -152,7 +144,7 @@ void FrmVT::mnuFileRestore_Click()
     d.NewPending = model::False;
     d.Closing = model::False;
     // The crash copy replaces the drawing: unsaved work is offered for saving first.
-    if (!changesSettled()) return;
+    if (!model::ChangesSettled()) return;
     model::RestoreTemporaryDrawing();
 }
 

@@ -279,10 +279,12 @@ void SaveSchematic()
         // close that waited for it.
         const bool endsProgram = d.Closing && !d.CloseCancelled;
         bool openDialogShown = false;
+        // The waiting command is taken before the dialog closes: closing a
+        // Save As calls off the command it carried.
         if (d.NewPending) {
-            if (win.fileDialogOpen()) win.closeFileDialog();
             d.NewPending = False;
             const QString demo = std::exchange(d.NewPendingDemo, QString());
+            if (win.fileDialogOpen()) win.closeFileDialog();
             if (demo.isEmpty()) {
                 d.CurrentFile.clear();
                 NewDrawing();
@@ -446,6 +448,16 @@ int PromptSaveChanges()
         SaveSchematic();
     }
     return answer;
+}
+
+bool ChangesSettled()
+{
+    Drawing& d = drawing();
+    if (d.DrawingChanged) {
+        PromptSaveChanges();
+        d.CloseCancelled = False;
+    }
+    return !d.DrawingChanged;
 }
 
 }  // namespace model

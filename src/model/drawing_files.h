@@ -83,6 +83,12 @@ void OpenDemoDrawing(const QString& name);
 // CloseCancelled; the answer is returned for a caller that must tell a Yes
 // whose Save As now waits from a Cancel.
 int PromptSaveChanges();
+// The save question on behalf of a command that replaces the drawing, asked
+// only for a changed drawing. True when the command may go on: the drawing
+// is unchanged now (saved, or its changes dropped). A Cancel, a failed save,
+// or a Save As now waiting for a name stop the command; a Cancel calls off
+// this command only, never a close.
+bool ChangesSettled();
 
 // Clears away what saves of drawings and templates that a crash cut short
 // left in folder (platform::recoverReplacementsIn): only the leftovers of

@@ -1,5 +1,6 @@
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/form_fixture.h"
 #include "model/drawing_files.h"
 #include "model/temp_drawing.h"
@@ -182,7 +183,161 @@ TEST_F(MenuFileTest, OpenAnsweredCancelLeavesTheDrawingAndNoDialog)
     trigger("mnuFileOpen");
     ASSERT_NE(dialogs::frmFile(), nullptr);
     EXPECT_EQ(dialogs::fileDialog().FileDialogMode, 0);
-    EXPECT_EQ(drawing().OpenPending, -1);
+    // The open is the dialog's: nothing waits for a later save.
+    EXPECT_EQ(drawing().OpenPending, 0);
+}
+
+// The open dialog left open while the drawing changes: its "Open this File"
+// asks about those changes as Ctrl+O does, whatever the drawing was when the
+// dialog opened. Cancel leaves the drawing and the dialog as they were; No
+// drops the changes; Yes saves a named drawing and opens the file, and for
+// an untitled drawing asks for a name, after which the open dialog comes
+// back, as after Ctrl+O.
+TEST_F(MenuFileTest, OpenThisFileAsksAboutChangesMadeSinceTheDialogOpened)
+{
+    struct Case {
+        const char* what;
+        bool named;
+        bool changed;  // a device placed while the dialog was open
+        int answer;
+    };
+    const Case cases[] = {
+        {"named, unchanged", true, false, 0},
+        {"named, Cancel", true, true, platform::vbCancel},
+        {"named, No", true, true, platform::vbNo},
+        {"named, Yes", true, true, platform::vbYes},
+        {"untitled, Cancel", false, true, platform::vbCancel},
+        {"untitled, No", false, true, platform::vbNo},
+        {"untitled, Yes", false, true, platform::vbYes},
+    };
+    const QString folder = app::folders().DrawingsFolder;
+    QByteArray other = Contact;
+    other.replace("InsertContactNO", "InsertContactNC");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        prompts().clearShown();
+        for (const char* name : {"Named.vtd", "Saved.vtd"}) QFile::remove(folder + QLatin1String(name));
+        writeFile(folder + "Other.vtd", other);
+        if (c.named) {
+            writeFile(folder + "Named.vtd", Contact);
+            drawing().CurrentFolder = folder;
+            drawing().CurrentFile = QStringLiteral("Named.vtd");
+            drawing().OpenPending = model::True;
+            ASSERT_TRUE(model::OpenDrawing());
+        } else {
+            drawing().CurrentFolder = folder;
+        }
+        trigger("mnuFileOpen");
+        dialogs::FrmFile* f = dialogs::frmFile();
+        ASSERT_NE(f, nullptr);
+        EXPECT_TRUE(prompts().shown().empty());
+        if (c.changed) changeDrawing();
+        if (c.answer) prompts().answerMsgBox(c.answer);
+        ts::chooseInFileDialog(QStringLiteral("Other.vtd"));
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(prompts().shownTexts(), c.changed ? QStringList{SaveQuestion} : QStringList{});
+        EXPECT_TRUE(prompts().scriptUsedUp());
+        EXPECT_EQ(bytesOfFile(folder + "Other.vtd"), other);
+
+        if (c.answer == platform::vbCancel) {
+            ASSERT_EQ(dialogs::frmFile(), f);
+            EXPECT_EQ(f->windowTitle(), QStringLiteral("Open... Other.vtd"));
+            EXPECT_TRUE(f->cmdOpenOK->isEnabled());
+            EXPECT_EQ(drawing().DeviceCount, c.named ? 2 : 1);
+            EXPECT_EQ(drawing().DrawingChanged, model::True);
+            EXPECT_EQ(drawing().CurrentFile, c.named ? QStringLiteral("Named.vtd") : QString());
+            if (c.named) {
+                EXPECT_EQ(bytesOfFile(folder + "Named.vtd"), Contact);
+            }
+            continue;
+        }
+        if (!c.named && c.answer == platform::vbYes) {
+            // The Save As the Yes opened, then the open dialog again.
+            f = dialogs::frmFile();
+            ASSERT_NE(f, nullptr);
+            ASSERT_TRUE(f->savesDrawingAs());
+            EXPECT_EQ(drawing().DeviceCount, 1);
+            f->txtSaveAs->setText(QStringLiteral("Saved"));
+            QTest::keyClick(f->txtSaveAs, Qt::Key_Return);
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(bytesOfFile(folder + "Saved.vtd").count("InsertContactNO"), 1);
+            f = dialogs::frmFile();
+            ASSERT_NE(f, nullptr);
+            EXPECT_FALSE(f->savesDrawingAs());
+            EXPECT_EQ(dialogs::fileDialog().FileDialogMode, 0);
+            EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Saved.vtd"));
+            ts::chooseInFileDialog(QStringLiteral("Other.vtd"));
+            settle();
+            EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
+        }
+        EXPECT_EQ(dialogs::frmFile(), nullptr);
+        EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Other.vtd"));
+        ASSERT_EQ(drawing().DeviceCount, 1);
+        EXPECT_EQ(drawing().DeviceKind[0], QStringLiteral("InsertContactNC"));
+        EXPECT_EQ(drawing().DrawingChanged, model::False);
+        if (c.named) {
+            const QByteArray named = bytesOfFile(folder + "Named.vtd");
+            EXPECT_EQ(named.count("InsertContactNO"), c.answer == platform::vbYes ? 2 : 1);
+        }
+    }
+}
+
+// A command called off stays called off: a Cancel on its save question
+// leaves nothing for a later save to carry out, whatever file dialog is
+// open meanwhile, and so does a dialog that another command closes. Only
+// the Save As that the command's own Yes opened goes on with it.
+TEST_F(MenuFileTest, ACommandCalledOffLeavesNothingForALaterSave)
+{
+    struct Case {
+        const char* dialog;  // the file dialog left open
+        const char* command;  // answered Cancel; none: the dialog is closed by Ctrl+L
+    };
+    const Case cases[] = {
+        {"mnuLibOpen", "mnuHelpDemo1"},      {"mnuLibOpen", "mnuFileNew"},      {"mnuLibOpen", "mnuFileOpen"},
+        {"mnuInsertPicture", "mnuHelpDemo1"}, {"mnuInsertPicture", "mnuFileNew"}, {"mnuFileOpen", "mnuHelpDemo1"},
+        {"mnuFileOpen", "mnuFileNew"},       {"mnuFileOpen", "mnuFileOpen"},    {"mnuFileOpen", nullptr},
+    };
+    const QString folder = app::folders().DrawingsFolder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.dialog) + ", " + (c.command ? c.command : "closed by Ctrl+L"));
+        TearDown();
+        SetUp();
+        prompts().clearShown();
+        writeFile(app::folders().AppFolder + "Demo1.vtd", Contact);
+        changeDrawing();
+        model::SaveSchematicAs(folder, QStringLiteral("named1.vtd"));
+        ASSERT_EQ(drawing().DrawingChanged, model::False);
+        trigger(c.dialog);
+        ASSERT_NE(dialogs::frmFile(), nullptr);
+        changeDrawing();
+        if (c.command) {
+            prompts().answerMsgBox(platform::vbCancel);
+            trigger(c.command);
+            EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
+            EXPECT_NE(dialogs::frmFile(), nullptr);
+        } else {
+            trigger("mnuLibOpen");
+            ASSERT_NE(dialogs::frmFile(), nullptr);
+            EXPECT_EQ(dialogs::fileDialog().FileDialogMode, 4);
+        }
+        EXPECT_EQ(drawing().NewPending, 0);
+        EXPECT_EQ(drawing().OpenPending, 0);
+
+        // Ctrl+S saves named1 and does nothing more.
+        prompts().clearShown();
+        trigger("mnuFileSave");
+        EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+        EXPECT_EQ(bytesOfFile(folder + "named1.vtd").count("InsertContactNO"), 2);
+        EXPECT_EQ(drawing().CurrentFile, QStringLiteral("named1.vtd"));
+        EXPECT_EQ(drawing().DeviceCount, 2);
+        EXPECT_EQ(drawing().DrawingChanged, model::False);
+        EXPECT_EQ(dialogs::frmFile(), nullptr) << "no open dialog follows the save";
+        EXPECT_EQ(bytesOfFile(app::folders().AppFolder + "Demo1.vtd"), Contact);
+    }
 }
 
 // The crash copy is the user's own, in "Data Files"; one beside the program

@@ -146,7 +146,10 @@ TEST_F(AdminMenu, BackupAndRestoreCloseAnOpenDialogAndOpenItForTheirPurpose)
     EXPECT_TRUE(prompts().shownTexts().isEmpty());
 
     // Any other opening is closed and the dialog opened afresh.
-    model::drawing().SaveAsPending = model::False;
+    dialogs::UnloadFileDialog();
+    settle();
+    dialogs::ShowFileDialogToOpen();
+    settle();
     const dialogs::FrmFile* opening = dialogs::frmFile();
     frm.mnu(QStringLiteral("mnuAdminBackupUserPreferences"))->trigger();
     settle();

@@ -15,6 +15,7 @@
 #include "model/edit_state.h"
 #include "model/page_view.h"
 #include "model/drawing_files.h"
+#include "model/temp_drawing.h"
 #include "platform/numbers.h"
 #include "platform/text_codec.h"
 #include "platform/twips_geometry.h"
@@ -977,6 +978,148 @@ TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
                 EXPECT_EQ(d().CurrentFile, QStringLiteral("Kept.vtd"));
                 EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
                 EXPECT_EQ(d().DrawingChanged, 0);
+            }
+            TearDown();
+        }
+    }
+}
+
+// A Save As stays one, for the drawing and for the close, New or
+// demonstration drawing it was opened for, until it saves or is closed. An
+// edit, a crash-copy write, a failed save or the favourite folders'
+// "Browse for New" meanwhile changes none of it: the main window's commands
+// are turned away (a close's Design Symbol too), a click on a file only
+// fills the name and a double click opens nothing, and Enter writes the
+// drawing as it is then and goes on with what the Save As was opened for.
+TEST_F(DesignVisitTest, ASaveAsStaysOneWhateverHappensMeanwhile)
+{
+    enum Opened { ByClose, ByNew, ByDemo, ByCtrlS };
+    struct Meanwhile {
+        const char* what;
+        std::function<void()> run;
+        int contacts;         // in the drawing saved
+        const char* message;  // shown meanwhile
+    };
+    const Meanwhile meanwhiles[] = {
+        {"nothing", [] {}, 1, nullptr},
+        {"a contact placed", [this] { placeContact(3.0f); }, 2, nullptr},
+        {"the crash copy written", [] { ASSERT_TRUE(model::SaveTemporaryDrawing()); }, 1, nullptr},
+        {"a save into a folder removed meanwhile",
+         [] {
+             const QString gone = drawings() + QStringLiteral("Gone/");
+             ASSERT_TRUE(QDir().mkpath(gone));
+             dialogs::FrmFile* f = dialogs::frmFile();
+             f->Dir1->setPath(gone);
+             ASSERT_EQ(dialogs::fileDialog().DialogFolder, gone);
+             ASSERT_TRUE(QDir(gone).removeRecursively());
+             f->txtSaveAs->setText(QStringLiteral("Kept"));
+             QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+             settle();
+             f->Dir1->setPath(drawings());
+             settle();
+         },
+         1, "Error Number: 76"},
+        {"Browse for New in the favourite folders manager",
+         [] {
+             dialogs::frmFile()->mnuOptManageFavorites->trigger();
+             settle();
+             ASSERT_NE(dialogs::frmFavorites(), nullptr);
+             dialogs::frmFavorites()->cmdBrowse->click();
+             settle();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         },
+         1, "Add Selected to Favorite Folders"},
+    };
+    for (const Opened opened : {ByClose, ByNew, ByDemo, ByCtrlS}) {
+        for (const Meanwhile& meanwhile : meanwhiles) {
+            static const char* const openers[] = {"a close", "New", "a demonstration drawing", "Ctrl+S"};
+            SCOPED_TRACE(std::string(openers[opened]) + ", " + meanwhile.what);
+            SetUp();
+            load();
+            // Untitled since the program started: a failed save gives back no
+            // name an earlier case saved under.
+            model::forgetDrawingName();
+            writeDemo();
+            QFile::remove(drawings() + QStringLiteral("Kept.vtd"));
+            writeBytes(drawings() + QStringLiteral("Other.vtd"), OneLamp);
+            placeContact(2.0f);
+            if (opened == ByCtrlS) {
+                trigger("mnuFileSave");
+            } else {
+                prompts().answerMsgBox(platform::vbYes);
+                trigger(opened == ByClose ? "mnuExit" : opened == ByNew ? "mnuFileNew" : "mnuHelpDemo2");
+            }
+            dialogs::FrmFile* saveAs = dialogs::frmFile();
+            ASSERT_NE(saveAs, nullptr);
+            ASSERT_TRUE(saveAs->savesDrawingAs());
+            prompts().clearShown();
+
+            meanwhile.run();
+            settle();
+            if (meanwhile.message) {
+                ASSERT_EQ(prompts().shown().size(), 1u);
+                EXPECT_TRUE(prompts().shown()[0].prompt.contains(QLatin1String(meanwhile.message)))
+                    << prompts().shown()[0].prompt.toStdString();
+            } else {
+                EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+            }
+            prompts().clearShown();
+            ASSERT_EQ(dialogs::frmFile(), saveAs);
+            EXPECT_TRUE(saveAs->savesDrawingAs());
+            EXPECT_TRUE(saveAs->isVisible());
+
+            // The main window's commands are turned away.
+            trigger("mnuFileNew");
+            trigger("mnuFileOpen");
+            if (opened == ByClose) {
+                toggle();
+                EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+                EXPECT_NE(d().Closing, 0);
+            }
+            EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+            ASSERT_EQ(dialogs::frmFile(), saveAs);
+
+            // A file clicked gives its name; twice, it opens nothing.
+            const QList<QListWidgetItem*> items = saveAs->FileList1->findItems(QStringLiteral("Other.vtd"), Qt::MatchExactly);
+            ASSERT_EQ(items.size(), 1);
+            const QPoint at = saveAs->FileList1->visualItemRect(items.first()).center();
+            QTest::mouseClick(saveAs->FileList1->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(saveAs->FileList1->viewport(), Qt::LeftButton, {}, at);
+            settle();
+            ASSERT_EQ(dialogs::frmFile(), saveAs);
+            EXPECT_EQ(saveAs->txtSaveAs->text(), QStringLiteral("Other"));
+            EXPECT_FALSE(saveAs->windowTitle().startsWith(QStringLiteral("Open...")));
+            EXPECT_FALSE(saveAs->cmdOpenOK->isEnabled());
+            EXPECT_EQ(d().DeviceCount, meanwhile.contacts);
+            EXPECT_EQ(d().CurrentFile, QString());
+
+            // Enter saves the drawing as it is now, and what the Save As was
+            // opened for follows.
+            saveAs->txtSaveAs->setText(QStringLiteral("Kept"));
+            QTest::keyClick(saveAs->txtSaveAs, Qt::Key_Return);
+            settle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Kept.vtd")).count("InsertContactNO"),
+                      meanwhile.contacts);
+            EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Other.vtd")), OneLamp);
+            EXPECT_EQ(testsupport::readBytes(app::folders().AppFolder + QStringLiteral("Demo2.vtd")), OneLamp);
+            EXPECT_EQ(form->isVisible(), opened != ByClose);
+            switch (opened) {
+            case ByClose: break;
+            case ByNew:
+                EXPECT_EQ(d().DeviceCount, 0);
+                EXPECT_EQ(d().CurrentFile, QString());
+                break;
+            case ByDemo:
+                EXPECT_EQ(d().CurrentFile, QStringLiteral("Demo2.vtd"));
+                ASSERT_EQ(d().DeviceCount, 1);
+                EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertLamp"));
+                break;
+            case ByCtrlS:
+                EXPECT_EQ(d().CurrentFile, QStringLiteral("Kept.vtd"));
+                EXPECT_EQ(d().DeviceCount, meanwhile.contacts);
+                EXPECT_EQ(d().DrawingChanged, 0);
+                break;
             }
             TearDown();
         }
