@@ -519,6 +519,20 @@ std::map<QString, QByteArray> frameFiles()
     return files;
 }
 
+// The frame files not as they were: changed, added or gone.
+std::string framesChangedSince(const std::map<QString, QByteArray>& before)
+{
+    const std::map<QString, QByteArray> now = frameFiles();
+    QStringList changed;
+    for (const auto& [name, bytes] : before) {
+        const auto found = now.find(name);
+        if (found == now.end() || found->second != bytes) changed << name;
+    }
+    for (const auto& [name, bytes] : now)
+        if (!before.count(name)) changed << name;
+    return changed.join(QStringLiteral(", ")).toStdString();
+}
+
 // Whatever marks the frame changed, or lays out its page anew, nothing asks
 // about it or saves it: not a Save, not a new start, not the close of the
 // program; and no crash copy is made of it.
@@ -549,7 +563,7 @@ TEST_F(SimulationWindow, TheFrameIsNeverMarkedChangedNorSaved)
     d().DrawingChanged = model::True;
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(testsupport::prompts().shown().empty()) << testsupport::prompts().shownTexts().join(" | ").toStdString();
-    EXPECT_EQ(frameFiles(), frames);
+    EXPECT_EQ(framesChangedSince(frames), "");
 }
 
 // A window left open on the drawing when a simulation starts closes with
@@ -599,7 +613,7 @@ TEST_P(WindowLeftOpenAtASimulation, ClosesAndNothingReachesTheFrame)
     EXPECT_EQ(testsupport::documentsPrinted(), 0);
     EXPECT_TRUE(form->close());
     EXPECT_TRUE(testsupport::prompts().shown().empty()) << testsupport::prompts().shownTexts().join(" | ").toStdString();
-    EXPECT_EQ(frameFiles(), frames);
+    EXPECT_EQ(framesChangedSince(frames), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpenAtASimulation,
