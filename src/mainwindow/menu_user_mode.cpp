@@ -2,9 +2,11 @@
 
 #include "app/error_report.h"
 #include "mainwindow/canvas_events.h"
+#include "mainwindow/drawing_windows.h"
 #include "mainwindow/frm_vt.h"
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/view_options.h"
+#include "model/edit_state.h"
 #include "platform/timer.h"
 #include "simulation/simulation.h"
 
@@ -81,11 +83,13 @@ void ConnectUserModeEvents(FrmVT& form)
 void mnuSimCircuit_Click(FrmVT& form, int Index)
 {
     // The simulation replaces the drawing: the one put aside by symbol
-    // design comes back first, so the save question is about it.
+    // design comes back first, so the save question is about it. Once the
+    // frame is shown, no window left open may act on it as on the drawing.
     app::IgnoreErrors([&] {
         if (DrawingSaveWaits()) return;
         LeaveSymbolDesignMode(form);
         simulation::StartSimulation(static_cast<std::int16_t>(Index));
+        if (model::editState().SimulationMode != 0) CloseWindowsActingOnTheDrawing();
     });
 }
 

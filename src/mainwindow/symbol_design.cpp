@@ -3,8 +3,8 @@
 #include "app/error_report.h"
 #include "app/file_utils.h"
 #include "app/folders.h"
-#include "dialogs/frm_layout.h"
 #include "mainwindow/canvas_events.h"
+#include "mainwindow/drawing_windows.h"
 #include "mainwindow/frm_vt.h"
 #include "model/drawing_files.h"
 #include "model/edit_state.h"
@@ -162,10 +162,9 @@ bool EnterSymbolDesignMode(FrmVT& form)
     usersymbols::staging().clear();
 
     IgnoreErrors([&] { setDrawingItemsEnabled(form, false); });
-    // The page layout dialog speaks of the drawing, which is put aside.
-    IgnoreErrors([] {
-        if (dialogs::FrmLayout* layout = dialogs::frmLayout()) layout->close();
-    });
+    // The windows that would act on the drawing put aside, or on the
+    // design area as if it were the drawing, are closed.
+    IgnoreErrors([] { CloseWindowsActingOnTheDrawing(); });
     IgnoreErrors([&] { setSnap(form, DesignSnap); });
     IgnoreErrors([&] {
         model::Window& canvas = model::window();
@@ -246,11 +245,11 @@ void ExitSymbolDesignMode(FrmVT& form)
 
 void cmdDesignSymbol_Click(FrmVT& form)
 {
-    // A close waiting for its Save As left the mode to ask about the drawing
-    // and gives the design back if it is called off: the mode stays as the
-    // close left it until then. (A Save As of its own saves the drawing put
-    // aside, and may wait in the mode.)
-    if (model::drawing().Closing != 0 && DrawingSaveWaits()) return;
+    // While a Save As of the drawing waits, the mode stays as it is and the
+    // Save As comes to the front: the drawing it saves is not put aside
+    // under it, and a close waiting for it left the mode to ask about the
+    // drawing and gives the design back if it is called off.
+    if (DrawingSaveWaits()) return;
     const model::EditState& edit = model::editState();
     const bool entering = edit.DesignSymbolMode == 0;
     // Only entering is refused on a full library: leaving must stay possible

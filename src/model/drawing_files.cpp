@@ -235,8 +235,10 @@ void SaveSchematic()
     // The temporary drawing holds the user's drawing put aside by symbol
     // design mode, and the design area is no drawing of the user's: it is
     // never saved, over that file or any other. Every way out of the mode
-    // leaves it first, so that a save is of the user's own drawing.
-    if (t.DesignSymbolMode) return;
+    // leaves it first, so that a save is of the user's own drawing. Nor is a
+    // simulation's frame, named as its file beside the program: the shipped
+    // frames stay as they are.
+    if (t.DesignSymbolMode || t.SimulationMode) return;
     try {
         if (savesAsUntitled(d)) {
             if (win.fileDialogOpen()) win.closeFileDialog();
@@ -436,6 +438,12 @@ bool OpenDrawing()
 int PromptSaveChanges()
 {
     Drawing& d = drawing();
+    // A simulation's frame has nothing of the user's to save: whatever
+    // marked it changed, nothing is asked and the mark is dropped.
+    if (editState().SimulationMode) {
+        d.DrawingChanged = False;
+        return platform::vbNo;
+    }
     const int answer =
         platform::MsgBox(QStringLiteral("The current file has been changed. Do you want to save those changes?"),
                          platform::vbYesNoCancel, QStringLiteral("File Has Changed"));

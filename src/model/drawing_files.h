@@ -59,8 +59,8 @@ DrawingFileText readDrawingFile(const QString& path);
 // when it is untitled, named as a demonstration drawing or was not read whole
 // from its file; then carries out a pending new drawing, a pending open or
 // the closing. The file is replaced whole: a failure leaves the old file as
-// it was. In symbol design mode it writes nothing: the design area is no
-// drawing of the user's.
+// it was. In symbol design mode and in a simulation it writes nothing: the
+// design area and the frames are no drawings of the user's.
 void SaveSchematic();
 // The Save As of the file dialog: the name the user chose (and agreed to
 // overwrite), where even a drawing not read whole from it is written.
@@ -81,7 +81,8 @@ void OpenDemoDrawing(const QString& name);
 // Asks whether to save a changed drawing: Yes saves, No drops the changes,
 // Cancel calls off the closing. The outcome is read from DrawingChanged and
 // CloseCancelled; the answer is returned for a caller that must tell a Yes
-// whose Save As now waits from a Cancel.
+// whose Save As now waits from a Cancel. A simulation's frame is never
+// asked about: its changed mark is dropped, as a No drops it.
 int PromptSaveChanges();
 // The save question on behalf of a command that replaces the drawing, asked
 // only for a changed drawing. True when the command may go on: the drawing

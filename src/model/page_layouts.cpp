@@ -100,7 +100,10 @@ void ChoosePageLayout(const QString& key)
     view.PageLayout = key;
     ApplyPageLayout();
     UpdateScrollBars();
-    if (!otherPage || editState().DesignSymbolMode != 0) return;
+    // Neither the design area nor a simulation's frame is a drawing of the
+    // user's: a new page marks nothing changed and writes no crash copy.
+    const EditState& t = editState();
+    if (!otherPage || t.DesignSymbolMode != 0 || t.SimulationMode != 0) return;
     drawing().DrawingChanged = True;
     UpdateCrashCopy();
 }

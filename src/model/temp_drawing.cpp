@@ -98,7 +98,8 @@ bool SaveTemporaryDrawing()
 
 void UpdateCrashCopy()
 {
-    if (model::editState().DesignSymbolMode != 0 || app::folders().TempDrawingFolder.isEmpty()) return;
+    const model::EditState& t = model::editState();
+    if (t.DesignSymbolMode != 0 || t.SimulationMode != 0 || app::folders().TempDrawingFolder.isEmpty()) return;
     try {
         writeTempDrawing(drawing());
         crashCopyFailing() = false;

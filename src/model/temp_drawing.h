@@ -18,8 +18,9 @@ bool SaveTemporaryDrawing();
 
 // Brings the crash copy up to the drawing as it stands after a completed
 // change, so that a crash loses nothing that was shown. Never in symbol
-// design mode, where the file holds the user's own drawing put aside. A
-// write that fails is reported once, not again until one has succeeded.
+// design mode, where the file holds the user's own drawing put aside, nor in
+// a simulation, whose frames are no work of the user's. A write that fails
+// is reported once, not again until one has succeeded.
 void UpdateCrashCopy();
 
 enum class TempRestore {

@@ -5,6 +5,8 @@
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/canvas_host.h"
 #include "mainwindow/frm_vt_access.h"
+#include "mainwindow/windows_left_open.h"
+#include "model/labels.h"
 #include "app/folders.h"
 #include "dialogs/favorite_folders.h"
 #include "dialogs/favorites_fixture.h"
@@ -949,11 +951,11 @@ TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
             prompts().clearShown();
 
             command.run();
-            if (opened != ByCtrlS) {
-                // Design Symbol too leaves the mode as the close left it.
-                toggle();
-                EXPECT_EQ(model::editState().DesignSymbolMode, 0);
-            }
+            // Design Symbol too leaves the mode as it is: off, as Ctrl+S
+            // found it or the close left it. The drawing the Save As saves
+            // is not put aside under it.
+            toggle();
+            EXPECT_EQ(model::editState().DesignSymbolMode, 0);
             EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
             ASSERT_TRUE(form->isVisible());
             EXPECT_EQ(dialogs::frmFile(), saveAs);
@@ -975,6 +977,8 @@ TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
             EXPECT_EQ(testsupport::readBytes(drawings() + QStringLiteral("Kept.vtd")).count("InsertContactNO"), 2);
             EXPECT_EQ(form->isVisible(), opened == ByCtrlS);
             if (opened == ByCtrlS) {
+                EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+                EXPECT_EQ(d().DeviceCount, 2);
                 EXPECT_EQ(d().CurrentFile, QStringLiteral("Kept.vtd"));
                 EXPECT_EQ(form->lblMessage->text(), QStringLiteral("File saved."));
                 EXPECT_EQ(d().DrawingChanged, 0);
@@ -1181,5 +1185,70 @@ TEST_F(DesignVisitTest, ThePageLayoutIsNeverAppliedToTheDesignArea)
     toggle();
     EXPECT_TRUE(form->mnu(QStringLiteral("mnuLayoutMore"))->isEnabled());
 }
+
+// A window left open on the drawing when symbol design mode is entered
+// closes with the entry, so that nothing done in it reaches the drawing put
+// aside or the design area: nothing is laid out, printed, placed or opened,
+// the design drawn meanwhile stays until Exit Design, the drawing comes back
+// unchanged, closing asks nothing, and its file keeps its bytes. (A waiting
+// Save As of the drawing refuses the entry instead:
+// NothingStartsWhileASaveAsWaits.)
+class WindowLeftOpenAtDesign : public DesignVisitTest,
+                               public testing::WithParamInterface<testsupport::WindowLeftOpen> {
+protected:
+    void TearDown() override
+    {
+        testsupport::deleteWindowsLeftOpen();
+        DesignVisitTest::TearDown();
+    }
+};
+
+TEST_P(WindowLeftOpenAtDesign, ClosesAndNothingReachesTheDrawingPutAside)
+{
+    const testsupport::WindowLeftOpen& row = GetParam();
+    testsupport::prepareWindowsLeftOpen();
+    placeContact(2.0f);
+    QString text = QStringLiteral("K1");
+    float x = 3.0f, y = 2.0f;
+    std::int32_t colour = 0;
+    model::AddTextLabel(text, x, y, colour, model::False);
+    d().CurrentFolder = drawings();
+    d().CurrentFile = QStringLiteral("Aside.vtd");
+    model::SaveSchematic();
+    ASSERT_EQ(d().DrawingChanged, model::False);
+    const QByteArray aside = bytesOf(drawings() + QStringLiteral("Aside.vtd"));
+    const std::vector<QString> captions(d().LabelCaption.begin(), d().LabelCaption.begin() + d().LabelCount);
+    ASSERT_EQ(captions.back(), QStringLiteral("K1"));
+
+    testsupport::openWindow(*form, row);
+    toggle();
+    testsupport::runWindowEvents();
+    ASSERT_NE(model::editState().DesignSymbolMode, 0);
+    EXPECT_FALSE(row.shown());
+    if (row.shown()) row.use();
+    testsupport::runWindowEvents();
+    EXPECT_NE(model::editState().DesignSymbolMode, 0);
+    EXPECT_EQ(d().DeviceCount, 0);
+    EXPECT_EQ(d().PictureCount, 0);
+    EXPECT_EQ(testsupport::documentsPrinted(), 0);
+    drawDesign();
+    EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+
+    toggle();
+    EXPECT_EQ(model::editState().DesignSymbolMode, 0);
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("Aside.vtd"));
+    EXPECT_EQ(d().DrawingChanged, model::False);
+    ASSERT_EQ(d().DeviceCount, 1);
+    EXPECT_EQ(d().DeviceKind[0], QStringLiteral("InsertContactNO"));
+    EXPECT_EQ(std::vector<QString>(d().LabelCaption.begin(), d().LabelCaption.begin() + d().LabelCount), captions);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
+    EXPECT_EQ(bytesOf(drawings() + QStringLiteral("Aside.vtd")), aside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpenAtDesign, testing::ValuesIn(testsupport::windowsActingOnTheDrawing()),
+                         [](const testing::TestParamInfo<testsupport::WindowLeftOpen>& info) {
+                             return testsupport::windowTestName(info.param);
+                         });
 
 }  // namespace

@@ -16,6 +16,11 @@
 #include "model/file_state.h"
 #include "platform/prompts.h"
 #include "mainwindow/frm_vt_access.h"
+#include "mainwindow/windows_left_open.h"
+#include "model/labels.h"
+#include "model/page_layouts.h"
+#include "model/temp_drawing.h"
+#include "support/file_bytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using mainwindow::FrmVTTestAccess;
 
@@ -498,5 +505,121 @@ TEST_F(SimulationWindow, SaveShortcutCannotWriteAFrame)
     EXPECT_FALSE(QFile::exists(frame));
     EXPECT_EQ(d().SaveAsPending, model::False);
 }
+
+}  // namespace
+
+namespace {
+
+// Every file of the simulation's folder with its bytes.
+std::map<QString, QByteArray> frameFiles()
+{
+    std::map<QString, QByteArray> files;
+    const QString folder = simulation::SimulationFolder();
+    for (const QString& name : QDir(folder).entryList(QDir::Files)) files[name] = testsupport::readBytes(folder + name);
+    return files;
+}
+
+// The frame files not as they were: changed, added or gone.
+std::string framesChangedSince(const std::map<QString, QByteArray>& before)
+{
+    const std::map<QString, QByteArray> now = frameFiles();
+    QStringList changed;
+    for (const auto& [name, bytes] : before) {
+        const auto found = now.find(name);
+        if (found == now.end() || found->second != bytes) changed << name;
+    }
+    for (const auto& [name, bytes] : now)
+        if (!before.count(name)) changed << name;
+    return changed.join(QStringLiteral(", ")).toStdString();
+}
+
+// Whatever marks the frame changed, or lays out its page anew, nothing asks
+// about it or saves it: not a Save, not a new start, not the close of the
+// program; and no crash copy is made of it.
+TEST_F(SimulationWindow, TheFrameIsNeverMarkedChangedNorSaved)
+{
+    const std::map<QString, QByteArray> frames = frameFiles();
+    ASSERT_FALSE(frames.empty());
+    const QString crashCopy = app::folders().TempDrawingFolder + model::tempDrawingName();
+    start(0);
+    ASSERT_EQ(model::editState().SimulationMode, model::True);
+    ASSERT_FALSE(QFile::exists(crashCopy));
+
+    model::ChoosePageLayout(QStringLiteral("8.5x11Landscape"));
+    EXPECT_EQ(d().DrawingChanged, model::False);
+    EXPECT_FALSE(QFile::exists(crashCopy));
+
+    // A mark set by a way not foreseen.
+    d().DrawingChanged = model::True;
+    model::UpdateCrashCopy();
+    EXPECT_FALSE(QFile::exists(crashCopy));
+    model::SaveSchematic();
+    EXPECT_EQ(d().SaveAsPending, model::False);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+    start(0);
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_Off.vtd"));
+    EXPECT_EQ(d().DrawingChanged, model::False);
+
+    d().DrawingChanged = model::True;
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(testsupport::prompts().shown().empty()) << testsupport::prompts().shownTexts().join(" | ").toStdString();
+    EXPECT_EQ(framesChangedSince(frames), "");
+}
+
+// A window left open on the drawing when a simulation starts closes with
+// the start, so that nothing done in it reaches the frame: nothing is laid
+// out, printed, placed or opened over it, closing the program asks nothing,
+// and every frame file keeps its bytes. (A waiting Save As of the drawing
+// refuses the start instead: DesignVisitTest.NothingStartsWhileASaveAsWaits.)
+class WindowLeftOpenAtASimulation : public SimulationWindow,
+                                    public testing::WithParamInterface<testsupport::WindowLeftOpen> {
+protected:
+    void TearDown() override
+    {
+        testsupport::deleteWindowsLeftOpen();
+        SimulationWindow::TearDown();
+    }
+};
+
+TEST_P(WindowLeftOpenAtASimulation, ClosesAndNothingReachesTheFrame)
+{
+    const testsupport::WindowLeftOpen& row = GetParam();
+    testsupport::prepareWindowsLeftOpen();
+    const std::map<QString, QByteArray> frames = frameFiles();
+    // A saved drawing with a contact and a label.
+    arm(QStringLiteral("Normally Open Contact"));
+    clickAt(2.0f, 2.0f);
+    form->cmdReset->click();
+    QString text = QStringLiteral("K1");
+    float x = 3.0f, y = 2.0f;
+    std::int32_t colour = 0;
+    model::AddTextLabel(text, x, y, colour, model::False);
+    d().CurrentFolder = app::folders().DrawingsFolder;
+    d().CurrentFile = QStringLiteral("Aside.vtd");
+    model::SaveSchematic();
+    ASSERT_EQ(d().DrawingChanged, model::False);
+
+    testsupport::openWindow(*form, row);
+    start(0);
+    testsupport::runWindowEvents();
+    ASSERT_EQ(model::editState().SimulationMode, model::True);
+    EXPECT_FALSE(row.shown());
+    if (row.shown()) row.use();
+    testsupport::runWindowEvents();
+
+    EXPECT_EQ(d().CurrentFile, QStringLiteral("V_Demo_1_Off.vtd"));
+    EXPECT_EQ(d().DrawingChanged, model::False);
+    EXPECT_EQ(d().PictureCount, 0);
+    EXPECT_EQ(testsupport::documentsPrinted(), 0);
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(testsupport::prompts().shown().empty()) << testsupport::prompts().shownTexts().join(" | ").toStdString();
+    EXPECT_EQ(framesChangedSince(frames), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLeftOpenAtASimulation,
+                         testing::ValuesIn(testsupport::windowsActingOnTheDrawing()),
+                         [](const testing::TestParamInfo<testsupport::WindowLeftOpen>& info) {
+                             return testsupport::windowTestName(info.param);
+                         });
 
 }  // namespace
