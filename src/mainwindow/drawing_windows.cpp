@@ -5,7 +5,6 @@
 #include "dialogs/frm_layout.h"
 #include "dialogs/frm_printer.h"
 #include "dialogs/frm_text_props.h"
-#include "model/drawing.h"
 
 namespace mainwindow {
 
@@ -17,7 +16,7 @@ namespace {
 bool fileDialogActsOnTheDrawing()
 {
     const dialogs::FileDialogState& s = dialogs::fileDialog();
-    if (!s.FileDialogOpen || model::drawing().SaveAsPending) return false;
+    if (!s.FileDialogOpen || dialogs::drawingSaveAs()) return false;
     if (s.FileDialogMode == 5) return true;
     return s.FileDialogMode == 0 && !s.BackupPreferencesMode && !s.RestorePreferencesMode;
 }
