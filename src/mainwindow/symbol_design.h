@@ -62,7 +62,9 @@ bool EnterSymbolDesignMode(FrmVT& form);
 // and its undo ring always come back.
 void ExitSymbolDesignMode(FrmVT& form);
 
-// The Design Symbol / Exit Design button.
+// The Design Symbol / Exit Design button. While a Save As of the drawing
+// waits it only brings that dialog to the front. Entering closes the windows
+// left open on the drawing (CloseWindowsActingOnTheDrawing).
 void cmdDesignSymbol_Click(FrmVT& form);
 // Leaves the mode as Exit Design does, when it is on. Every command that
 // would replace or save the drawing (New, Open, the demonstration drawings,

@@ -6,7 +6,6 @@
 #include "mainwindow/canvas_host.h"
 #include "mainwindow/frm_vt_access.h"
 #include "mainwindow/windows_left_open.h"
-#include "model/labels.h"
 #include "app/folders.h"
 #include "dialogs/favorite_folders.h"
 #include "dialogs/favorites_fixture.h"
@@ -353,22 +352,6 @@ void restore(DesignExitTest& t) { t.form->mnuFileRestore_Click(); }
 void demo(DesignExitTest& t) { t.trigger("mnuHelpDemo1"); }
 void closeWindow(DesignExitTest& t) { t.form->close(); }
 void exitProgram(DesignExitTest& t) { t.trigger("mnuExit"); }
-// The file dialog shown before the mode was entered, and used in it.
-void showOpenDialog(DesignExitTest& t)
-{
-    t.d().DrawingChanged = model::False;
-    t.trigger("mnuFileOpen");
-}
-void openInDialog(DesignExitTest&) { testsupport::chooseInFileDialog(QStringLiteral("Other.vtd")); }
-void showSaveAsDialog(DesignExitTest& t) { t.trigger("mnuFileSaveAs"); }
-void saveInDialog(DesignExitTest&)
-{
-    dialogs::FrmFile* f = dialogs::frmFile();
-    ASSERT_NE(f, nullptr);
-    f->txtSaveAs->setText(QStringLiteral("Copy"));
-    QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
-}
-
 const char* const Contact = "InsertContactNO";
 const char* const Lamp = "InsertLamp";
 const char* const Frame = "V_Demo_1_Off.vtd";
@@ -398,8 +381,9 @@ const WayOut WaysOut[] = {
     {"Exit", None, exitProgram, Yes, 2, Contact, "Mine.vtd", "Mine.vtd", true, true},
     {"Exit", None, exitProgram, No, -1, nullptr, "Mine.vtd", nullptr, false},
     {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true, true},
-    {"the open dialog left open", showOpenDialog, openInDialog, NoQuestion, 1, Lamp, "Other.vtd", nullptr, true},
-    {"the Save As dialog left open", showSaveAsDialog, saveInDialog, NoQuestion, 2, Contact, "Copy.vtd", "Copy.vtd", true},
+    // No file dialog left open leads out of the mode: an Open dialog closes
+    // on entering (WindowLeftOpenAtDesign) and a waiting Save As refuses the
+    // entry (DesignVisitTest.NothingStartsWhileASaveAsWaits).
 };
 
 TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTheDesign)
@@ -1208,14 +1192,7 @@ TEST_P(WindowLeftOpenAtDesign, ClosesAndNothingReachesTheDrawingPutAside)
     const testsupport::WindowLeftOpen& row = GetParam();
     testsupport::prepareWindowsLeftOpen();
     placeContact(2.0f);
-    QString text = QStringLiteral("K1");
-    float x = 3.0f, y = 2.0f;
-    std::int32_t colour = 0;
-    model::AddTextLabel(text, x, y, colour, model::False);
-    d().CurrentFolder = drawings();
-    d().CurrentFile = QStringLiteral("Aside.vtd");
-    model::SaveSchematic();
-    ASSERT_EQ(d().DrawingChanged, model::False);
+    testsupport::addLabelAndSave(QStringLiteral("Aside.vtd"));
     const QByteArray aside = bytesOf(drawings() + QStringLiteral("Aside.vtd"));
     const std::vector<QString> captions(d().LabelCaption.begin(), d().LabelCaption.begin() + d().LabelCount);
     ASSERT_EQ(captions.back(), QStringLiteral("K1"));

@@ -7,8 +7,8 @@
 //
 // prepareWindowsLeftOpen() writes "Logo.bmp" and "Other.vtd" into
 // "Drawings" and puts a fake printer in place of the current one. The
-// drawing needs a label for Text Properties, the first, which opening it
-// selects.
+// drawing needs a label for Text Properties (addLabelAndSave), the first,
+// which opening it selects.
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
 #include "dialogs/frm_layout.h"
@@ -17,6 +17,8 @@
 #include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/frm_vt.h"
 #include "model/drawing.h"
+#include "model/drawing_files.h"
+#include "model/labels.h"
 #include "model/selection_ops.h"
 #include "platform/printer.h"
 #include "platform/printer_fake.h"
@@ -106,6 +108,20 @@ inline void prepareWindowsLeftOpen()
                QByteArray("8.5x11Portrait\r\n\r\nInsertLamp\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff"
                           "False\r\n\r\n"));
     platform::installPrinter(std::make_unique<platform::FakePrinter>());
+}
+
+// The drawing given the label "K1" and saved as name in "Drawings".
+inline void addLabelAndSave(const QString& name)
+{
+    model::Drawing& d = model::drawing();
+    QString text = QStringLiteral("K1");
+    float x = 3.0f, y = 2.0f;
+    std::int32_t colour = 0;
+    model::AddTextLabel(text, x, y, colour, model::False);
+    d.CurrentFolder = app::folders().DrawingsFolder;
+    d.CurrentFile = name;
+    model::SaveSchematic();
+    ASSERT_EQ(d.DrawingChanged, model::False);
 }
 
 // The fake printer's documents printed so far.

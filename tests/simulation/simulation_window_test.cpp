@@ -17,7 +17,6 @@
 #include "platform/prompts.h"
 #include "mainwindow/frm_vt_access.h"
 #include "mainwindow/windows_left_open.h"
-#include "model/labels.h"
 #include "model/page_layouts.h"
 #include "model/temp_drawing.h"
 #include "support/file_bytes.h"
@@ -590,14 +589,7 @@ TEST_P(WindowLeftOpenAtASimulation, ClosesAndNothingReachesTheFrame)
     arm(QStringLiteral("Normally Open Contact"));
     clickAt(2.0f, 2.0f);
     form->cmdReset->click();
-    QString text = QStringLiteral("K1");
-    float x = 3.0f, y = 2.0f;
-    std::int32_t colour = 0;
-    model::AddTextLabel(text, x, y, colour, model::False);
-    d().CurrentFolder = app::folders().DrawingsFolder;
-    d().CurrentFile = QStringLiteral("Aside.vtd");
-    model::SaveSchematic();
-    ASSERT_EQ(d().DrawingChanged, model::False);
+    testsupport::addLabelAndSave(QStringLiteral("Aside.vtd"));
 
     testsupport::openWindow(*form, row);
     start(0);
