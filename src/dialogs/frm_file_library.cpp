@@ -4,7 +4,8 @@
 // with their capacity tests. The dialog stays open while the user works on:
 // a copy or transfer goes ahead only while the library it was opened in is
 // still the current one and still lists the symbol, a merge only while that
-// library is current; otherwise the user is told and nothing changes.
+// library is current and there; otherwise the user is told and nothing
+// changes.
 #include "dialogs/frm_file.h"
 
 #include "app/file_utils.h"
@@ -89,11 +90,19 @@ void FrmFile::chooseLibrary()
         return;
     }
 
-    // 2. Merge into the library that was current at opening, while it is.
+    // 2. Merge into the library that was current at opening, while it is
+    // and while its list and folder are there: a merge never makes a list
+    // anew for a library removed meanwhile.
     if (s.MergeMode) {
-        if (!usersymbols::IsCurrentLibrary(s.OpenedForLibraryFolder, s.OpenedForLibraryFile)) {
-            platform::MsgBox(QStringLiteral("Symbol merge failed. ") + libraryName(s.OpenedForLibraryFile) +
-                                 QStringLiteral(" is no longer the current library. No library was changed."),
+        QString why;
+        if (!usersymbols::IsCurrentLibrary(s.OpenedForLibraryFolder, s.OpenedForLibraryFile))
+            why = QStringLiteral(" is no longer the current library.");
+        else if (!app::FileExists(lib.LibraryFolder, lib.CurrentLibraryFile) ||
+                 !app::FolderExists(lib.LibraryFolder, libraryName(lib.CurrentLibraryFile)))
+            why = QStringLiteral(" no longer exists.");
+        if (!why.isEmpty()) {
+            platform::MsgBox(QStringLiteral("Symbol merge failed. ") + libraryName(s.OpenedForLibraryFile) + why +
+                                 QStringLiteral(" No library was changed."),
                              platform::vbOKOnly, QStringLiteral("Merging Symbols"));
             close();
             return;

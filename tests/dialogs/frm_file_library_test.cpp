@@ -324,6 +324,13 @@ TEST_F(FrmFileLibraryTest, ADialogLeftOpenRefusesOnceItsSymbolOrItsLibraryIsGone
         {"merge, then F9", Purpose::Merge, nextLibrary, "Third Symbols.lib",
          "Symbol merge failed. User Symbols is no longer the current library. No library was changed.",
          "Second Symbols"},
+        // Before, a list naming T alone was made.
+        {"merge, then the current list removed", Purpose::Merge, [this] { QFile::remove(data + "User Symbols.lib"); },
+         "Third Symbols.lib", "Symbol merge failed. User Symbols no longer exists. No library was changed.",
+         "User Symbols"},
+        {"merge, then the current symbol folder removed", Purpose::Merge,
+         [this] { QDir(data + "User Symbols").removeRecursively(); }, "Third Symbols.lib",
+         "Symbol merge failed. User Symbols no longer exists. No library was changed.", "User Symbols"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -372,6 +379,16 @@ TEST_F(FrmFileLibraryTest, ADialogLeftOpenActsOnTheSymbolItWasOpenedFor)
         // C's) is gone.
         {"copy, then another symbol deleted", Purpose::Copy, [] { deleteButton(2); }, "Second Symbols.lib",
          "A\r\nB\r\n", "X\r\nY\r\nB\r\n", {"A", "B"}, {"B", "X", "Y"}},
+        // The order saved as Change User Button Order saves it: the names
+        // follow the buttons dragged and the list is rewritten. Before, A
+        // (button 93 now) went.
+        {"transfer, then the button order changed", Purpose::Transfer,
+         [] {
+             usersymbols::library().UserSymbolNames = QStringList({"B", "A", "C"});
+             usersymbols::WriteLibraryStructure();
+             usersymbols::ReloadCurrentLibrary();
+         },
+         "Second Symbols.lib", "A\r\nC\r\n", "X\r\nY\r\nB\r\n", {"A", "C"}, {"B", "X", "Y"}},
         {"transfer, then F9 away and back", Purpose::Transfer, awayAndBack, "Second Symbols.lib", "A\r\nC\r\n",
          "X\r\nY\r\nB\r\n", {"A", "C"}, {"B", "X", "Y"}},
         // A symbol saved as "b" replaces B, as the library compares names:
