@@ -51,9 +51,11 @@ void lowestSelectedBecomesCurrent(model::Drawing& d)
 // ---------------------------------------------------------------- pictures
 
 // An open file dialog closes first, so that it is set up for pictures
-// rather than going on with its earlier purpose.
+// rather than going on with its earlier purpose. The design area takes no
+// picture (its item is off in symbol design mode, whatever route reaches it).
 void mnuInsertPicture_Click(FrmVT&)
 {
+    if (model::editState().DesignSymbolMode != 0) return;
     if (!DrawingSaveWaits()) dialogs::ShowFileDialogFor(5);
 }
 

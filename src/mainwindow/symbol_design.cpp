@@ -43,10 +43,12 @@ constexpr float DesignScale = 0.235f;
 
 // The menu items that would leave, overwrite or lay out anew the drawing put
 // aside: the design area keeps its own size whatever the drawing's page.
+// Nor is a picture inserted: the design area keeps none, and it would be
+// gone at Exit Design.
 const char* const DrawingItems[] = {"mnuFileNew",         "mnuFileOpen",        "mnuFilePrintCircuit1",
                                     "mnuFileSave",        "mnuFileSaveAs",      "mnuFileRestore",
                                     "mnuLayoutNormal",    "mnuLayoutLandscape", "mnuLargePortrait",
-                                    "mnuLayoutLargeLandscape", "mnuLayoutMore"};
+                                    "mnuLayoutLargeLandscape", "mnuLayoutMore", "mnuInsertPicture"};
 
 void setDrawingItemsEnabled(FrmVT& form, bool on)
 {

@@ -1,6 +1,7 @@
 // Symbol design mode on the real main window: the drawing put aside in the
 // temporary drawing and its undo ring come back by every way out.
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/canvas_events.h"
 #include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/canvas_host.h"
@@ -98,6 +99,7 @@ protected:
         EXPECT_FALSE(form->cmdSaveSymbol->isEnabled());
         EXPECT_TRUE(form->mnu(QStringLiteral("mnuFileOpen"))->isEnabled());
         EXPECT_TRUE(form->mnu(QStringLiteral("mnuEditZoomIn"))->isEnabled());
+        EXPECT_TRUE(form->mnu(QStringLiteral("mnuInsertPicture"))->isEnabled());
         EXPECT_TRUE((*form->cmdSym)(0)->isEnabled());
         // The unsaved drawing given back keeps a crash copy.
         EXPECT_TRUE(tempExists());
@@ -124,8 +126,12 @@ TEST_F(SymbolDesignTest, EnteringPutsTheDrawingAsideAndLeavingGivesItBackUnderIt
     EXPECT_EQ(d().UndoTop, 0);
     EXPECT_TRUE(tempExists());
     for (const char* item : {"mnuFileNew", "mnuFileOpen", "mnuFilePrintCircuit1", "mnuFileSave", "mnuFileSaveAs",
-                             "mnuFileRestore", "mnuEditStretch", "mnuEditZoomIn", "mnuEditZoomOut"})
+                             "mnuFileRestore", "mnuEditStretch", "mnuEditZoomIn", "mnuEditZoomOut", "mnuInsertPicture"})
         EXPECT_FALSE(form->mnu(QLatin1String(item))->isEnabled()) << item;
+    // The design area takes no picture, by whatever route the command comes.
+    mainwindow::mnuInsertPicture_Click(*form);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(dialogs::fileDialog().FileDialogOpen, 0);
     EXPECT_FALSE((*form->cmdZoomIn)(0)->isEnabled());
     EXPECT_FALSE((*form->cmdSym)(0)->isEnabled());
     EXPECT_EQ(d().CurrentFile, QStringLiteral("Panel.vtd"));
