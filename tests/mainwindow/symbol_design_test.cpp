@@ -389,7 +389,7 @@ const WayOut WaysOut[] = {
     {"Exit", None, exitProgram, Cancel, 2, Contact, "Mine.vtd", nullptr, true, true},
     // No file dialog left open leads out of the mode: an Open dialog closes
     // on entering (WindowLeftOpenAtDesign) and a waiting Save As refuses the
-    // entry (DesignVisitTest.NothingStartsWhileASaveAsWaits).
+    // entry (NothingStartsWhileASaveAsWaits).
 };
 
 TEST_P(DesignExitTest, EveryWayOutGivesTheDrawingPutAsideBackOrSavesItAndNeverTheDesign)
@@ -895,9 +895,16 @@ TEST_F(DesignVisitTest, ASecondCloseWhileACloseAsksEndsNothing)
 // the program. A close's Save As from symbol design mode keeps the mode off
 // (the design comes back if the close is called off), never under a
 // simulation.
-TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
+// One test for each way the Save As was opened, so that each stays short.
+enum class SaveAsOpenedBy { CtrlS, Close, CloseInDesign };
+class NothingStartsWhileASaveAsWaits : public DesignVisitTest, public testing::WithParamInterface<SaveAsOpenedBy> {};
+
+TEST_P(NothingStartsWhileASaveAsWaits, AndItSavesTheDrawingItWasOpenedFor)
 {
-    enum Opened { ByCtrlS, ByClose, ByCloseInDesign };
+    constexpr SaveAsOpenedBy ByCtrlS = SaveAsOpenedBy::CtrlS;
+    constexpr SaveAsOpenedBy ByClose = SaveAsOpenedBy::Close;
+    constexpr SaveAsOpenedBy ByCloseInDesign = SaveAsOpenedBy::CloseInDesign;
+    const SaveAsOpenedBy opened = GetParam();
     struct Command {
         const char* what;
         std::function<void()> run;
@@ -915,7 +922,7 @@ TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
         {"Insert Picture", [this] { trigger("mnuInsertPicture"); }},
         {"Open User Library", [this] { trigger("mnuLibOpen"); }},
     };
-    for (const Opened opened : {ByCtrlS, ByClose, ByCloseInDesign}) {
+    {
         for (const Command& command : commands) {
             SCOPED_TRACE(std::string(command.what) + (opened == ByCtrlS ? ", Ctrl+S" : opened == ByClose ? ", a close" : ", a close in design mode"));
             SetUp();
@@ -978,6 +985,9 @@ TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Openings, NothingStartsWhileASaveAsWaits,
+                         testing::Values(SaveAsOpenedBy::CtrlS, SaveAsOpenedBy::Close, SaveAsOpenedBy::CloseInDesign));
+
 // A Save As stays one, for the drawing and for the close, New or
 // demonstration drawing it was opened for, until it saves or is closed. An
 // edit, a crash-copy write, a failed save or the favourite folders'
@@ -985,9 +995,13 @@ TEST_F(DesignVisitTest, NothingStartsWhileASaveAsWaits)
 // are turned away (a close's Design Symbol too), a click on a file only
 // fills the name and a double click opens nothing, and Enter writes the
 // drawing as it is then and goes on with what the Save As was opened for.
-TEST_F(DesignVisitTest, ASaveAsStaysOneWhateverHappensMeanwhile)
+enum SaveAsOpenedFor { ByClose, ByNew, ByDemo, ByCtrlS };
+class ASaveAsStaysOne : public DesignVisitTest, public testing::WithParamInterface<SaveAsOpenedFor> {};
+
+TEST_P(ASaveAsStaysOne, WhateverHappensMeanwhile)
 {
-    enum Opened { ByClose, ByNew, ByDemo, ByCtrlS };
+    using Opened = SaveAsOpenedFor;
+    const Opened opened = GetParam();
     struct Meanwhile {
         const char* what;
         std::function<void()> run;
@@ -1024,7 +1038,7 @@ TEST_F(DesignVisitTest, ASaveAsStaysOneWhateverHappensMeanwhile)
          },
          1, "Add Selected to Favorite Folders"},
     };
-    for (const Opened opened : {ByClose, ByNew, ByDemo, ByCtrlS}) {
+    {
         for (const Meanwhile& meanwhile : meanwhiles) {
             static const char* const openers[] = {"a close", "New", "a demonstration drawing", "Ctrl+S"};
             SCOPED_TRACE(std::string(openers[opened]) + ", " + meanwhile.what);
@@ -1119,6 +1133,8 @@ TEST_F(DesignVisitTest, ASaveAsStaysOneWhateverHappensMeanwhile)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Openings, ASaveAsStaysOne, testing::Values(ByClose, ByNew, ByDemo, ByCtrlS));
 
 // A demonstration drawing replaces the drawing as New does: when its save
 // question's Yes opens a Save As, it opens once the drawing is saved, and

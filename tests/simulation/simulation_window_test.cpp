@@ -569,7 +569,7 @@ TEST_F(SimulationWindow, TheFrameIsNeverMarkedChangedNorSaved)
 // the start, so that nothing done in it reaches the frame: nothing is laid
 // out, printed, placed or opened over it, closing the program asks nothing,
 // and every frame file keeps its bytes. (A waiting Save As of the drawing
-// refuses the start instead: DesignVisitTest.NothingStartsWhileASaveAsWaits.)
+// refuses the start instead: NothingStartsWhileASaveAsWaits.)
 class WindowLeftOpenAtASimulation : public SimulationWindow,
                                     public testing::WithParamInterface<testsupport::WindowLeftOpen> {
 protected:
