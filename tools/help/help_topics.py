@@ -188,7 +188,7 @@ The list is kept in "Favorite Folders.vfl" beside the program."""),
 ("Restoring After a Crash", """\
 After every change, and before each placement, the program writes a copy of the drawing to "Temp_Drawing.vtd" in the "Data Files" folder of your data folder. No copy is written in symbol design mode: meanwhile the copy holds the drawing you put aside, as it was when you pressed "Design Symbol". If the program or the computer stopped before you saved, start the program again and choose File > Restore File from Crash: the copy is opened as the current drawing. Save it under a name at once.
 
-Every edit counts as a change, a new page layout, Text Properties, a dragged label and an inserted or moved picture among them. The copy holds no pictures: after a picture is inserted or moved it holds the drawing's devices, labels and page as they then stand, and a restored drawing comes back without its pictures. The pictures of a saved drawing stay in its file and its picture folder."""),
+Every edit counts as a change, a new page layout, Text Properties, a dragged label and an inserted or moved picture among them; a Text Properties Apply, a layout or a click that changes nothing is no change. The copy holds no pictures: after a picture is inserted or moved it holds the drawing's devices, labels and page as they then stand, and a restored drawing comes back without its pictures. The pictures of a saved drawing stay in its file and its picture folder."""),
 
 ("Printing", """\
 File > Print Circuit (Ctrl+P) opens the print dialog. Choose a printer from the list and the number of copies, then press Print.
