@@ -3,17 +3,13 @@
 // design mode it keeps the user's drawing put aside, untouched.
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/crash_copy_bytes.h"
-#include "mainwindow/file_dialog_choice.h"
+#include "dialogs/frm_file.h"
 #include "mainwindow/symbol_design.h"
 #include "app/folders.h"
 #include "model/edit_state.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -89,24 +85,11 @@ TEST_F(CrashCopyTest, SymbolDesignLeavesTheUserDrawingPutAside)
     trigger("mnuEditUndo");
     EXPECT_EQ(crashCopy(), userDrawing);
 
-    // Nor does a picture inserted and dragged in the design area.
-    QImage logo(20, 10, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    ASSERT_TRUE(logo.save(app::folders().DrawingsFolder + QStringLiteral("Logo.bmp")));
+    // Nor does Insert > Picture File, which the design area does not take.
     trigger("mnuInsertPicture");
-    testsupport::chooseInFileDialog(QStringLiteral("Logo.bmp"));
     settle();
-    ASSERT_EQ(d().PictureCount, 1);
-    QLabel* img = (*form->img)(0);
-    const auto on = [img](QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-        QMouseEvent ev(type, at, img->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(img, &ev);
-    };
-    const float x = d().Pictures[0].X;
-    on(QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-    on(QEvent::MouseMove, {5 + 48, 5}, Qt::LeftButton);
-    on(QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
-    ASSERT_NE(d().Pictures[0].X, x);
+    EXPECT_EQ(dialogs::frmFile(), nullptr);
+    EXPECT_EQ(d().PictureCount, 0);
     EXPECT_EQ(crashCopy(), userDrawing);
 
     // Back from the mode the unsaved drawing has its crash copy again.

@@ -985,8 +985,15 @@ TEST_P(NothingStartsWhileASaveAsWaits, AndItSavesTheDrawingItWasOpenedFor)
     }
 }
 
+std::string openedByName(const testing::TestParamInfo<SaveAsOpenedBy>& info)
+{
+    static const char* const names[] = {"ByCtrlS", "ByAClose", "ByACloseInDesignMode"};
+    return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Openings, NothingStartsWhileASaveAsWaits,
-                         testing::Values(SaveAsOpenedBy::CtrlS, SaveAsOpenedBy::Close, SaveAsOpenedBy::CloseInDesign));
+                         testing::Values(SaveAsOpenedBy::CtrlS, SaveAsOpenedBy::Close, SaveAsOpenedBy::CloseInDesign),
+                         openedByName);
 
 // A Save As stays one, for the drawing and for the close, New or
 // demonstration drawing it was opened for, until it saves or is closed. An
@@ -1134,7 +1141,13 @@ TEST_P(ASaveAsStaysOne, WhateverHappensMeanwhile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Openings, ASaveAsStaysOne, testing::Values(ByClose, ByNew, ByDemo, ByCtrlS));
+std::string openedForName(const testing::TestParamInfo<SaveAsOpenedFor>& info)
+{
+    static const char* const names[] = {"ForAClose", "ForNew", "ForADemonstrationDrawing", "ForCtrlS"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, ASaveAsStaysOne, testing::Values(ByClose, ByNew, ByDemo, ByCtrlS), openedForName);
 
 // A demonstration drawing replaces the drawing as New does: when its save
 // question's Yes opens a Save As, it opens once the drawing is saved, and
