@@ -56,7 +56,7 @@ void mnuEditDelete_Click(FrmVT& form)
     // number now names another one, which typing and Enter would change.
     if (labelEdited && model::selection().SelectedLabelCount == 0)
         app::IgnoreErrors([&] {
-            model::HideToolOptions();
+            model::EndLabelEdit();
             if (form.picVT->isVisible()) form.picVT->setFocus();
         });
 }
