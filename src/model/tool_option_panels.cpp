@@ -42,8 +42,11 @@ void EndLabelEdit()
     if (editState().NewTextPending != 0) return;
     // Forgotten first, so that emptying the box edits no label live.
     drawing().EditedLabel = -1;
+    Window& p = window();
     HideToolOptions();
-    window().setEditText(QString(), 0, 0);
+    p.setEditText(QString(), 0, 0);
+    // A hidden box may keep the focus: keys would still reach it.
+    p.focusCanvas();
 }
 
 void ShowCircleOptions(const QString& caption)

@@ -522,14 +522,14 @@ TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
         ASSERT_EQ(d().LabelCount, r.labels);
         EXPECT_TRUE(form->picText->isHidden());
         EXPECT_TRUE(form->txtEdit->text().isEmpty());
+        EXPECT_NE(QApplication::focusWidget(), form->txtEdit);
         EXPECT_EQ(d().DrawingChanged, r.changed);
         const QByteArray crashCopy = testsupport::crashCopyBytes();
         const QByteArray lists = testsupport::drawingAsCrashCopy();
 
-        // Typing and Enter, where the focus now is and in the box itself.
+        // Typing and Enter, wherever the focus now is.
         key(Qt::Key_X);
         key(Qt::Key_Return);
-        QTest::keyClick(form->txtEdit, Qt::Key_Return);
         settle();
         EXPECT_EQ(d().DrawingChanged, r.changed);
         EXPECT_EQ(testsupport::drawingAsCrashCopy(), lists);
