@@ -48,17 +48,13 @@ void mnuEditSelectAll_Click(FrmVT& form)
     });
 }
 
-void mnuEditDelete_Click(FrmVT& form)
+void mnuEditDelete_Click(FrmVT&)
 {
     const bool labelEdited = model::selection().SelectedLabelCount > 0 && model::editState().NewTextPending == 0;
     app::IgnoreErrors([] { model::DeleteSelected(); });
     // The text box of a deleted label edits nothing any more: the label's
     // number now names another one, which typing and Enter would change.
-    if (labelEdited && model::selection().SelectedLabelCount == 0)
-        app::IgnoreErrors([&] {
-            model::HideToolOptions();
-            if (form.picVT->isVisible()) form.picVT->setFocus();
-        });
+    if (labelEdited && model::selection().SelectedLabelCount == 0) app::IgnoreErrors([] { model::EndLabelEdit(); });
 }
 
 void mnuEditUndo_Click(FrmVT&)

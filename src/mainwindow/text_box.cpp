@@ -131,6 +131,8 @@ void txtEdit_Change(FrmVT& form)
             if (e >= 0) editLabelLive(form, e);
         }
     });
+    // A hidden box is only being emptied: the status line stays.
+    if (form.picText->isHidden()) return;
     // The drawing file is 8-bit: say at once what it will not keep.
     const QString lost = platform::charactersNotKept(form.txtEdit->text());
     setStatusLine(form, lost.isEmpty()

@@ -11,6 +11,7 @@
 #include "model/parsers.h"
 #include "model/scroll_bars.h"
 #include "model/selection_ops.h"
+#include "model/tool_option_panels.h"
 #include "platform/prompts.h"
 
 namespace model {
@@ -34,6 +35,7 @@ void NewDrawing()
     // Each step that fails is passed over; the drawing ends up empty anyway.
     bool zoomed = false;
     app::ResumeNext({
+        [&] { EndLabelEdit(); },
         [&] {
             if (d.PictureCount > 0) {
                 for (int i = d.PictureCount - 1; i >= 1; --i) win.unloadPictureControl(i);

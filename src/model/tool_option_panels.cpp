@@ -1,5 +1,7 @@
 #include "model/tool_option_panels.h"
 
+#include "model/drawing.h"
+#include "model/edit_state.h"
 #include "model/window.h"
 
 namespace model {
@@ -33,6 +35,18 @@ void HideToolOptions()
     p.setPanelVisible(PanelControl::picRadius, false);
     p.setPanelVisible(PanelControl::picText, false);
     putCoordsRightOf(p, PanelControl::picText);
+}
+
+void EndLabelEdit()
+{
+    if (editState().NewTextPending != 0) return;
+    // Forgotten first, so that emptying the box edits no label live.
+    drawing().EditedLabel = -1;
+    Window& p = window();
+    HideToolOptions();
+    p.setEditText(QString(), 0, 0);
+    // A hidden box may keep the focus: keys would still reach it.
+    p.focusCanvas();
 }
 
 void ShowCircleOptions(const QString& caption)

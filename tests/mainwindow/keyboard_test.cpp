@@ -11,6 +11,7 @@
 #include "model/window.h"
 #include "platform/twips_geometry.h"
 #include "render/zoom.h"
+#include "mainwindow/crash_copy_bytes.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 
@@ -466,5 +467,79 @@ TEST_F(LabelTextBoxKeys, TheBoxKeepsItsOtherEditingKeys)
         EXPECT_EQ(d().SelectedCount, 1);
         EXPECT_EQ(model::editState().CopyMoveActive, 0);
         EXPECT_EQ(QApplication::focusWidget(), form->txtEdit);
+    }
+}
+
+// Whatever replaces the drawing ends the box's edit of BETA: the box is
+// emptied and hidden, and what is typed next and Enter change nothing of the
+// drawing that came in, whose label L1 keeps its place and whose crash copy
+// keeps its bytes.
+TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
+{
+    const QByteArray other(
+        "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
+        "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    const app::AppFolders& f = app::folders();
+    struct Row {
+        const char* what;
+        std::function<void()> replace;
+        int labels;
+        // A restored crash copy is the only copy of its work: it is changed.
+        model::Flag changed;
+    } rows[] = {
+        {"File > Open",
+         [&] {
+             testsupport::writeBytes(f.DrawingsFolder + QStringLiteral("Other.vtd"), other);
+             d().CurrentFolder = f.DrawingsFolder;
+             d().CurrentFile = QStringLiteral("Other.vtd");
+             d().OpenPending = model::True;
+             model::OpenDrawing();
+         },
+         1, model::False},
+        {"a demonstration drawing",
+         [&] {
+             testsupport::writeBytes(f.AppFolder + QStringLiteral("Demo1.vtd"), other);
+             form->mnu(QStringLiteral("mnuHelpDemo1"))->trigger();
+         },
+         1, model::False},
+        {"Restore File from the crash copy",
+         [&] {
+             testsupport::writeBytes(f.TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"), other);
+             form->mnu(QStringLiteral("mnuFileRestore"))->trigger();
+         },
+         1, model::True},
+        {"File > New", [&] { form->mnu(QStringLiteral("mnuFileNew"))->trigger(); }, 0, model::False},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (&r != rows) {
+            TearDown();
+            SetUp();
+        }
+        d().DrawingChanged = model::False;  // no save question in the way
+        r.replace();
+        settle();
+        ASSERT_EQ(d().LabelCount, r.labels);
+        EXPECT_TRUE(form->picText->isHidden());
+        EXPECT_TRUE(form->txtEdit->text().isEmpty());
+        EXPECT_NE(QApplication::focusWidget(), form->txtEdit);
+        EXPECT_EQ(d().DrawingChanged, r.changed);
+        const QByteArray crashCopy = testsupport::crashCopyBytes();
+        const QByteArray lists = testsupport::drawingAsCrashCopy();
+
+        // Typing and Enter, wherever the focus now is.
+        key(Qt::Key_X);
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(d().DrawingChanged, r.changed);
+        EXPECT_EQ(testsupport::drawingAsCrashCopy(), lists);
+        EXPECT_EQ(testsupport::crashCopyBytes(), crashCopy);
+        if (r.labels == 1) {
+            EXPECT_EQ(d().LabelCaption[0], QStringLiteral("L1"));
+            EXPECT_EQ(d().LabelX[0], 0.9f);
+            EXPECT_EQ(d().LabelY[0], 1.2f);
+            EXPECT_EQ((*form->lbl)(0)->text(), QStringLiteral("L1"));
+            EXPECT_TRUE(lists.contains("L1\xff" "0.9\xff" "1.2\xff")) << lists.toStdString();
+        }
     }
 }
