@@ -379,6 +379,18 @@ void FrmFavorites::addFavoriteProgram(const QString& path)
     for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, cmdExit, (*cmdSave)(0), (*cmdSave)(1)}) b->setEnabled(true);
 }
 
+void FrmFavorites::favoriteFolderAdded(const QString& folder)
+{
+    // A manager of programs or websites has no folder list to take it.
+    if (favorites().FavoritesKind != 0) return;
+    QListWidget* list = (*lstFavorites)(0);
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->text().toUpper() == folder.toUpper()) return;
+    list->addItem(folder);
+    list->scrollToItem(list->item(list->count() - 1));
+    for (QPushButton* b : {cmdMoveUp, cmdMoveDown, cmdRemove, (*cmdSave)(0), (*cmdSave)(1)}) b->setEnabled(true);
+}
+
 // The address is only kept in the list: nothing opens or runs it.
 void FrmFavorites::addWebsite()
 {

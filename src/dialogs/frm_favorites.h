@@ -48,6 +48,11 @@ public:
     // The program chosen in the file dialog, appended to both lists and
     // selected. The path is only kept; nothing runs it.
     void addFavoriteProgram(const QString& path);
+    // A folder the file dialog has just saved into the favourite folders,
+    // appended to a folder manager's working list unless it holds it
+    // already; the manager's own unsaved edits and selection are kept, so
+    // that its next save keeps the folder too.
+    void favoriteFolderAdded(const QString& folder);
 
     QGroupBox* framFavorites = nullptr;
     QLabel* lblName = nullptr;

@@ -114,9 +114,20 @@ void FrmFile::cmdAddToFavorites_Click(int Index)
     f.FavoriteFolders.resize(static_cast<std::size_t>(f.FavoriteFolderCount));
     f.FavoriteFolders.push_back(folder);
     f.FavoriteFolderCount = count;
+    // The flag tells of the manager's unsaved edits, which this save leaves
+    // unsaved: closing the manager still asks about them.
+    const std::int16_t managerEdits = f.FavoritesModified;
     SaveFavoriteFolders();
+    f.FavoritesModified = managerEdits;
     ReadFavoriteFolders();
     LoadFavoriteFolders();
+    // A manager left open shows the folder at once, or its next save would
+    // write its older list over the file and drop it. Only a folder the
+    // file now holds is passed on: after a failed save there is none.
+    FrmFavorites* manager = frmFavorites();
+    if (!manager) return;
+    for (int i = 0; i < f.FavoriteFolderCount && i < static_cast<int>(f.FavoriteFolders.size()); ++i)
+        if (f.FavoriteFolders[static_cast<std::size_t>(i)] == folder) manager->favoriteFolderAdded(folder);
 }
 
 void FrmFile::mnuOptAddToFavorites_Click() { cmdAddToFavorites_Click(0); }

@@ -1,3 +1,4 @@
+#include "app/folders.h"
 #include "dialogs/favorite_folders.h"
 #include "dialogs/frm_favorites.h"
 #include "dialogs/favorites_fixture.h"
@@ -313,14 +314,135 @@ TEST_F(FavoritesManager, ExitNoSaveKeepsTheSavedListAndAFolderAddedMeanwhile)
     EXPECT_FALSE(f->FileList1->isVisible());
     click((*f->cmdAddToFavorites)(0));
     EXPECT_EQ(favorites().FavoriteFolderCount, 2);
-    // The manager's list does not show it ...
-    EXPECT_EQ(shownList(m), QStringList{"/a/"});
+    // The manager's list shows it at once, as saved: nothing to ask ...
+    EXPECT_EQ(shownList(m), (QStringList{"/a/", drawings()}));
+    EXPECT_EQ(favorites().FavoritesModified, 0);
     select(m, 0);
-    click(m.cmdMoveDown);  // nothing to move below
+    click(m.cmdMoveUp);  // nothing to move above
     click(m.cmdExit);
     EXPECT_EQ(dialogs::frmFavorites(), nullptr);
+    EXPECT_TRUE(prompts().shown().empty());
     // ... and leaving without a save keeps it saved.
     EXPECT_EQ(listBytes(), "/a/\r\n" + drawings().toLatin1() + "\r\n");
+}
+
+// Favourite folders managed from one file dialog and, while the manager
+// stays open, a folder added from another file dialog or from the dialog
+// that the manager's "Browse for New" opens: the file keeps the folder
+// added and the manager's own edits, made before the add or after it.
+TEST_F(FavoritesManager, AFolderAddedWhileTheManagerIsOpenIsKeptWithTheManagersEdits)
+{
+    using Edit = void (*)(dialogs::FrmFavorites&);
+    const Edit none = [](dialogs::FrmFavorites&) {};
+    const Edit removeFirst = [](dialogs::FrmFavorites& m) {
+        ts::selectFavorite(m, 0);
+        m.cmdRemove->click();
+    };
+    const Edit lastUp = [](dialogs::FrmFavorites& m) {
+        ts::selectFavorite(m, (*m.lstFavorites)(0)->count() - 1);
+        m.cmdMoveUp->click();
+    };
+    enum Finish { SaveAndExit, SaveAndContinue, ExitNoSave, CloseYes, CloseNo };
+    const QByteArray d = drawings().toLatin1() + "\r\n";
+    struct Case {
+        const char* name;
+        bool browse;  // added through the manager's "Browse for New"
+        Edit before;
+        Edit after;
+        Finish finish;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"no edit, Save and Exit", false, none, none, SaveAndExit, "/a/\r\n/b/\r\n" + d},
+        {"a removal, Save and Exit", false, removeFirst, none, SaveAndExit, "/b/\r\n" + d},
+        {"a move, Save and Continue", false, lastUp, none, SaveAndContinue, "/b/\r\n/a/\r\n" + d},
+        {"the added folder moved, Save and Exit", false, none, lastUp, SaveAndExit, "/a/\r\n" + d + "/b/\r\n"},
+        {"a removal, Exit No Save", false, removeFirst, none, ExitNoSave, "/a/\r\n/b/\r\n" + d},
+        {"a move, closed with Yes", false, lastUp, none, CloseYes, "/b/\r\n/a/\r\n" + d},
+        {"a removal, closed with No", false, removeFirst, none, CloseNo, "/a/\r\n/b/\r\n" + d},
+        {"browsed: a removal, Save and Exit", true, removeFirst, none, SaveAndExit, "/b/\r\n" + d},
+        {"browsed: the added folder removed, Save and Exit", true, none, lastUp, SaveAndExit,
+         "/a/\r\n" + d + "/b/\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t asked = prompts().shown().size();
+        ts::writeFile(dialogs::favoriteFoldersFile(), "/a/\r\n/b/\r\n");
+        setFavorites({"/a/", "/b/"});
+        openForDrawing().mnuOptManageFavorites->trigger();
+        settle();
+        dialogs::FrmFavorites* m = dialogs::frmFavorites();
+        ASSERT_NE(m, nullptr);
+        c.before(*m);
+        settle();
+        const QStringList edited = shownList(*m);
+        const bool changed = favorites().FavoritesModified != 0;
+        dialogs::FrmFile* f = nullptr;
+        if (c.browse) {
+            click(m->cmdBrowse);
+            f = dialogs::frmFile();
+        } else {
+            dialogs::UnloadFileDialog();
+            settle();
+            f = &openForDrawing();
+        }
+        ASSERT_NE(f, nullptr);
+        f->mnuOptAddToFavorites->trigger();
+        settle();
+        EXPECT_EQ(listBytes(), "/a/\r\n/b/\r\n" + d);
+        ASSERT_EQ(dialogs::frmFavorites(), m);
+        EXPECT_EQ(shownList(*m), edited + QStringList{drawings()});
+        EXPECT_EQ(favorites().FavoritesModified != 0, changed);
+        c.after(*m);
+        settle();
+        switch (c.finish) {
+        case SaveAndExit: click((*m->cmdSave)(0)); break;
+        case SaveAndContinue:
+            click((*m->cmdSave)(1));
+            m->close();
+            break;
+        case ExitNoSave: click(m->cmdExit); break;
+        case CloseYes:
+        case CloseNo:
+            prompts().answerMsgBox(c.finish == CloseYes ? platform::vbYes : platform::vbNo);
+            m->close();
+            break;
+        }
+        settle();
+        EXPECT_EQ(dialogs::frmFavorites(), nullptr);
+        EXPECT_EQ(listBytes(), c.bytes);
+        EXPECT_TRUE(prompts().scriptUsedUp());
+        EXPECT_EQ(prompts().shown().size() - asked, c.finish == CloseYes || c.finish == CloseNo ? 1u : 0u);
+        // The file dialog opened next offers what the file holds.
+        if (dialogOpen()) dialogs::UnloadFileDialog();
+        settle();
+        EXPECT_EQ(openForDrawing().cmbFavorites->count(), c.bytes.count("\r\n"));
+        dialogs::UnloadFileDialog();
+        settle();
+    }
+}
+
+TEST_F(FavoritesManager, AnEmptyManagerOffersItsButtonsOnceAFolderIsAdded)
+{
+    dialogs::FrmFavorites& m = openManager({});
+    click(m.cmdBrowse);
+    ASSERT_NE(dialogs::frmFile(), nullptr);
+    click((*dialogs::frmFile()->cmdAddToFavorites)(0));
+    EXPECT_EQ(shownList(m), QStringList{drawings()});
+    EXPECT_EQ(ts::enabledButtons(m).size(), 7);
+    click((*m.cmdSave)(0));
+    EXPECT_EQ(listBytes(), drawings().toLatin1() + "\r\n");
+}
+
+TEST_F(FavoritesManager, AFolderThatFailedToSaveIsNotShownInTheManager)
+{
+    dialogs::FrmFavorites& m = openManager({"/a/"});
+    app::folders().AppFolder += QStringLiteral("no such folder/");
+    dialogs::FrmFile& f = openForDrawing();
+    click((*f.cmdAddToFavorites)(0));
+    EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("SaveFavorite Folders")});
+    EXPECT_EQ(shownList(m), QStringList{"/a/"});
+    EXPECT_EQ(favorites().FavoritesModified, 0);
 }
 
 TEST_F(FavoritesManager, TheListTipShowsTheEntryUnderThePointer)
