@@ -67,7 +67,7 @@ New labels use the default label font. An empty text is placed as "Type New Text
 
 With Options > Auto-Increment Label Caption checked, every text placed with a click steps on in the text box, ready for the next click: a number goes up by one (7 becomes 8, 2.5 becomes 3) and a single letter becomes the next one (B becomes C, y becomes z; Z and z stay); any other text stays as it is. A text placed with Enter does not step on. While the option is checked, typing does not change a label that is already placed.
 
-With no tool armed, click a label to select it (click again to deselect it). When it is the only selected label, its text appears in the text box, where you can change it. To move labels, click them first, then drag one of them: every selected label moves with it, as one undo step. Dragging a label that is not selected moves nothing. A right click on a label opens the Text Attributes menu.
+With no tool armed, click a label to select it (click again to deselect it). When it is the only selected label, its text appears in the text box, where you can change it; Shift+Del there deletes the selection, and deleting the label, New, Open, a demonstration drawing, Restore File from Crash or a simulation ends the edit and empties the box. To move labels, click them first, then drag one of them: every selected label moves with it, as one undo step. Dragging a label that is not selected moves nothing. A right click on a label opens the Text Attributes menu.
 
 Edit > Text Attributes > Text Properties opens the text properties dialog: it sets the text of the current label and the font, size, bold and italic of every selected label. "Make Default" makes that font the one new labels take, until the program ends.
 
@@ -172,7 +172,7 @@ Names may not hold any of the characters / \ : * ? < > | or a double quote.
 
 "Add Selected to Favorite Folders" (also in the dialog's Options menu) adds the folder shown to the list, once whatever its letter case, and saves the list at once.
 
-Options > Manage Favorite Folders in the file dialog opens the manager. Choose an entry and use "Move Selected Higher", "Move Selected Lower" or "Remove Selected"; "Browse for New" opens the file dialog to find a folder to add; from a Save As of the drawing it keeps the Save As as it is and tells you to go to the folder there and use "Add Selected to Favorite Folders". "Save and Exit" and "Save and Continue" keep your changes; "Exit No Save" leaves the saved list as it was, and closing the manager with unsaved changes asks first.
+Options > Manage Favorite Folders in the file dialog opens the manager. Choose an entry and use "Move Selected Higher", "Move Selected Lower" or "Remove Selected"; "Browse for New" opens the file dialog to find a folder to add, and a folder added from any file dialog while the manager is open shows at once at the end of its list, so that its save keeps it; from a Save As of the drawing it keeps the Save As as it is and tells you to go to the folder there and use "Add Selected to Favorite Folders". "Save and Exit" and "Save and Continue" keep your changes; "Exit No Save" leaves the saved list as it was, and closing the manager with unsaved changes asks first.
 
 The list is kept in "Favorite Folders.vfl" beside the program.
 
