@@ -81,7 +81,7 @@ The arrow keys stretch selected lines and squares by one snap step.
 þSquares, Circles and ArcsÇ
 ÇSquare and Dashed Square: click one corner, then the opposite corner.
 
-Small Circle and Large Circle: a small panel opens where you can edit the radius in inches; then click the centre on the canvas.
+Small Circle and Large Circle: a small panel opens where you can edit the radius in inches; then click on the canvas where the circle's left edge goes: the circle is drawn to the right of that point, its centre one radius further right. The outline that follows the pointer shows it there before the click.
 
 Arc Down, Arc Up, Arc Left and Arc Right: edit the radius and the start and end angles in degrees in the panel, then click the centre. Angles are counted counter-clockwise from three o'clock.
 
@@ -91,7 +91,7 @@ A radius that is not a number is refused with "Radius information invalid.".
 ÈThe Connection Point button places a solid dot where wires join. Click the button, then click each junction on the canvas; every point snaps to the grid like any other device.
 
 þSnap and the GridÉ
-ÉDevices, user symbols, connection points, the points of lines and squares, the centres of circles and arcs and the points of a copy or move snap to the snap grid, 0.25 inch by default. The outline that follows the pointer turns blue, and the cross-hair shows, where the pointer stands on a snap point; a click places on the last snap point the pointer stood on, never more than one snap step from the pointer.
+ÉDevices, user symbols, connection points, the points of lines and squares, the left edges of circles, the centres of arcs and the points of a copy or move snap to the snap grid, 0.25 inch by default. The outline that follows the pointer turns blue, and the cross-hair shows, where the pointer stands on a snap point; a click places on the last snap point the pointer stood on, never more than one snap step from the pointer.
 
 Texts are not held to the snap grid: a text is placed centred where its preview stands, on the pointer, or on the snap point while the cross-hair marks one. Pictures are not snapped: an inserted picture is placed at the top left of the part of the page in view, and a picture or a label you drag follows the pointer freely.
 
