@@ -144,21 +144,21 @@ The program remembers the last 500 steps. When there is nothing more to take bac
 Press it whenever you are unsure what the next click will do.
 
 þNew Drawings and TemplatesÐ
-ÐFile > New Drawing (Ctrl+N) starts an empty drawing named Untitled. If the open drawing has changed, you are asked first whether to save it; Cancel keeps it open.
+ÐFile > New Drawing (Ctrl+N) starts an empty drawing named Untitled. If the open drawing has changed, you are asked first whether to save it; Cancel keeps it open, and Yes saves it (through Save As when it has no name yet) before the new drawing starts. The Save As of a new drawing opens in your "Drawings" folder, also after a demonstration drawing.
 
 A template (.tpl) is a drawing saved as a starting point, for example a page border with a title block. Save a drawing as a template by choosing "Template File" as its type in File > Save As. The template "Control Panel Border.tpl" is shipped with the program.
 
 þOpening DrawingsÑ
 ÑFile > Open Existing Drawing (Ctrl+O) shows the file dialog in your "Drawings" folder, listing drawings (.vtd) and templates (.tpl). Click a file to see a small black preview of it; the open drawing is not touched by a preview. "Open this File", a double click or Enter opens it.
 
-If the open drawing has changed, you are asked first whether to save it.
+If the open drawing has changed, you are asked first whether to save it. When Yes saves it through Save As, the file dialog comes back for your choice once the drawing is saved, and until then the drawing stays open under the name it was saved as, which the window's caption shows.
 
 Pictures inserted into a drawing are kept in a folder named after the drawing beside it; a picture that cannot be found is reported when the drawing opens.
 
 þSaving DrawingsÒ
 ÒFile > Save Current Drawing (Ctrl+S) saves the drawing under its name. A drawing that has no name yet (Untitled) opens Save As instead, and so do the demonstration drawings "Demo1.vtd" and "Demo2.vtd", which are saved only under a new name.
 
-File > Save As shows the file dialog with a name box: type the name, choose the type ("Standard Drawing" or "Template File") and the folder, and save. You are asked before an existing file is overwritten. The status line says "File saved." when it is done.
+File > Save As shows the file dialog with a name box: type the name, choose the type ("Standard Drawing" or "Template File") and the folder, and save. You are asked before an existing file is overwritten. The status line says "File saved." when it is done, and the drawing stays on the canvas under the name it was saved as, which the window's caption shows. A save starts a new drawing, or opens another file, only when you chose File > New, Open or a demonstration drawing and answered Yes to its question whether to save the drawing first.
 
 Names may not hold any of the characters / \ : * ? < > | or a double quote.
 

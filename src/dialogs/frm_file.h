@@ -222,9 +222,8 @@ private:
     void showSaveAsStart();
 
     // The command taken over by takeWaitingCommand, put back into the
-    // drawing's pending flags just before the save.
+    // drawing's pending flags just before the save; none until one is taken.
     struct WaitingCommand {
-        bool taken = false;
         bool newDrawing = false;
         QString demo;
         bool open = false;

@@ -172,13 +172,14 @@ void FrmFile::saveDrawingAs()
     // The drawing put aside by symbol design mode is the one saved, never
     // the design area; it comes back under its own name before taking this one.
     model::window().leaveSymbolDesignMode();
-    // The command this Save As took over goes on after the save, whatever
-    // edits, the mode or a failed save did to the pending flags meanwhile.
-    if (waiting_.taken) {
-        d.NewPending = waiting_.newDrawing ? model::True : model::False;
-        d.NewPendingDemo = waiting_.demo;
-        d.OpenPending = waiting_.open ? model::True : model::False;
-    }
+    // Only the command this Save As took over goes on after the save,
+    // whatever edits, the mode or a failed save did to the pending flags
+    // meanwhile. A Save As that took none (File > Save As, Ctrl+S on an
+    // untitled drawing) is followed by nothing: the drawing stays on the
+    // canvas under its new name.
+    d.NewPending = waiting_.newDrawing ? model::True : model::False;
+    d.NewPendingDemo = waiting_.demo;
+    d.OpenPending = waiting_.open ? model::True : model::False;
     model::SaveSchematicAs(s.DialogFolder, fileName);
 }
 

@@ -296,7 +296,7 @@ void FrmFile::cmdOpenCancel_Click()
 void FrmFile::takeWaitingCommand()
 {
     const model::Drawing& d = model::drawing();
-    waiting_ = WaitingCommand{true, d.NewPending != 0, d.NewPendingDemo, d.OpenPending != 0};
+    waiting_ = WaitingCommand{d.NewPending != 0, d.NewPendingDemo, d.OpenPending != 0};
 }
 
 void FrmFile::abandonWaitingCommand()

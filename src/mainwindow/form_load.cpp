@@ -176,7 +176,9 @@ void FrmVT::Form_Load()
     // 23-27. Colours, borders, snap caption, coordinates, edit items.
     editState_.DashedLine = 0;
     LoadMyColors(*this);
-    model::drawing().NewPending = True;
+    // No new drawing waits for a save: the first save of the empty drawing
+    // keeps it on the canvas under its new name, as every save does that no
+    // File > New asked for.
     for (QFrame* box : {picText, picRadius, picTools}) box->setFrameStyle(QFrame::NoFrame);
     cmdSnap->setText(QStringLiteral("Snap = ") +
                      platform::SingleToText(static_cast<float>(platform::RoundHalfEven(editState_.SnapValue, 4))));

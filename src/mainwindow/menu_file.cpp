@@ -98,6 +98,8 @@ void FrmVT::mnuFileNew_Click()
         if (!dialogs::handWaitingCommandToSaveAs()) d.NewPending = model::False;
         return;
     }
+    // The new drawing is made: no later save starts another.
+    d.NewPending = model::False;
     model::NewDrawing();
 }
 

@@ -296,6 +296,9 @@ void SaveSchematic()
             }
         } else if (d.OpenPending) {
             d.OpenPending = False;
+            // The drawing stays until a file is chosen: the caption names
+            // the file it was just saved as, which the next Save writes.
+            win.updateCaption();
             if (win.fileDialogOpen()) win.closeFileDialog();
             win.showFileDialogOpen();
             openDialogShown = true;

@@ -1,6 +1,7 @@
 #include "model/new_drawing.h"
 
 #include "app/error_report.h"
+#include "app/folders.h"
 #include "model/edit_state.h"
 #include "model/page_view.h"
 #include "model/drawing.h"
@@ -100,6 +101,10 @@ void NewDrawing()
         [&] {
             if (!t.DesignSymbolMode && !d.OpenPending) {
                 d.CurrentFile.clear();
+                // A new drawing has no folder of its own: its Save As opens
+                // among the user's drawings, as at start-up, and never beside
+                // the program, where a demonstration drawing came from.
+                d.CurrentFolder = app::folders().DrawingsFolder;
                 d.CaptionMode = 0;
                 rememberDrawingName();
                 win.updateCaption();

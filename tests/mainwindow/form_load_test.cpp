@@ -149,7 +149,8 @@ TEST_F(FormTest, StartValuesAfterLoading)
     EXPECT_EQ(palette::paletteState().ButtonImages.buttons(), 92);
     EXPECT_EQ(palette::paletteState().TestSymbolImagesSelected.size(), 92u);
     EXPECT_EQ(devtools::testStrip().TestIconIndex, -1);
-    EXPECT_EQ(model::drawing().NewPending, -1);
+    // No new drawing waits for the first save.
+    EXPECT_EQ(model::drawing().NewPending, 0);
 
     EXPECT_EQ(f.txtRadius->text(), QStringLiteral("0.0375"));
     EXPECT_EQ(f.cmdSnap->text(), QStringLiteral("Snap = 0.25"));
