@@ -90,7 +90,7 @@ The arrow keys stretch selected lines and squares by one snap step."""),
 ("Squares, Circles and Arcs", """\
 Square and Dashed Square: click one corner, then the opposite corner.
 
-Small Circle and Large Circle: a small panel opens where you can edit the radius in inches; then click the centre on the canvas.
+Small Circle and Large Circle: a small panel opens where you can edit the radius in inches; then click on the canvas where the circle's left edge goes: the circle is drawn to the right of that point, its centre one radius further right. The outline that follows the pointer shows it there before the click.
 
 Arc Down, Arc Up, Arc Left and Arc Right: edit the radius and the start and end angles in degrees in the panel, then click the centre. Angles are counted counter-clockwise from three o'clock.
 
@@ -100,7 +100,7 @@ A radius that is not a number is refused with "Radius information invalid.".""")
 The Connection Point button places a solid dot where wires join. Click the button, then click each junction on the canvas; every point snaps to the grid like any other device."""),
 
 ("Snap and the Grid", """\
-Devices, user symbols, connection points, the points of lines and squares, the centres of circles and arcs and the points of a copy or move snap to the snap grid, 0.25 inch by default. The outline that follows the pointer turns blue, and the cross-hair shows, where the pointer stands on a snap point; a click places on the last snap point the pointer stood on, never more than one snap step from the pointer.
+Devices, user symbols, connection points, the points of lines and squares, the left edges of circles, the centres of arcs and the points of a copy or move snap to the snap grid, 0.25 inch by default. The outline that follows the pointer turns blue, and the cross-hair shows, where the pointer stands on a snap point; a click places on the last snap point the pointer stood on, never more than one snap step from the pointer.
 
 Texts are not held to the snap grid: a text is placed centred where its preview stands, on the pointer, or on the snap point while the cross-hair marks one. Pictures are not snapped: an inserted picture is placed at the top left of the part of the page in view, and a picture or a label you drag follows the pointer freely.
 
@@ -153,21 +153,21 @@ The RESET button of the tool bar, the Esc key and Edit > Drawing Attributes > Re
 Press it whenever you are unsure what the next click will do."""),
 
 ("New Drawings and Templates", """\
-File > New Drawing (Ctrl+N) starts an empty drawing named Untitled. If the open drawing has changed, you are asked first whether to save it; Cancel keeps it open.
+File > New Drawing (Ctrl+N) starts an empty drawing named Untitled. If the open drawing has changed, you are asked first whether to save it; Cancel keeps it open, and Yes saves it (through Save As when it has no name yet) before the new drawing starts. The Save As of a new drawing opens in your "Drawings" folder, also after a demonstration drawing.
 
 A template (.tpl) is a drawing saved as a starting point, for example a page border with a title block. Save a drawing as a template by choosing "Template File" as its type in File > Save As. The template "Control Panel Border.tpl" is shipped with the program."""),
 
 ("Opening Drawings", """\
 File > Open Existing Drawing (Ctrl+O) shows the file dialog in your "Drawings" folder, listing drawings (.vtd) and templates (.tpl). Click a file to see a small black preview of it; the open drawing is not touched by a preview. "Open this File", a double click or Enter opens it.
 
-If the open drawing has changed, you are asked first whether to save it.
+If the open drawing has changed, you are asked first whether to save it. When Yes saves it through Save As, the file dialog comes back for your choice once the drawing is saved, and until then the drawing stays open under the name it was saved as, which the window's caption shows.
 
 Pictures inserted into a drawing are kept in a folder named after the drawing beside it; a picture that cannot be found is reported when the drawing opens."""),
 
 ("Saving Drawings", """\
 File > Save Current Drawing (Ctrl+S) saves the drawing under its name. A drawing that has no name yet (Untitled) opens Save As instead, and so do the demonstration drawings "Demo1.vtd" and "Demo2.vtd", which are saved only under a new name.
 
-File > Save As shows the file dialog with a name box: type the name, choose the type ("Standard Drawing" or "Template File") and the folder, and save. You are asked before an existing file is overwritten. The status line says "File saved." when it is done.
+File > Save As shows the file dialog with a name box: type the name, choose the type ("Standard Drawing" or "Template File") and the folder, and save. You are asked before an existing file is overwritten. The status line says "File saved." when it is done, and the drawing stays on the canvas under the name it was saved as, which the window's caption shows. A save starts a new drawing, or opens another file, only when you chose File > New, Open or a demonstration drawing and answered Yes to its question whether to save the drawing first.
 
 Names may not hold any of the characters / \\ : * ? < > | or a double quote."""),
 
