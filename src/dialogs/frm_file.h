@@ -196,8 +196,11 @@ private:
     // save has carried the command out by then).
     void abandonWaitingCommand();
     // Applies the preview box geometry that the page layout computed for the
-    // previewed drawing.
+    // previewed drawing; the window keeps room for every control it shows.
     void fitPreviewToLayout();
+    // Grows the window, where it falls short, to hold every control it
+    // shows with a margin to spare.
+    void keepRoomForControls();
     // Applies the drawing preview's outcome: the open button and the caption.
     void applyDrawingPreview();
     // Opens the drawing or template chosen in place of the drawing, once

@@ -407,6 +407,9 @@ void FrmFile::fitPreviewToLayout()
     setHeight(l.formHeight);
     framSaveAs->setVisible(l.saveAsFrameVisible);
     picPreview->setVisible(l.previewVisible);
+    // A landscape page's short box sizes the window lower than the folder
+    // and file frames beside it reach (the new-folder frame too, when open).
+    keepRoomForControls();
 }
 
 void FrmFile::applyDrawingPreview()
