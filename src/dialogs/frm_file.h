@@ -250,7 +250,9 @@ FrmFile* drawingSaveAs();
 // when none is: the command is then the caller's to call off.
 bool handWaitingCommandToSaveAs();
 // Loads the dialog when it is not loaded (its Form_Load runs), then shows it
-// without waiting and brings it to the front.
+// without waiting and brings it to the front. An open favourite-folder
+// manager that it would hide wholly moves beside it: a folder added in the
+// dialog shows in the manager at once, and the manager's buttons stay at hand.
 FrmFile& ShowFileDialog();
 // The same for opening a drawing (FileDialogMode 0): a save that a File >
 // Open waited for goes on with it.

@@ -8,6 +8,7 @@
 #include "app/folders.h"
 #include "dialogs/dialog_window.h"
 #include "dialogs/file_lists.h"
+#include "dialogs/frm_favorites.h"
 #include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
@@ -92,6 +93,7 @@ FrmFile& ShowFileDialog()
         app::CenterForm(form);
     }
     platform::bringToFront(form);
+    platform::keepInSightBeside(frmFavorites(), form);
     return *form;
 }
 
