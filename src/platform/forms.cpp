@@ -99,7 +99,14 @@ void keepInSightBeside(QWidget* form, const QWidget* front)
 {
     if (!form || !front || form == front || !form->isVisible() || form->isMinimized() || !front->isVisible()) return;
     const QRect hidden = form->frameGeometry();
-    const QRect cover = front->frameGeometry();
+    // A window shown a moment ago may not be framed yet: its frame will sit
+    // where its inside is now and be as wide as the other window's, both
+    // framed by the same window manager.
+    QRect cover = front->frameGeometry();
+    if (cover == front->geometry()) {
+        const QRect inside = form->geometry();
+        cover.setSize(cover.size() + hidden.size() - inside.size());
+    }
     if (!cover.contains(hidden)) return;
     const ScreenMetrics metrics = screenMetrics();
     const QRect screen(0, 0, metrics.WidthPixels, metrics.HeightPixels);

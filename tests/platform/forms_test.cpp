@@ -55,4 +55,30 @@ TEST(KeepInSightBeside, MovesAWhollyHiddenWindowWhereMostOfItShows)
     platform::overrideScreenMetrics(std::nullopt);
 }
 
+// A window shown a moment ago may not be framed yet: it counts with the
+// frame it will get, as wide as the other window's.
+TEST(KeepInSightBeside, CountsAWindowNotFramedYetWithItsFrameToCome)
+{
+    platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1000, 800});
+    QWidget front;
+    front.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    front.setGeometry(300, 200, 400, 300);
+    QWidget hidden;
+    hidden.setGeometry(502, 302, 200, 100);
+    hidden.show();
+    front.show();
+    settle();
+    ASSERT_EQ(front.frameGeometry(), front.geometry());
+    const QMargins frame(2, 2, 2, 2);
+    ASSERT_EQ(hidden.frameGeometry(), hidden.geometry().marginsAdded(frame));
+    // Its frame reaches past the front's inside, not past the front's frame
+    // to come.
+    platform::keepInSightBeside(&hidden, &front);
+    settle();
+    // Below the front's frame to come (its inside, then two borders), past
+    // the gap of 8 pixels.
+    EXPECT_EQ(hidden.frameGeometry().topLeft(), QPoint(500, 200 + 300 + 2 + 2 + 8));
+    platform::overrideScreenMetrics(std::nullopt);
+}
+
 }  // namespace
