@@ -196,8 +196,11 @@ private:
     // save has carried the command out by then).
     void abandonWaitingCommand();
     // Applies the preview box geometry that the page layout computed for the
-    // previewed drawing.
+    // previewed drawing; the window keeps room for every control it shows.
     void fitPreviewToLayout();
+    // Grows the window, where it falls short, to hold every control it
+    // shows with a margin to spare.
+    void keepRoomForControls();
     // Applies the drawing preview's outcome: the open button and the caption.
     void applyDrawingPreview();
     // Opens the drawing or template chosen in place of the drawing, once
@@ -246,7 +249,9 @@ FrmFile* drawingSaveAs();
 // when none is: the command is then the caller's to call off.
 bool handWaitingCommandToSaveAs();
 // Loads the dialog when it is not loaded (its Form_Load runs), then shows it
-// without waiting and brings it to the front.
+// without waiting and brings it to the front. An open favourite-folder
+// manager that it would hide wholly moves beside it: a folder added in the
+// dialog shows in the manager at once, and the manager's buttons stay at hand.
 FrmFile& ShowFileDialog();
 // The same for opening a drawing (FileDialogMode 0): a save that a File >
 // Open waited for goes on with it.

@@ -85,6 +85,18 @@ void FrmFile::setHeight(double value)
     coverWindow();
 }
 
+void FrmFile::keepRoomForControls()
+{
+    // The gap the dialog keeps between its buttons, past the last control.
+    constexpr double MarginTwips = 90.0;
+    const QRect used = client_->childrenRect().translated(client_->pos());
+    if (used.isEmpty()) return;
+    const double width = platform::pixelsToTwipsX(used.right() + 1) + MarginTwips + 2 * BorderTwips;
+    const double height = platform::pixelsToTwipsY(used.bottom() + 1) + MarginTwips + 2 * BorderTwips + CaptionTwips;
+    if (width_ < width) setWidth(width);
+    if (height_ < height) setHeight(height);
+}
+
 void FrmFile::coverWindow()
 {
     // The controls' panel grows with the window: a large preview and the

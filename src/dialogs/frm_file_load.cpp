@@ -8,6 +8,7 @@
 #include "app/folders.h"
 #include "dialogs/dialog_window.h"
 #include "dialogs/file_lists.h"
+#include "dialogs/frm_favorites.h"
 #include "platform/twips_geometry.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
@@ -92,6 +93,7 @@ FrmFile& ShowFileDialog()
         app::CenterForm(form);
     }
     platform::bringToFront(form);
+    platform::keepInSightBeside(frmFavorites(), form);
     return *form;
 }
 
@@ -407,6 +409,9 @@ void FrmFile::fitPreviewToLayout()
     setHeight(l.formHeight);
     framSaveAs->setVisible(l.saveAsFrameVisible);
     picPreview->setVisible(l.previewVisible);
+    // A landscape page's short box sizes the window lower than the folder
+    // and file frames beside it reach (the new-folder frame too, when open).
+    keepRoomForControls();
 }
 
 void FrmFile::applyDrawingPreview()

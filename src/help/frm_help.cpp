@@ -101,12 +101,10 @@ void showFrmHelp()
     platform::bringToFront(form);
 }
 
-// A dialog-type window with the buttons of a main window: window managers
-// keep only dialog-type windows above the window they belong to, so the
-// help stays in sight when the drawing is clicked.
-FrmHelp::FrmHelp()
-    : QMainWindow(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                               Qt::WindowCloseButtonHint)
+// A window of its own, read beside the drawing or maximised over it: a
+// click on the drawing brings the drawing forward, Help > Contents (F1)
+// the help, and the help is minimised without the drawing.
+FrmHelp::FrmHelp() : QMainWindow(nullptr)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Help Contents"));
@@ -141,7 +139,7 @@ FrmHelp::FrmHelp()
 
     resize(platform::twipsToPixelsX(DesignWidth),
            platform::twipsToPixelsY(DesignHeight) + menuBar()->sizeHint().height());
-    platform::noteFormLoaded(this);
+    platform::noteFormLoaded(this, platform::Stacking::OwnWindow);
 }
 
 FrmHelp::~FrmHelp() = default;

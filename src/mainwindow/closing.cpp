@@ -10,7 +10,6 @@
 #include "model/drawing.h"
 #include "model/drawing_files.h"
 #include "model/edit_state.h"
-#include "platform/forms.h"
 #include "platform/prompts.h"
 
 #include <QCloseEvent>
@@ -54,7 +53,7 @@ private:
 bool DrawingSaveWaits()
 {
     if (!dialogs::drawingSaveAs()) return false;
-    if (dialogs::FrmFile* f = dialogs::frmFile()) platform::bringToFront(f);
+    dialogs::ShowFileDialog();
     return true;
 }
 

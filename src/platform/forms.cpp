@@ -1,9 +1,14 @@
 #include "platform/forms.h"
 
+#include "platform/screen.h"
+
 #include <QEvent>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -48,12 +53,12 @@ private:
 
 }  // namespace
 
-void noteFormLoaded(QWidget* form)
+void noteFormLoaded(QWidget* form, Stacking stacking)
 {
     auto& forms = registry();
     forms.removeIf([form](const QPointer<QWidget>& p) { return !p || p == form; });
     forms.append(form);
-    if (form != mainForm()) keepAboveMainForm(form);
+    if (form != mainForm() && stacking == Stacking::AboveMainForm) keepAboveMainForm(form);
 }
 
 void noteMainFormLoaded(QWidget* form)
@@ -88,6 +93,49 @@ void bringToFront(QWidget* form)
     form->show();
     form->raise();
     form->activateWindow();
+}
+
+void keepInSightBeside(QWidget* form, const QWidget* front)
+{
+    if (!form || !front || form == front || !form->isVisible() || form->isMinimized() || !front->isVisible()) return;
+    const QRect hidden = form->frameGeometry();
+    // A window shown a moment ago may not be framed yet: its frame will sit
+    // where its inside is now and be as wide as the other window's, both
+    // framed by the same window manager.
+    QRect cover = front->frameGeometry();
+    if (cover == front->geometry()) {
+        const QRect inside = form->geometry();
+        cover.setSize(cover.size() + hidden.size() - inside.size());
+    }
+    if (!cover.contains(hidden)) return;
+    const ScreenMetrics metrics = screenMetrics();
+    const QRect screen(0, 0, metrics.WidthPixels, metrics.HeightPixels);
+    // A small gap, so that the two frames read as two windows.
+    constexpr int Gap = 8;
+    const QPoint places[] = {
+        {hidden.x(), cover.bottom() + 1 + Gap},
+        {hidden.x(), cover.top() - Gap - hidden.height()},
+        {cover.right() + 1 + Gap, hidden.y()},
+        {cover.left() - Gap - hidden.width(), hidden.y()},
+    };
+    auto coveredArea = [&cover](const QRect& r) {
+        const QRect both = r.intersected(cover);
+        return both.isEmpty() ? 0LL : qint64(both.width()) * both.height();
+    };
+    QPoint best = hidden.topLeft();
+    qint64 least = coveredArea(hidden);
+    for (QPoint place : places) {
+        // Held on the screen; a window larger than the screen keeps its
+        // top left corner on it.
+        place.setX(std::max(screen.left(), std::min(place.x(), screen.right() + 1 - hidden.width())));
+        place.setY(std::max(screen.top(), std::min(place.y(), screen.bottom() + 1 - hidden.height())));
+        const qint64 area = coveredArea(QRect(place, hidden.size()));
+        if (area < least) {
+            least = area;
+            best = place;
+        }
+    }
+    if (best != hidden.topLeft()) form->move(best);
 }
 
 }  // namespace platform

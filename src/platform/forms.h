@@ -1,15 +1,20 @@
 #pragma once
 // The program's windows in the order they were loaded, so that they can be
 // closed last-loaded first when the program ends; which of them is the main
-// window, so that the others stay above it; and how a window is brought to
-// the front.
+// window, so that the others stay above it; how a window is brought to the
+// front; and how a window is kept in sight beside another.
 #include <QList>
 
 class QWidget;
 
 namespace platform {
 
-void noteFormLoaded(QWidget* form);
+// How a window stacks with the main window: a dialog stays above it; a
+// window of its own (the help) is one the main window can come above, and
+// it is minimised and restored alone.
+enum class Stacking { AboveMainForm, OwnWindow };
+
+void noteFormLoaded(QWidget* form, Stacking stacking = Stacking::AboveMainForm);
 // The main window: noted as loaded, and the window every other one of the
 // program stays above.
 void noteMainFormLoaded(QWidget* form);
@@ -20,11 +25,18 @@ QList<QWidget*> loadedForms();  // oldest first; closed windows drop out
 // main window, so the window manager keeps it above the main window and
 // never lets a click on the main window hide it. The widget keeps its
 // parent: who owns and deletes it stays as it was. noteFormLoaded does this
-// for every window but the main one.
+// for every window but the main one and those of their own.
 void keepAboveMainForm(QWidget* form);
 
 // Shows the window at the front and active, restored first when it was
 // minimised (a maximised window comes back maximised).
 void bringToFront(QWidget* form);
+
+// When the shown window `form` lies wholly within the frame of `front`, which
+// has just come in front of it (and so hides it entirely), moves it just
+// beside `front` (below, above, right or left, whichever leaves most of it
+// in sight on the screen), so that clicks meant for it can reach it. A
+// window partly in sight, minimised or hidden is left where it is.
+void keepInSightBeside(QWidget* form, const QWidget* front);
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "mainwindow/tool_state.h"
 #include "platform/twips_geometry.h"
 #include "model/drawing_files.h"
+#include "model/page_layouts.h"
 #include "model/temp_drawing.h"
 #include "platform/screen.h"
 #include "platform/surface_canvas.h"
@@ -121,6 +122,67 @@ TEST_F(FrmFileTest, TheLargestPreviewAndEveryButtonShowWholeOnWideAndNarrowScree
             click(f.cmdOpenCancel);
             ASSERT_FALSE(dialogOpen());
         }
+    }
+}
+
+// True when part of w, but not all, lies outside the window or a parent
+// inside it. A control wholly outside the window is one the window does not
+// show: the Open dialog ends above its Save As frame.
+bool cutOff(const QWidget* w, const QWidget* dialog)
+{
+    for (const QWidget* a = w->parentWidget(); a; a = a->parentWidget()) {
+        const QRect r(w->mapTo(a, QPoint(0, 0)), w->size());
+        if (!a->rect().intersects(r)) return false;
+        if (!a->rect().contains(r)) return true;
+        if (a == dialog) return false;
+    }
+    return false;
+}
+
+// The controls that the dialog cuts off, by name.
+QStringList clippedControls(const dialogs::FrmFile& f)
+{
+    QStringList clipped;
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || w->isWindow() || !w->isVisible()) continue;
+        if (cutOff(w, &f)) clipped << name;
+    }
+    return clipped;
+}
+
+// Whatever page is previewed, the dialog keeps room for every control it
+// shows, across and down: every layout in turn, portrait then landscape of
+// each size (a short landscape box right after a tall one), with the
+// new-folder frame closed and open.
+TEST_F(FrmFileTest, APreviewNeverCutsOffTheDialogsControls)
+{
+    const QStringList keys = model::pageLayoutKeys();
+    for (int i = 0; i < keys.size(); ++i)
+        ts::writeFile(drawings() + QStringLiteral("Page%1.vtd").arg(i, 2, 10, QLatin1Char('0')),
+                      ts::contactDrawing(keys[i].toLatin1().constData()));
+    for (const bool newFolder : {false, true}) {
+        dialogs::FrmFile& f = openForDrawing();
+        ASSERT_TRUE(clippedControls(f).isEmpty()) << clippedControls(f).join(' ').toStdString();
+        if (newFolder) {
+            f.mnuOptCreateNewFolder->trigger();
+            settle();
+            ASSERT_TRUE(f.framNewFolder->isVisible());
+        }
+        for (int i = 0; i < keys.size(); ++i) {
+            SCOPED_TRACE(keys[i].toStdString() + (newFolder ? ", new-folder frame open" : ""));
+            ts::FileDialogTest::clickFile(f, QStringLiteral("Page%1.vtd").arg(i, 2, 10, QLatin1Char('0')));
+            ASSERT_TRUE(f.picPreview->isVisible());
+            EXPECT_TRUE(clippedControls(f).isEmpty()) << clippedControls(f).join(' ').toStdString();
+            // Where the page's own size leaves room enough, it is kept.
+            const model::PageLayoutInfo page = *model::lookupPageLayout(keys[i]);
+            EXPECT_FLOAT_EQ(static_cast<float>(f.Width()), page.pageWidth * 250.0f + 9105.0f + 210.0f);
+            if (page.pageHeight >= 10.0f && !newFolder) {
+                EXPECT_FLOAT_EQ(static_cast<float>(f.Height()), 840.0f + page.pageHeight * 250.0f + 1800.0f);
+            }
+        }
+        click(f.cmdOpenCancel);
+        ASSERT_FALSE(dialogOpen());
     }
 }
 

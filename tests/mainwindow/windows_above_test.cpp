@@ -1,8 +1,10 @@
-// The program's other windows stay above the main window: each is made
-// transient for it when it shows, without becoming its child, so a click on
-// the main window never hides it; message boxes are owned by the window they
-// are asked from; and a command that brings a window forward brings it back
-// from minimised too.
+// The program's dialogs stay above the main window: each is made transient
+// for it when it shows, without becoming its child, so a click on the main
+// window never hides it; the help is a window of its own, which the main
+// window can come above; message boxes are owned by the window they are
+// asked from; a command that brings a window forward brings it back from
+// minimised too; and a file dialog brought forward leaves the favourite
+// folders manager in sight.
 #include "mainwindow/form_fixture.h"
 
 #include "dialogs/frm_favorites.h"
@@ -19,6 +21,7 @@
 #include "platform/printer.h"
 #include "platform/printer_fake.h"
 #include "platform/prompts.h"
+#include "platform/screen.h"
 #include "support/model_helpers.h"
 #include "support/scripted_prompts.h"
 #include "usersymbols/symbol_manager.h"
@@ -29,6 +32,8 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -61,6 +66,7 @@ protected:
         usersymbols::UnloadSymbolManager();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::installPrinter(nullptr);
+        platform::overrideScreenMetrics(std::nullopt);
         FormTest::TearDown();
     }
     void trigger(const char* item)
@@ -91,8 +97,8 @@ struct OpenedWindow {
     std::function<QWidget*()> open;
 };
 
-// Every window the program opens beside the main window, each as the user
-// opens it.
+// Every dialog the program opens beside the main window, each as the user
+// opens it (the help is a window of its own: see below).
 TEST_F(WindowsAboveTest, EveryWindowOfTheProgramStaysAboveTheMainWindow)
 {
     const auto menu = [this](const char* item, QWidget* (*opened)()) {
@@ -122,7 +128,6 @@ TEST_F(WindowsAboveTest, EveryWindowOfTheProgramStaysAboveTheMainWindow)
              return dialogs::frmFavorites();
          }},
         {"Document Layout", menu("mnuLayoutMore", [] { return static_cast<QWidget*>(dialogs::frmLayout()); })},
-        {"Help Contents", menu("mnuHelpContents", [] { return static_cast<QWidget*>(help::frmHelp()); })},
         {"Text Properties",
          [this]() -> QWidget* {
              QString text = QStringLiteral("K1");
@@ -167,6 +172,74 @@ TEST_F(WindowsAboveTest, EveryWindowOfTheProgramStaysAboveTheMainWindow)
         EXPECT_EQ(opened->windowHandle()->transientParent(), form->windowHandle());
         EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
         TearDown();
+    }
+}
+
+// The help is a window of its own, read beside the drawing or maximised
+// over it: it is transient for no window, so a click on the drawing brings
+// the drawing forward and minimising the help minimises it alone; Help >
+// Contents and F1 bring it forward and active again, restored from
+// minimised as it was.
+TEST_F(WindowsAboveTest, TheHelpIsAWindowOfItsOwnThatHelpContentsBringsForward)
+{
+    const struct {
+        const char* what;
+        std::function<void()> bringForward;
+    } commands[] = {
+        {"Help > Contents", [this] { trigger("mnuHelpContents"); }},
+        {"F1",
+         [this] {
+             QTest::keyClick(form.get(), Qt::Key_F1);
+             settle();
+         }},
+    };
+    for (const bool maximised : {false, true}) {
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(c.what) + (maximised ? ", maximised help" : ", help beside the drawing"));
+            SetUp();
+            trigger("mnuHelpContents");
+            const QPointer<help::FrmHelp> helpWindow = help::frmHelp();
+            ASSERT_NE(helpWindow, nullptr);
+            ASSERT_NE(helpWindow->windowHandle(), nullptr);
+            if (maximised) helpWindow->showMaximized();
+            settle();
+            EXPECT_EQ(helpWindow->windowType(), Qt::Window);
+            EXPECT_FALSE(helpWindow->windowFlags() & Qt::WindowStaysOnTopHint);
+            EXPECT_EQ(helpWindow->parentWidget(), nullptr);
+            EXPECT_EQ(helpWindow->windowHandle()->transientParent(), nullptr);
+            EXPECT_EQ(form->windowHandle()->transientParent(), nullptr);
+            EXPECT_EQ(QApplication::activeWindow(), helpWindow);
+            // Hidden and shown again, it is still its own.
+            helpWindow->hide();
+            helpWindow->show();
+            settle();
+            EXPECT_EQ(helpWindow->windowHandle()->transientParent(), nullptr);
+
+            // The drawing clicked: the main window is the active one.
+            form->activateWindow();
+            settle();
+            ASSERT_EQ(QApplication::activeWindow(), form.get());
+            c.bringForward();
+            EXPECT_EQ(help::frmHelp(), helpWindow);
+            EXPECT_EQ(QApplication::activeWindow(), helpWindow);
+            EXPECT_EQ(helpWindow->isMaximized(), maximised);
+
+            // Minimised, the help goes alone ...
+            helpWindow->setWindowState(helpWindow->windowState() | Qt::WindowMinimized);
+            settle();
+            ASSERT_TRUE(helpWindow->isMinimized());
+            EXPECT_TRUE(form->isVisible());
+            EXPECT_FALSE(form->isMinimized());
+            // ... and comes back as it was.
+            form->activateWindow();
+            settle();
+            c.bringForward();
+            EXPECT_TRUE(helpWindow->isVisible());
+            EXPECT_FALSE(helpWindow->isMinimized());
+            EXPECT_EQ(helpWindow->isMaximized(), maximised);
+            EXPECT_EQ(QApplication::activeWindow(), helpWindow);
+            TearDown();
+        }
     }
 }
 
@@ -289,6 +362,101 @@ TEST_F(WindowsAboveTest, AMessageBoxIsOwnedByTheWindowItWasAskedFrom)
         EXPECT_EQ(answer, platform::vbOK);
         EXPECT_EQ(owner, c.noneActive ? form.get() : asking);
         EXPECT_EQ(above, c.noneActive ? form->windowHandle() : asking->windowHandle());
+        TearDown();
+    }
+}
+
+// A file dialog that comes forward over the open favourite folders manager
+// leaves the manager in sight beside it, with the dialog active: so after
+// "Browse for New" in a Save As of the drawing, whose message sends the user
+// to the Save As, and the other ways a file dialog comes over the manager.
+// A manager the user moved partly out from under the dialog stays put.
+TEST_F(WindowsAboveTest, AFileDialogBroughtForwardLeavesTheFavoritesManagerInSight)
+{
+    const QString stays = QStringLiteral(
+        "The Save As window stays open for the drawing. Go to the folder there and click \"Add Selected to Favorite "
+        "Folders\".");
+    const auto manage = [] {
+        dialogs::frmFile()->mnuOptManageFavorites->trigger();
+        settle();
+    };
+    const auto browse = [] {
+        dialogs::frmFavorites()->cmdBrowse->click();
+        settle();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QString message;
+        bool movedAside;  // the manager moved by the user partly off the dialog first
+    } cases[] = {
+        {"Browse for New in a Save As of the drawing",
+         [&] {
+             waitingSaveAs();
+             manage();
+             browse();
+         },
+         stays, false},
+        {"Browse for New in an Open dialog",
+         [&] {
+             trigger("mnuFileOpen");
+             manage();
+             browse();
+         },
+         {}, false},
+        {"File > Open with the manager left open",
+         [&] {
+             trigger("mnuFileOpen");
+             manage();
+             dialogs::UnloadFileDialog();
+             settle();
+             trigger("mnuFileOpen");
+         },
+         {}, false},
+        {"New turned away by a waiting Save As, the manager in front of it",
+         [&] {
+             waitingSaveAs();
+             manage();
+             trigger("mnuFileNew");
+         },
+         {}, false},
+        {"Browse for New in a Save As, the manager moved partly off it",
+         [&] {
+             waitingSaveAs();
+             manage();
+             QWidget* manager = dialogs::frmFavorites();
+             manager->move(dialogs::frmFile()->frameGeometry().right() - 100, manager->frameGeometry().y());
+             settle();
+             browse();
+         },
+         stays, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        platform::overrideScreenMetrics(platform::ScreenMetrics{15.0f, 15.0f, 1920, 1080});
+        prompts().clearShown();
+        c.run();
+        settle();
+        dialogs::FrmFile* dialog = dialogs::frmFile();
+        dialogs::FrmFavorites* manager = dialogs::frmFavorites();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(manager, nullptr);
+        EXPECT_EQ(prompts().shownTexts(), c.message.isEmpty() ? QStringList{} : QStringList{c.message});
+        // The dialog is the window to work in ...
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), dialog);
+        // ... and the manager, open as it was, is in sight on the screen.
+        EXPECT_TRUE(manager->isVisible());
+        EXPECT_FALSE(manager->isMinimized());
+        const QRect managerFrame = manager->frameGeometry();
+        EXPECT_TRUE(QRect(0, 0, 1920, 1080).contains(managerFrame));
+        if (c.movedAside) {
+            EXPECT_EQ(managerFrame.x(), dialog->frameGeometry().right() - 100);
+            EXPECT_TRUE(managerFrame.intersects(dialog->frameGeometry()));
+        } else {
+            EXPECT_FALSE(managerFrame.intersects(dialog->frameGeometry()));
+        }
         TearDown();
     }
 }
