@@ -12,6 +12,7 @@
 #include "platform/twips_geometry.h"
 #include "render/zoom.h"
 #include "mainwindow/crash_copy_bytes.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 
@@ -655,6 +656,86 @@ TEST_F(LabelTextBoxKeys, UndoRedoAndADeleteEndTheBoxsEditOfALabel)
         expected[0] = QStringLiteral("y");
         EXPECT_EQ(captions(), expected);
         EXPECT_TRUE(testsupport::crashCopyBytes().contains("\r\ny\xff")) << testsupport::crashCopyBytes().toStdString();
+    }
+}
+
+// The box's edit of BETA ends while another window of the program is in
+// front: the open dialog's "Open this File", or the Save As that the Yes to
+// New's question opened. Once the main window is active again its keyboard
+// is the canvas's: a 5 and Down typed before any click change no setting,
+// and the next coil placed is saved at full scale.
+TEST_F(LabelTextBoxKeys, KeysAfterADialogEndedTheBoxsEditGoToTheCanvas)
+{
+    const QString drawings = app::folders().DrawingsFolder;
+    const QByteArray other(
+        "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
+        "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    struct Row {
+        const char* what;
+        std::function<void()> replace;
+    } rows[] = {
+        {"Open this File",
+         [&] {
+             testsupport::writeBytes(drawings + QStringLiteral("Other.vtd"), other);
+             d().DrawingChanged = model::False;
+             form->mnu(QStringLiteral("mnuFileOpen"))->trigger();
+             settle();
+             ASSERT_NE(dialogs::frmFile(), nullptr);
+             dialogs::frmFile()->activateWindow();
+             settle();
+             testsupport::chooseInFileDialog(QStringLiteral("Other.vtd"));
+         }},
+        {"the Save As of New's Yes",
+         [&] {
+             ASSERT_EQ(d().DrawingChanged, model::True);
+             prompts().answerMsgBox(platform::vbYes);
+             form->mnu(QStringLiteral("mnuFileNew"))->trigger();
+             settle();
+             dialogs::FrmFile* f = dialogs::frmFile();
+             ASSERT_NE(f, nullptr);
+             f->activateWindow();
+             settle();
+             f->txtSaveAs->setText(QStringLiteral("First"));
+             QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (&r != rows) {
+            TearDown();
+            SetUp();
+        }
+        d().CurrentFolder = drawings;
+        r.replace();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(dialogs::frmFile(), nullptr);
+        ASSERT_TRUE(form->picText->isHidden());
+        ASSERT_NE(QApplication::activeWindow(), form.get());
+
+        // The main window comes back to the front, and the user types.
+        form->activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        EXPECT_EQ(QApplication::focusWidget(), form->picVT);
+        key(Qt::Key_5);
+        key(Qt::Key_Down);
+        settle();
+        EXPECT_EQ(form->cmbScale->currentText(), QStringLiteral("1.00"));
+        EXPECT_EQ(edit().SymbolScaleX, 1.0f);
+        EXPECT_EQ(edit().SymbolScaleY, 1.0f);
+
+        arm(QStringLiteral("Relay/Timer Coil"));
+        clickAt(4.0f, 6.5f);
+        form->cmdReset->click();
+        model::SaveSchematicAs(drawings, QStringLiteral("Keys.vtd"));
+        const QByteArray file = testsupport::readBytes(drawings + QStringLiteral("Keys.vtd"));
+        const qsizetype at = file.indexOf("InsertRelayCoil\xff");
+        ASSERT_GE(at, 0) << file.toStdString();
+        const QList<QByteArray> fields = file.mid(at, file.indexOf("\r\n", at) - at).split('\xff');
+        ASSERT_GE(fields.size(), 7) << file.toStdString();
+        EXPECT_EQ(fields[5], "1") << file.toStdString();
+        EXPECT_EQ(fields[6], "1") << file.toStdString();
     }
 }
 
