@@ -52,8 +52,9 @@ void mnuEditDelete_Click(FrmVT&)
 {
     // The box edits a label while it shows, or a selected label may be the
     // one it edits.
-    const bool labelEdited = (model::selection().SelectedLabelCount > 0 || model::window().isPanelVisible(model::PanelControl::picText)) &&
-                             model::editState().NewTextPending == 0;
+    const bool boxShown = model::window().isPanelVisible(model::PanelControl::picText);
+    const bool labelEdited =
+        (model::selection().SelectedLabelCount > 0 || boxShown) && model::editState().NewTextPending == 0;
     const bool deleting = model::drawing().SelectedCount > 0;
     app::IgnoreErrors([] { model::DeleteSelected(); });
     // A delete renumbers the labels and makes the first one current: the

@@ -404,6 +404,13 @@ protected:
         QTest::keyClick(form->txtEdit, Qt::Key_Return);
         settle();
     }
+    // Another drawing to open: a contact and its label L1 at 0.9, 1.2.
+    static QByteArray otherDrawing()
+    {
+        return QByteArray(
+            "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
+            "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    }
     static QStringList captions()
     {
         QStringList all;
@@ -502,9 +509,7 @@ TEST_F(LabelTextBoxKeys, TheBoxKeepsItsOtherEditingKeys)
 // keeps its bytes.
 TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
 {
-    const QByteArray other(
-        "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
-        "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    const QByteArray other = otherDrawing();
     const app::AppFolders& f = app::folders();
     struct Row {
         const char* what;
@@ -667,9 +672,7 @@ TEST_F(LabelTextBoxKeys, UndoRedoAndADeleteEndTheBoxsEditOfALabel)
 TEST_F(LabelTextBoxKeys, KeysAfterADialogEndedTheBoxsEditGoToTheCanvas)
 {
     const QString drawings = app::folders().DrawingsFolder;
-    const QByteArray other(
-        "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
-        "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    const QByteArray other = otherDrawing();
     struct Row {
         const char* what;
         std::function<void()> replace;
