@@ -148,6 +148,9 @@ void lbl_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float
     if (canvasMode() == CanvasMode::Simulation) return;
     // 1. The right button alone selects the label and opens "Text Attributes".
     if (Button == 2) {
+        // The label becomes the current one; the box, still showing the
+        // text of the label it was opened for, would write it onto this one.
+        if (Index != d.EditedLabel) IgnoreErrors([] { model::EndLabelEdit(); });
         IgnoreErrors([&] {
             d.EditedLabel = static_cast<std::int16_t>(Index);
             model::at(d.LabelSelected, Index) = model::True;

@@ -144,7 +144,12 @@ public:
 
     void restoreFocus() override
     {
-        if (QWidget* w = tool().LastFocusControl) w->setFocus();
+        // A box whose panel has closed since is passed over: while another
+        // window is active the focus would wait in it, and the window, once
+        // active again, would hand it on to the next control in its order,
+        // a setting such as the symbol scale, which keys would then change.
+        QWidget* w = tool().LastFocusControl;
+        if (w && w->isVisibleTo(&form_)) w->setFocus();
         else if (form_.picVT->isVisible()) form_.picVT->setFocus();
         else form_.setFocus();
     }

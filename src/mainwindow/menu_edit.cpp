@@ -50,11 +50,17 @@ void mnuEditSelectAll_Click(FrmVT& form)
 
 void mnuEditDelete_Click(FrmVT&)
 {
-    const bool labelEdited = model::selection().SelectedLabelCount > 0 && model::editState().NewTextPending == 0;
+    // The box edits a label while it shows, or a selected label may be the
+    // one it edits.
+    const bool boxShown = model::window().isPanelVisible(model::PanelControl::picText);
+    const bool labelEdited =
+        (model::selection().SelectedLabelCount > 0 || boxShown) && model::editState().NewTextPending == 0;
+    const bool deleting = model::drawing().SelectedCount > 0;
     app::IgnoreErrors([] { model::DeleteSelected(); });
-    // The text box of a deleted label edits nothing any more: the label's
-    // number now names another one, which typing and Enter would change.
-    if (labelEdited && model::selection().SelectedLabelCount == 0) app::IgnoreErrors([] { model::EndLabelEdit(); });
+    // A delete renumbers the labels and makes the first one current: the
+    // box edits none of them any more, whichever were deleted.
+    if (labelEdited && deleting && model::drawing().SelectedCount == 0)
+        app::IgnoreErrors([] { model::EndLabelEdit(); });
 }
 
 void mnuEditUndo_Click(FrmVT&)

@@ -43,10 +43,13 @@ void EndLabelEdit()
     // Forgotten first, so that emptying the box edits no label live.
     drawing().EditedLabel = -1;
     Window& p = window();
-    HideToolOptions();
+    // Only the box's own panel closes: the radius panel of an armed circle
+    // or arc tool stays, and so does the focus in its boxes.
+    const bool shown = p.isPanelVisible(PanelControl::picText);
+    if (shown) HideToolOptions();
     p.setEditText(QString(), 0, 0);
     // A hidden box may keep the focus: keys would still reach it.
-    p.focusCanvas();
+    if (shown) p.focusCanvas();
 }
 
 void ShowCircleOptions(const QString& caption)

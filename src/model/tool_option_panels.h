@@ -14,9 +14,10 @@ void ShowToolOptions(const QString& kindKey);
 // Hides both panels; the coordinate display goes right of the text panel's place.
 void HideToolOptions();
 // Ends the text box's edit of the current label, once that label is gone or
-// the drawing is replaced: the label is forgotten and the box emptied and
-// hidden, so that typing and Enter change no other label. The text tool's
-// text waiting for its click is no such edit and stays.
+// the label list is read anew (the drawing replaced, an undo or redo): the
+// label is forgotten and the box emptied and hidden, with the canvas taking
+// the keyboard, so that typing and Enter change no other label. The text
+// tool's text waiting for its click is no such edit and stays.
 void EndLabelEdit();
 // Shapes the radius panel for the circle captions (radius and OK only) and the
 // arc captions (radius, both angles and OK); other captions change nothing.

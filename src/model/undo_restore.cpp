@@ -6,6 +6,7 @@
 #include "model/parsers.h"
 #include "model/selection_ops.h"
 #include "model/temp_drawing.h"
+#include "model/tool_option_panels.h"
 #include "platform/prompts.h"
 
 namespace model {
@@ -24,6 +25,8 @@ void RestoreUndoState()
         return;
     }
     app::ResumeNext({
+        // The labels are read anew and renumbered: the box edits none of them.
+        [&] { EndLabelEdit(); },
         [&] {
             // The snapshot is DeviceStrings, CR LF, CR LF, LabelStrings; an
             // empty entry leaves both section texts as they are.

@@ -97,8 +97,9 @@ public:
     virtual void hideGuideLines() {}  // LineV and LineH only
     virtual void restoreCurrentButtonPicture() {}
     virtual void wipeTransientDrawing() {}
-    // The focus back to the control that had it last; failing that to the
-    // canvas when it is visible, else to the main window.
+    // The focus back to the control that had it last while that control
+    // still shows; failing that to the canvas when it is visible, else to
+    // the main window.
     virtual void restoreFocus() {}
 
     // ---- The picture controls img(): control 0 always exists.

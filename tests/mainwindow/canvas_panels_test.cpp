@@ -157,6 +157,28 @@ TEST_F(CanvasPanelsTest, EachUndoAfterNamingADeviceShowsAChange)
     EXPECT_EQ(d().LabelCount, 0);
 }
 
+// An undo ends the text box's edit of a label, but leaves the radius panel
+// of an armed circle tool as it was, with its box and the keyboard in it.
+TEST_F(CanvasPanelsTest, AnUndoLeavesTheRadiusPanelOfAnArmedCircleTool)
+{
+    arm(QStringLiteral("Small Circle"));
+    clickAt(3.0f, 3.0f);
+    ASSERT_EQ(d().DeviceCount, 1);
+    ASSERT_TRUE(FrmVTTestAccess::picRadius(*form)->isVisible());
+    form->activateWindow();
+    form->txtRadius->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->txtRadius);
+    const QString radius = form->txtRadius->text();
+
+    form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
+    ASSERT_EQ(d().DeviceCount, 0);
+    EXPECT_TRUE(FrmVTTestAccess::picRadius(*form)->isVisible());
+    EXPECT_EQ(form->txtRadius->text(), radius);
+    EXPECT_EQ(QApplication::focusWidget(), form->txtRadius);
+    EXPECT_EQ(model::editState().SelectedButton, indexOf(QStringLiteral("Small Circle")));
+}
+
 TEST_F(CanvasPanelsTest, TypingWithNoLabelToEditChangesNothing)
 {
     d().EditedLabel = 0;  // a drawing without labels

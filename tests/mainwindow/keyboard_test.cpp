@@ -12,6 +12,7 @@
 #include "platform/twips_geometry.h"
 #include "render/zoom.h"
 #include "mainwindow/crash_copy_bytes.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
 
@@ -403,6 +404,38 @@ protected:
         QTest::keyClick(form->txtEdit, Qt::Key_Return);
         settle();
     }
+    // Another drawing to open: a contact and its label L1 at 0.9, 1.2.
+    static QByteArray otherDrawing()
+    {
+        return QByteArray(
+            "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
+            "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    }
+    static QStringList captions()
+    {
+        QStringList all;
+        for (int i = 0; i < d().LabelCount; ++i) all << d().LabelCaption[static_cast<std::size_t>(i)];
+        return all;
+    }
+    // The box's edit has ended: the box is empty and hidden, and a user who
+    // goes on (into the box where it shows, X and Enter) changes no label,
+    // neither in the lists nor in the crash copy's bytes nor on the canvas.
+    void expectTheBoxEditsNoLabel()
+    {
+        EXPECT_TRUE(form->picText->isHidden());
+        EXPECT_TRUE(form->txtEdit->text().isEmpty());
+        EXPECT_NE(QApplication::focusWidget(), form->txtEdit);
+        const QStringList shown = captions();
+        const QByteArray crashCopy = testsupport::crashCopyBytes();
+        const QByteArray lists = testsupport::drawingAsCrashCopy();
+        if (form->txtEdit->isVisible()) QTest::mouseClick(form->txtEdit, Qt::LeftButton);
+        key(Qt::Key_X);
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(testsupport::drawingAsCrashCopy(), lists);
+        EXPECT_EQ(testsupport::crashCopyBytes(), crashCopy);
+        for (int i = 0; i < d().LabelCount; ++i) EXPECT_EQ((*form->lbl)(i)->text(), shown.value(i));
+    }
 };
 
 // Shift+Del in the box is the Edit menu's Delete Selected Devices, as
@@ -476,9 +509,7 @@ TEST_F(LabelTextBoxKeys, TheBoxKeepsItsOtherEditingKeys)
 // keeps its bytes.
 TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
 {
-    const QByteArray other(
-        "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
-        "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
+    const QByteArray other = otherDrawing();
     const app::AppFolders& f = app::folders();
     struct Row {
         const char* what;
@@ -542,4 +573,202 @@ TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
             EXPECT_TRUE(lists.contains("L1\xff" "0.9\xff" "1.2\xff")) << lists.toStdString();
         }
     }
+}
+
+// Whatever reads the labels anew or renumbers them while the box edits a
+// label ends that edit, as replacing the drawing does: Undo and Redo from
+// the menu and with their keys, and a delete of other items, after which the
+// first label is the current one. The box is emptied and hidden; a click on
+// it where it still shows, typing and Enter change no label and leave the
+// crash copy's bytes as they are. A label clicked afterwards is edited again.
+TEST_F(LabelTextBoxKeys, UndoRedoAndADeleteEndTheBoxsEditOfALabel)
+{
+    const auto clickLabel = [&](int i) {
+        QTest::mouseClick((*form->lbl)(i), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        settle();
+    };
+    const auto trigger = [&](const char* item) {
+        form->mnu(QString::fromLatin1(item))->trigger();
+        settle();
+    };
+    // ALPHA alone clicked, deleted and the delete undone; the box then opens
+    // on ALPHA, the first label, which the redo of the delete takes away.
+    const auto deleteAlphaUndoItAndClickIt = [&] {
+        clickLabel(1);
+        clickLabel(0);
+        ASSERT_EQ(form->txtEdit->text(), QStringLiteral("ALPHA"));
+        key(Qt::Key_Delete, Qt::ShiftModifier);
+        trigger("mnuEditUndo");
+        ASSERT_EQ(d().LabelCount, 2);
+        clickLabel(0);
+        ASSERT_EQ(form->txtEdit->text(), QStringLiteral("ALPHA"));
+        ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> command;
+        QStringList labelsAfter;
+    } rows[] = {
+        // The undo takes BETA away; the box would write onto ALPHA.
+        {"Edit > Undo Last Action", [] {}, [&] { trigger("mnuEditUndo"); }, {"ALPHA"}},
+        {"Ctrl+Z on the canvas, with the box still showing",
+         [&] {
+             // A second click unselects BETA; the box stays, the canvas has the keys.
+             clickLabel(1);
+             ASSERT_TRUE(form->txtEdit->isVisible());
+             ASSERT_EQ(QApplication::focusWidget(), form->picVT);
+         },
+         [&] { key(Qt::Key_Z, Qt::ControlModifier); },
+         {"ALPHA"}},
+        {"Edit > Redo Last Action", deleteAlphaUndoItAndClickIt, [&] { trigger("mnuEditRedo"); }, {"BETA"}},
+        {"Ctrl+R in the box", deleteAlphaUndoItAndClickIt, [&] { key(Qt::Key_R, Qt::ControlModifier); }, {"BETA"}},
+        {"a delete of a line alone, with the box still showing on BETA",
+         [&] {
+             arm(QStringLiteral("Line"));
+             clickAt(1.0f, 6.0f);
+             clickAt(3.0f, 6.0f);
+             form->cmdReset->click();
+             trigger("mnuEditSelectAll");
+             clickLabel(0);
+             clickLabel(1);
+             ASSERT_EQ(d().SelectedCount, 1);
+             ASSERT_EQ(d().EditedLabel, 1);
+             ASSERT_TRUE(form->txtEdit->isVisible());
+         },
+         [&] { trigger("mnuEditDelete"); },
+         {"ALPHA", "BETA"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (&r != rows) {
+            TearDown();
+            SetUp();
+        }
+        r.before();
+        r.command();
+        settle();
+        ASSERT_EQ(captions(), r.labelsAfter);
+        expectTheBoxEditsNoLabel();
+
+        // A label clicked again is the box's to edit, and only that one.
+        clickLabel(0);
+        EXPECT_EQ(form->txtEdit->text(), r.labelsAfter[0]);
+        key(Qt::Key_Y);
+        key(Qt::Key_Return);
+        settle();
+        QStringList expected = r.labelsAfter;
+        expected[0] = QStringLiteral("y");
+        EXPECT_EQ(captions(), expected);
+        EXPECT_TRUE(testsupport::crashCopyBytes().contains("\r\ny\xff")) << testsupport::crashCopyBytes().toStdString();
+    }
+}
+
+// The box's edit of BETA ends while another window of the program is in
+// front: the open dialog's "Open this File", or the Save As that the Yes to
+// New's question opened. Once the main window is active again its keyboard
+// is the canvas's: a 5 and Down typed before any click change no setting,
+// and the next coil placed is saved at full scale.
+TEST_F(LabelTextBoxKeys, KeysAfterADialogEndedTheBoxsEditGoToTheCanvas)
+{
+    const QString drawings = app::folders().DrawingsFolder;
+    const QByteArray other = otherDrawing();
+    struct Row {
+        const char* what;
+        std::function<void()> replace;
+    } rows[] = {
+        {"Open this File",
+         [&] {
+             testsupport::writeBytes(drawings + QStringLiteral("Other.vtd"), other);
+             d().DrawingChanged = model::False;
+             form->mnu(QStringLiteral("mnuFileOpen"))->trigger();
+             settle();
+             ASSERT_NE(dialogs::frmFile(), nullptr);
+             dialogs::frmFile()->activateWindow();
+             settle();
+             testsupport::chooseInFileDialog(QStringLiteral("Other.vtd"));
+         }},
+        {"the Save As of New's Yes",
+         [&] {
+             ASSERT_EQ(d().DrawingChanged, model::True);
+             prompts().answerMsgBox(platform::vbYes);
+             form->mnu(QStringLiteral("mnuFileNew"))->trigger();
+             settle();
+             dialogs::FrmFile* f = dialogs::frmFile();
+             ASSERT_NE(f, nullptr);
+             f->activateWindow();
+             settle();
+             f->txtSaveAs->setText(QStringLiteral("First"));
+             QTest::mouseClick(f->cmdSaveAs, Qt::LeftButton);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (&r != rows) {
+            TearDown();
+            SetUp();
+        }
+        d().CurrentFolder = drawings;
+        r.replace();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(dialogs::frmFile(), nullptr);
+        ASSERT_TRUE(form->picText->isHidden());
+        ASSERT_NE(QApplication::activeWindow(), form.get());
+
+        // The main window comes back to the front, and the user types.
+        form->activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), form.get());
+        EXPECT_EQ(QApplication::focusWidget(), form->picVT);
+        key(Qt::Key_5);
+        key(Qt::Key_Down);
+        settle();
+        EXPECT_EQ(form->cmbScale->currentText(), QStringLiteral("1.00"));
+        EXPECT_EQ(edit().SymbolScaleX, 1.0f);
+        EXPECT_EQ(edit().SymbolScaleY, 1.0f);
+
+        arm(QStringLiteral("Relay/Timer Coil"));
+        clickAt(4.0f, 6.5f);
+        form->cmdReset->click();
+        model::SaveSchematicAs(drawings, QStringLiteral("Keys.vtd"));
+        const QByteArray file = testsupport::readBytes(drawings + QStringLiteral("Keys.vtd"));
+        const qsizetype at = file.indexOf("InsertRelayCoil\xff");
+        ASSERT_GE(at, 0) << file.toStdString();
+        const QList<QByteArray> fields = file.mid(at, file.indexOf("\r\n", at) - at).split('\xff');
+        ASSERT_GE(fields.size(), 7) << file.toStdString();
+        EXPECT_EQ(fields[5], "1") << file.toStdString();
+        EXPECT_EQ(fields[6], "1") << file.toStdString();
+    }
+}
+
+// A right press on another label makes that one current for its Text
+// Attributes menu, and ends the box's edit of BETA, whose text the box still
+// shows: typing and Enter then change neither label. A right press on BETA
+// itself leaves the box editing BETA.
+TEST_F(LabelTextBoxKeys, ARightPressOnAnotherLabelEndsTheBoxsEdit)
+{
+    const auto rightPress = [&](int i) {
+        QLabel* l = (*form->lbl)(i);
+        const QPointF at(3, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(l, &press);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(l, &release);
+        form->activateWindow();
+        settle();
+    };
+    rightPress(1);
+    EXPECT_TRUE(form->txtEdit->isVisible());
+    EXPECT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
+    EXPECT_EQ(d().EditedLabel, 1);
+
+    rightPress(0);
+    EXPECT_EQ(d().EditedLabel, 0);
+    EXPECT_NE(d().LabelSelected[0], 0);
+    expectTheBoxEditsNoLabel();
+    EXPECT_EQ(captions(), QStringList({"ALPHA", "BETA"}));
 }
