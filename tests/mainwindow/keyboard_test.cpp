@@ -395,14 +395,6 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
         ASSERT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
     }
-    void placeText(const char* text, float x, float y)
-    {
-        arm(QStringLiteral("Text"));
-        move(x, y);
-        form->txtEdit->setText(QString::fromLatin1(text));
-        QTest::keyClick(form->txtEdit, Qt::Key_Return);
-        settle();
-    }
 };
 
 // Shift+Del in the box is the Edit menu's Delete Selected Devices, as
