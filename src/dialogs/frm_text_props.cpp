@@ -10,6 +10,7 @@
 #include "model/section_texts.h"
 #include "model/undo_ring.h"
 #include "platform/numbers.h"
+#include "platform/prompts.h"
 #include "render/redraw.h"
 
 #include <QCheckBox>
@@ -108,12 +109,35 @@ void FrmTextProps::cmdSet_Click()
     t.DefaultFontItalic = flagOf(chkFontStyle[1]);
 }
 
+void FrmTextProps::takeLabels()
+{
+    const model::Drawing& d = model::drawing();
+    OpenedForLabel = d.EditedLabel;
+    OpenedForSelected.clear();
+    for (int i = 0; i < d.LabelCount; ++i)
+        if (model::at(d.LabelSelected, i) != 0) OpenedForSelected.push_back(static_cast<std::int16_t>(i));
+    OpenedForRenumberings = d.LabelRenumberings;
+}
+
 void FrmTextProps::cmdOKTextProps_Click()
 {
     model::Drawing& d = model::drawing();
-    const std::int16_t selected = model::selection().SelectedLabelCount;
-    // 1.
+    const std::size_t selected = OpenedForSelected.size();
+    // 1. No label was selected when the dialog was filled.
     if (selected == 0 || d.LabelCount == 0) return;
+    // Once the labels have been renumbered or read anew, the numbers kept may
+    // name other labels: their captions and fonts are not to be overwritten.
+    if (d.LabelRenumberings != OpenedForRenumberings) {
+        const QString since = QStringLiteral(
+            "No label was changed. Since Text Properties was opened, labels have been deleted, undone or redone, "
+            "or another drawing has come in, so ");
+        platform::MsgBox(since + (selected == 1 ? QStringLiteral("the label it shows may be gone. Click the label "
+                                                                 "and choose Text Properties again.")
+                                                : QStringLiteral("the labels it was opened for may be gone. Select "
+                                                                 "the labels and choose Text Properties again.")),
+                         platform::vbOKOnly, QStringLiteral("Text Properties"));
+        return;
+    }
     // 2.-8., each step going on past a failure. An Apply that leaves every
     // label as it was changes nothing of the drawing: no changed mark, no
     // undo step, no crash copy.
@@ -125,13 +149,12 @@ void FrmTextProps::cmdOKTextProps_Click()
     };
     app::ResumeNext({
         [&] {
-            if (selected == 1) take(model::at(d.LabelCaption, d.EditedLabel), txtCaption->text());
+            if (selected == 1) take(model::at(d.LabelCaption, OpenedForLabel), txtCaption->text());
         },
         [&] {
             // A size text that is no number leaves the label's size as it was.
-            for (int i = 0; i < d.LabelCount; ++i) {
+            for (const std::int16_t i : OpenedForSelected) {
                 app::IgnoreErrors([&] {
-                    if (model::at(d.LabelSelected, i) == 0) return;
                     take(model::at(d.LabelFont, i), cmbFonts->currentText());
                     app::IgnoreErrors(
                         [&] { take(model::at(d.LabelFontSize, i), platform::TextToSingle(cmbFontSize->currentText())); });

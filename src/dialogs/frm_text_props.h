@@ -4,9 +4,16 @@
 // sets the font that new labels take for the rest of the run. The main
 // window fills it from the current label before showing it. Not modal;
 // created when first shown and discarded when it closes.
+//
+// While it stays open the user may select other labels, delete, undo or
+// open another drawing. Apply therefore acts on the labels the dialog was
+// filled for, never on whatever is selected when it is pressed, and only
+// while their numbers still name them.
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -26,6 +33,16 @@ public:
     void Form_Load();
     void cmdSet_Click();
     void cmdOKTextProps_Click();
+    // Binds Apply to the labels as they stand now: the current label, whose
+    // caption the dialog shows, and the selected ones. The opener calls it
+    // each time it fills the dialog.
+    void takeLabels();
+
+    // The labels Apply acts on, by number, and the drawing's
+    // LabelRenumberings when they were taken.
+    std::int16_t OpenedForLabel = -1;
+    std::vector<std::int16_t> OpenedForSelected;
+    std::uint32_t OpenedForRenumberings = 0;
 
     QLabel* lblCaption = nullptr;
     QLineEdit* txtCaption = nullptr;

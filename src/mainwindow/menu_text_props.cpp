@@ -23,6 +23,7 @@ void mnuEditTextProps_Click(FrmVT& form)
     dialogs::FrmTextProps* dialog = nullptr;
     app::ResumeNext({
         [&] { dialog = &dialogs::loadFrmTextProps(); },
+        [&] { dialog->takeLabels(); },
         [&] { dialog->cmbFonts->setEditText(model::at(d.LabelFont, e)); },
         [&] { dialog->cmbFontSize->setEditText(platform::SingleToText(model::at(d.LabelFontSize, e))); },
         [&] { dialog->chkFontStyle[0]->setChecked(model::at(d.LabelBold, e) != 0); },

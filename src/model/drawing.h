@@ -116,6 +116,10 @@ public:
     std::int16_t LabelCount = 0;
     SectionText LabelStrings;
     std::int16_t EditedLabel = -1;
+    // Counts the times the label lists were read anew (a drawing read, an
+    // undo or redo) or closed up by a delete: a label's number kept across a
+    // change of this count may name another label, or none.
+    std::uint32_t LabelRenumberings = 0;
 
     // Pictures
     std::vector<PictureItem> Pictures = std::vector<PictureItem>(1);

@@ -403,6 +403,7 @@ bool ParseLabelStrings(Drawing& d)
     int stage = 1;
     const bool controls = isOpenDrawing(d);
     try {
+        ++d.LabelRenumberings;
         d.LabelCount = 0;
         d.resizeLabelLists(0);
         d.resizeLabelLists(1);

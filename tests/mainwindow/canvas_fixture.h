@@ -15,9 +15,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRect>
+#include <QTest>
 
 namespace testsupport {
 
@@ -99,6 +101,16 @@ protected:
         const int i = indexOf(caption);
         ASSERT_GE(i, 0) << caption.toStdString();
         (*form->cmdSym)(i)->click();
+    }
+    // A text placed with the Text tool: typed into the text box with the
+    // pointer at (x, y), then Enter.
+    void placeText(const char* text, float x, float y)
+    {
+        arm(QStringLiteral("Text"));
+        move(x, y);
+        form->txtEdit->setText(QString::fromLatin1(text));
+        QTest::keyClick(form->txtEdit, Qt::Key_Return);
+        settle();
     }
     static model::Drawing& d() { return model::drawing(); }
 };

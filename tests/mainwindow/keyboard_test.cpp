@@ -396,14 +396,6 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
         ASSERT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
     }
-    void placeText(const char* text, float x, float y)
-    {
-        arm(QStringLiteral("Text"));
-        move(x, y);
-        form->txtEdit->setText(QString::fromLatin1(text));
-        QTest::keyClick(form->txtEdit, Qt::Key_Return);
-        settle();
-    }
     // Another drawing to open: a contact and its label L1 at 0.9, 1.2.
     static QByteArray otherDrawing()
     {

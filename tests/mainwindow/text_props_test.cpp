@@ -1,15 +1,22 @@
 // Edit > Text Attributes > Text Properties on the real main window: the
 // dialog filled from the current label, Apply on the selected labels, Make
-// Default for the labels to come, and the font list.
+// Default for the labels to come, the font list, and Apply after the user
+// has gone on in the main window with the dialog left open.
+#include "mainwindow/canvas_fixture.h"
+#include "mainwindow/crash_copy_bytes.h"
+#include "mainwindow/file_dialog_choice.h"
 #include "mainwindow/form_fixture.h"
 
 #include "dialogs/font_list.h"
 #include "dialogs/frm_text_props.h"
 #include "mainwindow/menu_text_props.h"
+#include "model/drawing_files.h"
 #include "model/labels.h"
 #include "model/selection_ops.h"
 #include "platform/control_array.h"
 #include "platform/fonts.h"
+#include "support/file_bytes.h"
+#include "support/scripted_prompts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -18,10 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
 using dialogs::FrmTextProps;
+using testsupport::prompts;
 
 class TextProps : public testsupport::FormTest {
 protected:
@@ -222,6 +233,324 @@ TEST_F(TextProps, TheFontListHoldsEveryFamilyInAlphabeticalOrder)
     for (int i = 1; i < box.count(); ++i)
         EXPECT_LE(box.itemText(i - 1).compare(box.itemText(i), Qt::CaseInsensitive), 0) << i;
     EXPECT_EQ(box.currentText(), QStringLiteral("Arial"));
+}
+
+// Text Properties left open while the user goes on in the main window: Apply
+// acts on the label it was opened for, STOP, whatever is selected when it is
+// pressed, and refuses, saying so, once the labels have been renumbered or
+// read anew. Each ends in the bytes of the drawing saved after Apply.
+class TextPropsLeftOpen : public testsupport::CanvasTest {
+protected:
+    void TearDown() override
+    {
+        delete dialogs::frmTextProps();
+        delete dialogs::frmFile();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CanvasTest::TearDown();
+    }
+    static QString drawings() { return app::folders().DrawingsFolder; }
+    // A black Arial 8 label's record as the drawing file holds it.
+    static QByteArray record(const char* caption, const char* x, const char* y, bool bold = false,
+                             bool italic = false)
+    {
+        const auto flag = [](bool on) { return QByteArray(on ? "True" : "False"); };
+        return QByteArray(caption) + '\xff' + x + '\xff' + y + "\xff" "0\xff" "Arial\xff" "8\xff" + flag(bold) +
+               '\xff' + flag(italic);
+    }
+    static QByteArray stopRecord() { return record("STOP", "1", "2"); }
+    // A contact, the label STOP at (1, 2) and the label FWD at (4, 2).
+    static QByteArray plant()
+    {
+        return QByteArray("8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff"
+                          "0\xff" "False\r\n\r\n") +
+               stopRecord() + "\r\n" + record("FWD", "4", "2") + "\r\n";
+    }
+    void trigger(const char* item)
+    {
+        form->mnu(QLatin1String(item))->trigger();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void openPlant()
+    {
+        trigger("mnuFileOpen");
+        testsupport::chooseInFileDialog(QStringLiteral("Plant.vtd"));
+        settle();
+        ASSERT_EQ(d().CurrentFile, QStringLiteral("Plant.vtd"));
+        ASSERT_EQ(d().LabelCount, 2);
+    }
+    void clickLabel(int i)
+    {
+        QTest::mouseClick((*form->lbl)(i), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        settle();
+    }
+    // The user's hand back on the main window: Esc there.
+    void escape()
+    {
+        form->activateWindow();
+        settle();
+        form->picVT->setFocus();
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), form->picVT);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        settle();
+        ASSERT_EQ(d().SelectedCount, 0);
+    }
+    // Apply, and the dialog gone if it closed.
+    void apply(dialogs::FrmTextProps& f)
+    {
+        f.cmdOKTextProps->click();
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Plant.vtd opened, STOP clicked and Text Properties opened for it.
+    dialogs::FrmTextProps& openForStop()
+    {
+        testsupport::writeBytes(drawings() + QStringLiteral("Plant.vtd"), plant());
+        openPlant();
+        clickLabel(0);
+        trigger("mnuEditTextProps");
+        dialogs::FrmTextProps* f = dialogs::frmTextProps();
+        EXPECT_NE(f, nullptr);
+        EXPECT_EQ(f->txtCaption->text(), QStringLiteral("STOP"));
+        return *f;
+    }
+    static QByteArray savedAs(const char* name)
+    {
+        model::SaveSchematicAs(drawings(), QString::fromLatin1(name));
+        return testsupport::readBytes(drawings() + QString::fromLatin1(name));
+    }
+    static QStringList refusals()
+    {
+        return prompts().shownTexts().filter(QStringLiteral("No label was changed."));
+    }
+    static QString oneLabelGone()
+    {
+        return QStringLiteral(
+            "No label was changed. Since Text Properties was opened, labels have been deleted, undone or redone, or "
+            "another drawing has come in, so the label it shows may be gone. Click the label and choose Text "
+            "Properties again.");
+    }
+};
+
+// The case as a user meets it: Esc and a click on FWD, then Apply with the
+// dialog as it opened. FWD keeps its text; nothing changed, so nothing is
+// marked or written.
+TEST_F(TextPropsLeftOpen, ApplyAfterAClickOnAnotherLabelLeavesThatLabelAlone)
+{
+    dialogs::FrmTextProps& f = openForStop();
+    escape();
+    clickLabel(1);
+    ASSERT_EQ(form->txtEdit->text(), QStringLiteral("FWD"));
+    apply(f);
+    EXPECT_EQ(d().LabelCaption.at(1), QStringLiteral("FWD"));
+    EXPECT_EQ((*form->lbl)(1)->text(), QStringLiteral("FWD"));
+    EXPECT_EQ(d().DrawingChanged, model::False);
+    EXPECT_EQ(testsupport::crashCopyBytes(), QByteArray("(none)"));
+    EXPECT_EQ(savedAs("After.vtd"), plant());
+}
+
+// What the user may do meanwhile. Where the labels keep their numbers, Apply
+// gives STOP, and STOP alone, the new text and bold; once they have been
+// renumbered or read anew it changes nothing and says so, and the dialog
+// stays open to be filled again.
+TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
+{
+    const QByteArray other =
+        "8.5x11Portrait\r\n\r\n\r\n" + record("L1", "0.9", "1.2") + "\r\n" + record("L2", "3", "1.2") + "\r\n";
+    const app::AppFolders& folders = app::folders();
+    struct Row {
+        const char* what;
+        std::function<void()> meanwhile;
+        bool refused;
+    } rows[] = {
+        {"Esc, then a click on FWD", [&] { escape(); clickLabel(1); }, false},
+        {"RESET, then a click on FWD", [&] { form->cmdReset->click(); settle(); clickLabel(1); }, false},
+        {"a click on FWD as well", [&] { clickLabel(1); }, false},
+        {"a label placed with the Text tool, then clicked",
+         [&] {
+             escape();
+             placeText("NEW", 3.0f, 5.0f);
+             clickLabel(2);
+         },
+         false},
+        {"FWD copied, pasted and the copy clicked",
+         [&] {
+             escape();
+             clickLabel(1);
+             trigger("mnuEditCopy");
+             clickAt(4.0f, 2.0f);
+             clickAt(4.0f, 4.0f);
+             escape();
+             ASSERT_EQ(d().LabelCount, 3);
+             clickLabel(2);
+         },
+         false},
+        {"the contact deleted, then a click on FWD",
+         [&] {
+             escape();
+             press(2.0f, 2.5f);
+             move(3.0f, 3.0f, Qt::LeftButton);
+             move(3.8f, 3.6f, Qt::LeftButton);
+             release(3.8f, 3.6f);
+             settle();
+             ASSERT_EQ(d().SelectedCount, 1);
+             ASSERT_NE(d().DeviceSelected.at(0), 0);
+             trigger("mnuEditDelete");
+             ASSERT_EQ(d().DeviceCount, 0);
+             clickLabel(1);
+         },
+         false},
+        {"STOP deleted, then a click on FWD",
+         [&] {
+             trigger("mnuEditDelete");
+             clickLabel(0);
+         },
+         true},
+        {"a label placed and undone, then a click on FWD",
+         [&] {
+             escape();
+             placeText("NEW", 3.0f, 5.0f);
+             trigger("mnuEditUndo");
+             ASSERT_EQ(d().LabelCount, 2);
+             clickLabel(1);
+         },
+         true},
+        {"a label placed, undone and redone, then a click on FWD",
+         [&] {
+             escape();
+             placeText("NEW", 3.0f, 5.0f);
+             trigger("mnuEditUndo");
+             trigger("mnuEditRedo");
+             ASSERT_EQ(d().LabelCount, 3);
+             clickLabel(1);
+         },
+         true},
+        {"the drawing opened again, then a click on FWD",
+         [&] {
+             openPlant();
+             clickLabel(1);
+         },
+         true},
+        {"File > New, then a label placed and clicked",
+         [&] {
+             trigger("mnuFileNew");
+             placeText("NEW", 3.0f, 5.0f);
+             clickLabel(0);
+         },
+         true},
+        {"a demonstration drawing, then a click on its L2",
+         [&] {
+             testsupport::writeBytes(folders.AppFolder + QStringLiteral("Demo1.vtd"), other);
+             trigger("mnuHelpDemo1");
+             clickLabel(1);
+         },
+         true},
+        {"Restore File, then a click on its L2",
+         [&] {
+             testsupport::writeBytes(folders.TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"), other);
+             trigger("mnuFileRestore");
+             clickLabel(1);
+         },
+         true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (&r != rows) {
+            TearDown();
+            SetUp();
+        }
+        dialogs::FrmTextProps& f = openForStop();
+        f.txtCaption->setText(QStringLiteral("HALT"));
+        f.chkFontStyle[0]->setChecked(true);
+        r.meanwhile();
+        ASSERT_EQ(dialogs::frmTextProps(), &f);
+        ASSERT_GE(model::selection().SelectedLabelCount, 1) << "a label selected, which Apply must not take for STOP";
+        const QByteArray before = testsupport::drawingAsCrashCopy();
+        const QByteArray crashCopy = testsupport::crashCopyBytes();
+        const model::Flag changed = d().DrawingChanged;
+        prompts().clearShown();
+
+        apply(f);
+        EXPECT_FALSE(before.contains("HALT"));
+        if (r.refused) {
+            EXPECT_EQ(refusals(), QStringList{oneLabelGone()});
+            EXPECT_EQ(prompts().shown().empty() ? QString() : prompts().shown().back().title,
+                      QStringLiteral("Text Properties"));
+            EXPECT_EQ(dialogs::frmTextProps(), &f) << "the dialog stays, to be filled again";
+            EXPECT_EQ(d().DrawingChanged, changed);
+            EXPECT_EQ(testsupport::crashCopyBytes(), crashCopy);
+            EXPECT_EQ(savedAs("After.vtd"), before);
+        } else {
+            EXPECT_TRUE(refusals().isEmpty());
+            EXPECT_EQ(dialogs::frmTextProps(), nullptr);
+            ASSERT_TRUE(before.contains(stopRecord()));
+            QByteArray expected = before;
+            expected.replace(stopRecord(), record("HALT", "1", "2", true));
+            EXPECT_EQ(testsupport::crashCopyBytes(), expected);
+            const QByteArray after = savedAs("After.vtd");
+            EXPECT_EQ(after, expected);
+            EXPECT_EQ(after.count("HALT"), 1);
+        }
+    }
+}
+
+// Filled again after its refusal, the dialog acts on the label now current.
+TEST_F(TextPropsLeftOpen, TextPropertiesAgainAfterARefusalActsOnTheLabelNowCurrent)
+{
+    dialogs::FrmTextProps& f = openForStop();
+    trigger("mnuEditDelete");
+    clickLabel(0);
+    apply(f);
+    ASSERT_EQ(refusals(), QStringList{oneLabelGone()});
+    trigger("mnuEditTextProps");
+    ASSERT_EQ(dialogs::frmTextProps(), &f);
+    EXPECT_EQ(f.txtCaption->text(), QStringLiteral("FWD"));
+    f.txtCaption->setText(QStringLiteral("REV"));
+    apply(f);
+    EXPECT_EQ(refusals().size(), 1);
+    const QByteArray after = savedAs("After.vtd");
+    EXPECT_TRUE(after.endsWith("\r\n\r\n" + record("REV", "4", "2") + "\r\n")) << after.toStdString();
+}
+
+// Opened for STOP and FWD together: Apply gives both, and only both, the
+// font, whatever is selected since; once the labels have been read anew it
+// says that those labels may be gone.
+TEST_F(TextPropsLeftOpen, OpenedForTwoLabelsApplyGivesThoseTwoTheFont)
+{
+    for (const bool renewed : {false, true}) {
+        SCOPED_TRACE(renewed ? "after File > New" : "labels kept");
+        if (renewed) {
+            TearDown();
+            SetUp();
+        }
+        dialogs::FrmTextProps& f = openForStop();
+        clickLabel(1);
+        trigger("mnuEditTextProps");
+        ASSERT_FALSE(f.txtCaption->isEnabled());
+        f.chkFontStyle[1]->setChecked(true);
+        escape();
+        if (renewed) trigger("mnuFileNew");
+        placeText("NEW", 3.0f, 5.0f);
+        clickLabel(d().LabelCount - 1);
+        prompts().clearShown();
+        apply(f);
+        const QByteArray after = savedAs("After.vtd");
+        EXPECT_TRUE(after.contains("\r\nNEW\xff")) << after.toStdString();
+        EXPECT_EQ(after.count("True"), renewed ? 0 : 2) << after.toStdString();
+        if (renewed) {
+            EXPECT_EQ(refusals(), QStringList{QStringLiteral(
+                                      "No label was changed. Since Text Properties was opened, labels have been "
+                                      "deleted, undone or redone, or another drawing has come in, so the labels it "
+                                      "was opened for may be gone. Select the labels and choose Text Properties "
+                                      "again.")});
+        } else {
+            EXPECT_TRUE(refusals().isEmpty());
+            EXPECT_TRUE(after.contains(record("STOP", "1", "2", false, true) + "\r\n" +
+                                       record("FWD", "4", "2", false, true) + "\r\n"))
+                << after.toStdString();
+        }
+    }
 }
 
 }  // namespace
