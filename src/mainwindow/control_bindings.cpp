@@ -384,6 +384,7 @@ public:
     }
     void setMenuVisible(const QString& name, bool on) override { form_.mnu(name)->setVisible(on); }
     void setToolBarVisible(bool on) override { form_.picTop->setVisible(on); }
+    void setDesignSymbolEnabled(bool on) override { form_.cmdDesignSymbol->setEnabled(on); }
     void setSimulationPanelVisible(bool on) override
     {
         if (on) {

@@ -114,6 +114,10 @@ void Form_KeyDown(FrmVT& form, int KeyCode, int Shift)
     ToolState& t = tool();
     model::EditState& edit = model::editState();
     using app::IgnoreErrors;
+    // Each of these keys is a command of the tool bar, the palette or a menu
+    // that a simulation hides (the page keys scroll with the hidden scroll
+    // bars): none acts on a frame, nor on a setting the user cannot see.
+    if (edit.SimulationMode != 0) return;
     if (KeyCode == KeyEscape) IgnoreErrors([&] { cmdReset_Click(form); });
     if (KeyCode == KeyPageDown) IgnoreErrors([] { pageDown(); });
     if (KeyCode == KeyPageUp) IgnoreErrors([] { pageUp(); });

@@ -7,10 +7,12 @@
 #include "app/file_utils.h"
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
+#include "mainwindow/menu_user_mode.h"
 #include "mainwindow/symbol_design.h"
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/drawing_files.h"
+#include "model/edit_state.h"
 #include "model/new_drawing.h"
 #include "model/temp_drawing.h"
 #include "platform/desktop.h"
@@ -35,6 +37,9 @@ namespace {
 void openDemo(FrmVT& form, const QString& name)
 {
     if (DrawingSaveWaits()) return;
+    // A simulation ends first, as User Mode > Normal (Drawing) ends it: its
+    // next step would look for a frame beside the demonstration drawing.
+    if (model::editState().SimulationMode != 0) mnuModeNormal_Click(form);
     LeaveSymbolDesignMode(form);
     model::Drawing& d = model::drawing();
     d.NewPending = model::True;

@@ -253,6 +253,9 @@ void cmdDesignSymbol_Click(FrmVT& form)
     // drawing and gives the design back if it is called off.
     if (DrawingSaveWaits()) return;
     const model::EditState& edit = model::editState();
+    // Off while a simulation runs (the button is disabled): the frame is no
+    // drawing to put aside, and the next frame would replace the design area.
+    if (edit.SimulationMode != 0) return;
     const bool entering = edit.DesignSymbolMode == 0;
     // Only entering is refused on a full library: leaving must stay possible
     // whatever library became current meanwhile.

@@ -63,7 +63,8 @@ bool EnterSymbolDesignMode(FrmVT& form);
 void ExitSymbolDesignMode(FrmVT& form);
 
 // The Design Symbol / Exit Design button. While a Save As of the drawing
-// waits it only brings that dialog to the front. Entering closes the windows
+// waits it only brings that dialog to the front; while a simulation runs
+// (the button is off) it does nothing. Entering closes the windows
 // left open on the drawing (CloseWindowsActingOnTheDrawing).
 void cmdDesignSymbol_Click(FrmVT& form);
 // Leaves the mode as Exit Design does, when it is on. Every command that

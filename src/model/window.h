@@ -221,10 +221,12 @@ public:
     // frame, 415 twips high) with its period box txtTimer, the palette
     // buttons cmdSym, the canvas's pointing-hand pointer, the timing relay
     // Timer1 (none before the window exists), and the black-background, grid
-    // and thick-symbol options applied again in that order.
+    // and thick-symbol options applied again in that order. The Design
+    // Symbol button of the status line stays in sight, turned off.
     virtual void setSimulationLegendVisible(bool on) {}
     virtual void setMenuVisible(const QString& name, bool on) {}
     virtual void setToolBarVisible(bool on) {}
+    virtual void setDesignSymbolEnabled(bool on) {}
     virtual void setSimulationPanelVisible(bool on) {}
     virtual void setSimulationPeriodText(const QString& text) {}
     virtual std::vector<int> visiblePaletteButtons() const { return {}; }

@@ -177,8 +177,11 @@ void StartSimulation(std::int16_t demo)
     // 4.-5.
     edit.SimulationMode = True;
     s.SimulationView = QStringLiteral("Voltage");
-    // 6.-8. The panel in the tool bar's place.
+    // 6.-8. The panel in the tool bar's place. Design Symbol would put the
+    // frame aside as a drawing and its design area would take the frames
+    // that follow: it is off with the other editing commands.
     w.setToolBarVisible(false);
+    w.setDesignSymbolEnabled(false);
     w.setSimulationPanelVisible(true);
     w.setSimulationPeriodText(QString::number(s.SimulationPeriod));
     // 9. The palette.
@@ -211,6 +214,7 @@ void EndSimulation()
         for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), true);
         w.setSimulationPanelVisible(false);
         w.setToolBarVisible(true);
+        w.setDesignSymbolEnabled(true);
         w.setSimulationLegendVisible(false);
         for (int i : s.ButtonsHidden) w.setPaletteButtonVisible(i, true);
         s.ButtonsHidden.clear();

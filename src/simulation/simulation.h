@@ -42,10 +42,11 @@ QString PushButtonAt(std::int16_t demo, float X, float Y);
 // Starts circuit demo (0 to 2) in the voltage view, from the frame
 // "Off.vtd", after the save question for a changed drawing; Cancel (or a
 // save that goes to Save As) starts nothing. A start while the mode is on
-// starts the chosen circuit afresh.
+// starts the chosen circuit afresh. The Design Symbol button stays off
+// until the end.
 void StartSimulation(std::int16_t demo);
-// Re-applies the display options, leaves the mode (when it is on) and
-// redraws. The last frame stays on the canvas as an untitled drawing, so a
+// Re-applies the display options, leaves the mode (when it is on, turning
+// Design Symbol on again) and redraws. The last frame stays on the canvas as an untitled drawing, so a
 // Save never writes over a frame file.
 void EndSimulation();
 
