@@ -274,10 +274,12 @@ Ctrl+Alt+B, R, G, Y, C, M, U, V - black, red, green, yellow, cyan, magenta, blue
 Arrows - with a tool armed, the neighbouring palette button; otherwise stretch the selected lines and squares
 Shift+arrows - move the selection
 
+While a circuit simulation runs, none of these keys acts except F1.
+
 In the help window: Ctrl+N new topic, Ctrl+P print the topic, Ctrl+S save the help file, Ctrl+R rename the topic, Ctrl+D delete the topic, Ctrl+F find, Ctrl+G find again."""),
 
 ("Demonstration Drawings", """\
-Help > Open Demonstrational Drawing 1 opens "Demo1.vtd", a start/stop station with a seal-in contact and a run light; Help > Open Demonstrational Drawing 2 opens "Demo2.vtd", a control relay with indicator lamps. If the open drawing has changed you are asked first whether to save it.
+Help > Open Demonstrational Drawing 1 opens "Demo1.vtd", a start/stop station with a seal-in contact and a run light; Help > Open Demonstrational Drawing 2 opens "Demo2.vtd", a control relay with indicator lamps. If the open drawing has changed you are asked first whether to save it. During a circuit simulation either one ends the simulation first, as User Mode > Normal (Drawing) does.
 
 The "Drawings" folder also holds "Motor Forward Power And Logic.vtd" and "Motor Reverse Power And Logic.vtd": each shows a motor starter's fuses, main contacts, overload heaters and motor beside its control circuit, with stop, start with seal-in, the other starter's interlock contact, the overload contact, the coil and a run light. The template "Control Panel Border.tpl" is a page border to start a drawing from."""),
 
@@ -332,7 +334,7 @@ Selected pictures are copied, moved and deleted with the rest of the selection."
 ("Circuit Simulation", """\
 User Mode > Circuit Simulation runs one of three demonstration circuits: Circuit Seal vs. No Seal (two start/stop stations, the second with a seal-in contact), On Delay Timer and Off Delay Timer (a start/stop station driving a timing relay T1 whose timed contact lights a lamp). If the open drawing has changed you are asked first whether to save it.
 
-The palette, the tool bar and every menu but User Mode and Help make way for the simulation panel. The legend across the top of the page gives the colours: red for 120 V, blue for neutral, magenta for a ghost (a wire joined to neither side) and cyan for current.
+The palette, the tool bar and every menu but User Mode and Help make way for the simulation panel. The legend across the top of the page gives the colours: red for 120 V, blue for neutral, magenta for a ghost (a wire joined to neither side) and cyan for current. Meanwhile the keys of the hidden tool bar and menus do nothing (the snap, colour, zoom and page keys, Esc and the menu shortcuts), so no setting changes out of sight, and "Design Symbol" is off. Help > Open Demonstrational Drawing 1 or 2 ends the simulation, as User Mode > Normal (Drawing) does, and then opens the drawing as usual.
 
 Over a push button the pointer becomes a hand; press and release the button to see what the circuit does. The timer T1 runs out after 5 seconds. "View Voltage" and "View Current" switch between the two views.
 
@@ -348,7 +350,7 @@ Admin > View Error Log File shows the error log (see Errors and the Error Log).
 Admin > Export Existing Drawings into My Documents and Export Existing User Symbols into My Documents copy the drawings, bitmaps, symbol definitions and button pictures of an older installation into your data folder. Files already there are skipped, and you are told how many were copied."""),
 
 ("Making a User Symbol", """\
-Press "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap. Meanwhile File > New Drawing, Open Existing Drawing, Save Current Drawing, Save As, Print Circuit and Restore File from Crash are off, and so are the zoom buttons, Edit > Zoom In and Zoom Out with their keys, the drawing window stretch, the Text button and the page layouts of the Layout menu with More Choices, and Insert > Picture File. Entering the mode closes Document Layout, the print dialog, Text Properties and a file dialog open to open a drawing or insert a picture, since they would act on your drawing; while a Save As of the drawing waits, Design Symbol only brings it to the front. File > Save Image as Bitmap stays on and saves the design area as the canvas shows it.
+Press "Design Symbol" in the bottom bar. The drawing you had open is put aside with its undo history, and the page becomes an enlarged design area with a 1 inch guide box and a finer snap. Meanwhile File > New Drawing, Open Existing Drawing, Save Current Drawing, Save As, Print Circuit and Restore File from Crash are off, and so are the zoom buttons, Edit > Zoom In and Zoom Out with their keys, the drawing window stretch, the Text button and the page layouts of the Layout menu with More Choices, and Insert > Picture File. Entering the mode closes Document Layout, the print dialog, Text Properties and a file dialog open to open a drawing or insert a picture, since they would act on your drawing; while a Save As of the drawing waits, Design Symbol only brings it to the front. File > Save Image as Bitmap stays on and saves the design area as the canvas shows it. While a circuit simulation runs, "Design Symbol" is off. User Mode > Normal (Drawing) does not leave the mode; "Exit Design" does.
 
 Draw the symbol with lines, squares, circles, solid circles, half circles, arcs and connection points. Then press "Save Symbol" and click the symbol's insertion point: the point that follows the pointer when the symbol is placed. The Symbol Manager shows the button picture; type a name and press "Save Symbol". A name that cannot be a file name is refused, an existing name, in any letter case, asks before it is replaced (the symbol then takes the name as typed, for its files and its one line in the list), and a name whose files would be another symbol's (a new "Motor_Cyan" beside Motor, whose pressed picture is "Motor_Cyan.bmp") is refused with a message naming that symbol. The new button appears as the last user button, and the symbol's drawing statements are put on the clipboard.
 
