@@ -8,6 +8,7 @@
 // mainwindow::ToolState; the page and zoom are model::PageView. Flags are
 // 16-bit integers, -1 for true and 0 for false.
 #include "model/drawing.h"
+#include "model/label_edit.h"
 
 #include <QString>
 
@@ -84,6 +85,8 @@ struct EditState {
     // Text tool
     QString TextToolText;
     Flag NewTextPending = False;
+    // The label whose text the box shows for editing, and what it held then.
+    LabelEdit TextBoxEdit;
 
     // Default label font
     QString DefaultFontName = QStringLiteral("Arial");
