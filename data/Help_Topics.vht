@@ -23,7 +23,7 @@ The program's own windows (the file dialog, Favorite Folders, Document Layout, T
 þThe Data FoldersÁ
 ÁYour work is kept in the folder "Voltrane" in your documents folder:
 
-Drawings - your drawings (.vtd) and templates (.tpl). File > Open Existing Drawing and Insert > Picture File open the file dialog here; Save As opens it in the folder of the open drawing, here for an untitled drawing.
+Drawings - your drawings (.vtd) and templates (.tpl). File > Open Existing Drawing and Insert > Picture File open the file dialog here; Save As opens it in the folder of the open drawing, and here for an untitled or new drawing and for a demonstration drawing, which is saved among your drawings rather than beside the program.
 Bitmaps - pictures of the canvas saved with File > Save Image as Bitmap.
 Data Files - the preferences file "UserPreferences.upf" (the default printer, a printer option and the print line weight), the error log "Error Log.txt" and the crash copy of the drawing "Temp_Drawing.vtd" (see Restoring After a Crash).
 
@@ -172,7 +172,7 @@ Names may not hold any of the characters / \ : * ? < > | or a double quote.
 
 "Add Selected to Favorite Folders" (also in the dialog's Options menu) adds the folder shown to the list, once whatever its letter case, and saves the list at once.
 
-Options > Manage Favorite Folders in the file dialog opens the manager. Choose an entry and use "Move Selected Higher", "Move Selected Lower" or "Remove Selected"; "Browse for New" opens the file dialog to find a folder to add, and a folder added from any file dialog while the manager is open shows at once at the end of its list, so that its save keeps it; from a Save As of the drawing it keeps the Save As as it is and tells you to go to the folder there and use "Add Selected to Favorite Folders". The file dialog then comes to the front to work in, and a manager it would hide moves beside it, in sight; so it does whenever a file dialog comes to the front over the manager. "Save and Exit" and "Save and Continue" keep your changes; "Exit No Save" leaves the saved list as it was, and closing the manager with unsaved changes asks first.
+Options > Manage Favorite Folders in the file dialog opens the manager. Choose an entry and use "Move Selected Higher", "Move Selected Lower" or "Remove Selected"; "Browse for New" opens the file dialog to find a folder to add, and a folder added from any file dialog while the manager is open shows at once at the end of its list, so that its save keeps it; from a Save As of the drawing it keeps the Save As as it is and tells you to go to the folder there and use "Add Selected to Favorite Folders". The file dialog then comes to the front to work in, and a manager it would hide moves beside it, in sight; so it does whenever the program brings a file dialog forward over the manager (File > Open, Save As, Browse for New, or a Save As that a command sends you back to). A click of your own on the file dialog leaves the manager where it is, behind it if the dialog covers it: Options > Manage Favorite Folders brings it forward again. "Save and Exit" and "Save and Continue" keep your changes; "Exit No Save" leaves the saved list as it was, and closing the manager with unsaved changes asks first.
 
 The list is kept in "Favorite Folders.vfl" beside the program.
 
