@@ -71,6 +71,7 @@ TEST(LabelEdit, ActsOnlyOnTheLabelAsItWasWhenTheEditBegan)
     EXPECT_EQ(edit.target(), 1);
     d.LabelCaption[0] = d.LabelCaption[1];
     d.LabelX[0] = 9.0f;
+    d.LabelCount = 3;  // the entry closed up above is still in the lists
     d.LabelX[2] = d.LabelX[1];
     d.LabelCaption[2] = d.LabelCaption[1];
     EXPECT_EQ(edit.target(), -1);
