@@ -454,7 +454,7 @@ TEST_F(ReplacedDrawingTest, ChangeSelectionColorEndsWhenItsPaletteHides)
         ASSERT_TRUE(form->picColors->isVisible());
         c.hide();
         if (!c.selectionColourChosen) {
-            ASSERT_FALSE(form->picColors->isVisible());
+            EXPECT_FALSE(form->picColors->isVisible());
             form->cmdColors->click();  // the palette again, for the drawing colour
         }
         QTest::mouseClick(swatch, Qt::LeftButton);
