@@ -17,6 +17,7 @@
 #include "mainwindow/file_dialog_choice.h"
 #include "model/copy_buffer.h"
 #include "model/edit_state.h"
+#include "model/file_state.h"
 #include "platform/control_array.h"
 #include "platform/prompts.h"
 #include "support/file_bytes.h"
@@ -140,6 +141,20 @@ TEST_F(ReplacedDrawingTest, ALineStartOrATextWaitingStaysWithTheDrawingItWasBegu
          [&] {
              prompts().answerMsgBox(platform::vbNo);
              openOther();
+         },
+         true},
+        // A template open: the drawing opened next is merged into it.
+        {"a drawing merged into a template",
+         [&] {
+             writeBytes(drawings() + QStringLiteral("Frame.tpl"), OneLamp);
+             trigger("mnuFileOpen");
+             chooseAndOpen(QStringLiteral("Frame.tpl"));
+             ASSERT_TRUE(model::fileState().TemplateLoaded);
+         },
+         [&] {
+             trigger("mnuFileOpen");
+             openOther();
+             ASSERT_EQ(d().DeviceCount, 2);
          },
          true},
         {"a demonstration drawing", none, [this] { trigger("mnuHelpDemo1"); }, true},
