@@ -45,6 +45,22 @@ void setBorder(QLabel* swatch, bool single)
     swatch->setLineWidth(1);
 }
 
+// Change Selection Color lasts as long as its palette shows: however the
+// palette hides (a swatch, Esc or RESET, another drawing coming in), the
+// next swatch sets the drawing colour again. A minimised window hides no
+// palette.
+class PaletteHidden final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && static_cast<QWidget*>(watched)->isHidden())
+            tool().ChooseSelectionColor = False;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A click as the swatches and the current-colour box know it: the left
 // button pressed and released over the control.
 class ClickFilter final : public QObject {
@@ -256,6 +272,7 @@ void ConnectColourPalette(FrmVT& form)
     FrmVT* f = &form;
     QObject::connect(form.cmdColors, &QPushButton::clicked, form.cmdColors,
                      [f] { app::IgnoreErrors([f] { cmdColors_Click(*f); }); });
+    form.picColors->installEventFilter(new PaletteHidden(form.picColors));
     auto* clicks = new ClickFilter(form.picSelectedColor, [f](QObject*) { picSelectedColor_Click(*f); });
     form.picSelectedColor->installEventFilter(clicks);
     connectMenuItem(form, "mnuOptChangeSelectionColor", &mnuOptChangeSelectionColor_Click);

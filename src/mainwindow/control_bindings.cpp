@@ -117,6 +117,15 @@ public:
         if (form_.LineH) form_.LineH->hide();
     }
 
+    void endSelectionBand() override
+    {
+        ToolState& t = tool();
+        t.RubberBandActive = False;
+        t.RubberBandDragged = False;
+        if (form_.shpSelect) form_.shpSelect->hide();
+        if (form_.shpSelectLight) form_.shpSelectLight->hide();
+    }
+
     void restoreCurrentButtonPicture() override
     {
         const model::EditState& t = model::editState();

@@ -91,6 +91,7 @@ void FrmVT::connectFileMenu()
 void FrmVT::mnuFileNew_Click()
 {
     if (DrawingSaveWaits()) return;
+    if (model::NewRefusedForCopyPoint()) return;
     LeaveSymbolDesignMode(*this);
     model::Drawing& d = model::drawing();
     d.NewPending = model::True;

@@ -10,7 +10,7 @@
 #include "model/new_drawing.h"
 #include "model/parsers.h"
 #include "model/scroll_bars.h"
-#include "model/tool_option_panels.h"
+#include "model/selection_ops.h"
 #include "model/window.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -370,8 +370,9 @@ bool OpenDrawing()
             }
         }
 
-        // A template merged in keeps its labels, but not the box's edit of one.
-        EndLabelEdit();
+        // A template merged in keeps its labels, but neither the box's edit
+        // of one nor a click sequence begun on the drawing going away.
+        EndClickSequences();
         if (!files.TemplateLoaded) NewDrawing();
         // Until the whole of it has been read, the drawing is only part of
         // its file; the reload after symbol design mode keeps what the

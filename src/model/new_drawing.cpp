@@ -12,7 +12,6 @@
 #include "model/parsers.h"
 #include "model/scroll_bars.h"
 #include "model/selection_ops.h"
-#include "model/tool_option_panels.h"
 #include "platform/prompts.h"
 
 namespace model {
@@ -25,18 +24,10 @@ void NewDrawing()
     Window& win = window();
     Window& canvas = window();
 
-    if (t.CopyMoveState == 1) {
-        platform::MsgBox(QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
-                                        "Please select a copy start point then select New\r\n"
-                                        "- or - press the ESC key to abort the copy process."),
-                         platform::vbOKOnly);
-        return;
-    }
-
     // Each step that fails is passed over; the drawing ends up empty anyway.
     bool zoomed = false;
     app::ResumeNext({
-        [&] { EndLabelEdit(); },
+        [&] { EndClickSequences(); },
         [&] {
             if (d.PictureCount > 0) {
                 for (int i = d.PictureCount - 1; i >= 1; --i) win.unloadPictureControl(i);
@@ -124,6 +115,16 @@ void NewDrawing()
         },
         [&] { UpdateScrollBars(); },
     });
+}
+
+bool NewRefusedForCopyPoint()
+{
+    if (editState().CopyMoveState != 1) return false;
+    platform::MsgBox(QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
+                                    "Please select a copy start point then select New\r\n"
+                                    "- or - press the ESC key to abort the copy process."),
+                     platform::vbOKOnly);
+    return true;
 }
 
 }  // namespace model

@@ -200,6 +200,26 @@ void deleteSelectedPictures(Drawing& d)
     }
 }
 
+void endCopyOrMove(EditState& t)
+{
+    t.MoveNotCopy = False;
+    t.CopyMoveActive = False;
+    t.CopyMoveState = 0;
+    t.MoveFromX = t.MoveFromY = t.MoveToX = t.MoveToY = 0.0f;
+}
+
+void forgetTextToolText(EditState& t)
+{
+    t.TextToolText.clear();
+    t.NewTextPending = False;
+}
+
+void forgetLinePoints(EditState& t)
+{
+    t.LineStartX = -1.0f;
+    t.LineEndX = -1.0f;
+}
+
 }  // namespace
 
 void DeleteSelected()
@@ -222,6 +242,29 @@ void DeleteSelected()
         [&] { d.DrawingChanged = True; },
         [&] { PushUndoState(); },
     });
+}
+
+void EndClickSequences()
+{
+    EditState& t = editState();
+    Window& win = window();
+    t.MouseIsDown = False;
+    t.SaveSelectionAsSymbol = False;
+    t.SquareStarted = False;
+    forgetLinePoints(t);
+    forgetTextToolText(t);
+    win.endSelectionBand();
+    // A copy whose first point is taken carries its items in the buffer; a
+    // move, or a copy still waiting for its first point, only points at
+    // items of the drawing that goes away.
+    const bool pasting = t.CopyMoveActive != 0 && t.CopyMoveState == 2 && t.MoveNotCopy == 0;
+    if ((t.CopyMoveActive != 0 || t.CopyMoveState != 0) && !pasting) {
+        endCopyOrMove(t);
+        win.setMenuEnabled(EditMenuItem::SelectAll, true);
+        win.setResetHighlighted(false);
+    }
+    win.hideVariantStripAndGuides();
+    EndLabelEdit();
 }
 
 void ResetDrawing()
@@ -256,12 +299,8 @@ void ResetDrawing()
     win.setMenuEnabled(EditMenuItem::Delete, false);
     win.setMenuEnabled(EditMenuItem::SelectAll, true);
     win.setMenuEnabled(EditMenuItem::Paste, t.CopyMoveState > 0);
-    t.MoveNotCopy = False;
-    t.CopyMoveActive = False;
-    t.CopyMoveState = 0;
-    t.MoveFromX = t.MoveFromY = t.MoveToX = t.MoveToY = 0.0f;
-    t.TextToolText.clear();
-    t.NewTextPending = False;
+    endCopyOrMove(t);
+    forgetTextToolText(t);
     std::fill(d.DeviceSelected.begin(), d.DeviceSelected.end(), False);
     std::fill(d.LabelSelected.begin(), d.LabelSelected.end(), False);
     for (PictureItem& p : d.Pictures) p.Selected = False;
@@ -272,8 +311,7 @@ void ResetDrawing()
         },
         [&] { win.wipeTransientDrawing(); },
         [&] {
-            t.LineStartX = -1.0f;
-            t.LineEndX = -1.0f;
+            forgetLinePoints(t);
             t.SelectedButton = -1;
             t.DeviceArmed = False;
         },

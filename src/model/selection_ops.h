@@ -21,5 +21,15 @@ void UpdateSelectionStatus();
 void DeleteSelected();
 // No tool, no selection, no copy or move, no zoom click; redraws.
 void ResetDrawing();
+// Ends, as ResetDrawing does, every click sequence that a drawing going away
+// leaves half done: a line's or square's first point, the text tool's text
+// waiting for its click, a selection band, a copy or move waiting for its
+// first point, a move waiting for its second, a selection waiting to become
+// a user symbol, and the colour palette (and with it Change Selection Color);
+// then the text box's edit (EndLabelEdit). The armed tool stays armed, and a
+// copy whose first point is taken keeps its buffer, its point and its state,
+// so that each further click pastes into the drawing that comes in. Called
+// by whatever replaces the drawing (NewDrawing, OpenDrawing).
+void EndClickSequences();
 
 }  // namespace model

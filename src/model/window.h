@@ -95,6 +95,9 @@ public:
     virtual void restoreZoomButtons() {}
     virtual void hideVariantStripAndGuides() {}
     virtual void hideGuideLines() {}  // LineV and LineH only
+    // The selection band dragged on the canvas ends unapplied: hidden, and
+    // the release that follows selects nothing.
+    virtual void endSelectionBand() {}
     virtual void restoreCurrentButtonPicture() {}
     virtual void wipeTransientDrawing() {}
     // The focus back to the control that had it last while that control

@@ -5,6 +5,7 @@
 // the caption names that file. An untitled drawing's Save As opens in
 // "Drawings".
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/file_commands_fixture.h"
 #include "mainwindow/file_dialog_choice.h"
 #include "app/folders.h"
 #include "dialogs/frm_file.h"
@@ -34,40 +35,15 @@ using testsupport::prompts;
 using testsupport::readBytes;
 using testsupport::writeBytes;
 
-const QByteArray OneLamp = QByteArray(
-    "8.5x11Portrait\r\n\r\nInsertLamp\xff" "1\xff" "1\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n");
+using testsupport::OneLamp;
+using testsupport::SaveQuestion;
 
-const QString SaveQuestion = QStringLiteral("The current file has been changed. Do you want to save those changes?");
-
-class SaveFollowUpTest : public testsupport::CanvasTest {
+class SaveFollowUpTest : public testsupport::WithFileCommands<testsupport::CanvasTest> {
 protected:
-    void TearDown() override
-    {
-        delete dialogs::frmFile();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        CanvasTest::TearDown();
-    }
-    void trigger(const QString& item)
-    {
-        form->mnu(item)->trigger();
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     void placeContact(float x)
     {
         arm(QStringLiteral("Normally Open Contact"));
         clickAt(x, 2.0f);
-    }
-    // Typed into the Save As now showing, then Enter.
-    void answerSaveAs(const QString& name)
-    {
-        dialogs::FrmFile* f = dialogs::frmFile();
-        ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(f->savesDrawingAs());
-        f->txtSaveAs->setText(name);
-        QTest::keyClick(f->txtSaveAs, Qt::Key_Return);
-        settle();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void closeFileDialog()
     {

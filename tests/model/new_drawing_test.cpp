@@ -60,19 +60,46 @@ TEST(NewDrawing, EmptiesEverything)
     EXPECT_EQ(fakeWindow().redrawCount(), 0);  // at 100 % there is nothing to redraw
 }
 
-TEST(NewDrawing, WhileACopyWaitsForItsStartPointNothingChanges)
+TEST(NewDrawing, FileNewIsRefusedWhileACopyWaitsForItsStartPoint)
 {
-    testsupport::FakeLabelControls fakeLabels;
-    fillDrawing();
     model::editState().CopyMoveState = 1;
-    model::NewDrawing();
+    EXPECT_TRUE(model::NewRefusedForCopyPoint());
     EXPECT_EQ(prompts().shownTexts(),
               QStringList{QStringLiteral("New drawing not possible. Copy point not selected.\r\n"
                                          "Please select a copy start point then select New\r\n"
                                          "- or - press the ESC key to abort the copy process.")});
-    EXPECT_EQ(drawing().DeviceCount, 1);
-    EXPECT_EQ(drawing().PictureCount, 3);
-    EXPECT_EQ(drawing().CurrentFile, QStringLiteral("Plant.vtd"));
+    prompts().clearShown();
+    model::editState().CopyMoveState = 2;
+    EXPECT_FALSE(model::NewRefusedForCopyPoint());
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+// What replaces the drawing ends a copy or move waiting for its start point,
+// and a move waiting for its second point: their items are gone.
+TEST(NewDrawing, ACopyOrMoveWithoutItemsToCarryEnds)
+{
+    testsupport::FakeLabelControls fakeLabels;
+    const struct {
+        std::int16_t state;
+        model::Flag move;
+    } cases[] = {{1, 0}, {1, -1}, {2, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << (c.move ? ", a move" : ", a copy"));
+        fillDrawing();
+        model::EditState& t = model::editState();
+        t.CopyMoveState = c.state;
+        t.CopyMoveActive = -1;
+        t.MoveNotCopy = c.move;
+        t.MoveFromX = 2.0f;
+        model::NewDrawing();
+        EXPECT_TRUE(prompts().shown().empty());
+        EXPECT_EQ(drawing().DeviceCount, 0);
+        EXPECT_EQ(t.CopyMoveState, 0);
+        EXPECT_EQ(t.CopyMoveActive, 0);
+        EXPECT_EQ(t.MoveNotCopy, 0);
+        EXPECT_EQ(t.MoveFromX, 0.0f);
+        EXPECT_FALSE(fakeWindow().resetHighlighted());
+    }
 }
 
 TEST(NewDrawing, ACopyUnderWayKeepsGoing)

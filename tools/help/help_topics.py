@@ -81,7 +81,7 @@ With no tool armed, click a label to select it (click again to deselect it). Whe
 Edit > Text Attributes > Text Properties opens the text properties dialog: it sets the text of the current label and the font, size, bold and italic of every selected label. "Make Default" makes that font the one new labels take, until the program ends. The dialog may stay open while you go on drawing: Apply changes the labels it was opened for (the one whose text it shows and those selected then), never labels clicked or selected since. Once labels have been deleted, undone or redone, or another drawing has come in, Apply changes nothing and says so; click the label and choose Text Properties again."""),
 
 ("Lines and Dashed Lines", """\
-Click the Line or Dashed Line button of the palette. Click a start point on the canvas, then click each further corner: the line is drawn segment by segment, each segment from the last point to the new one, with every point snapped. A double click ends the chain; click again for a new chain, or press RESET to end the tool.
+Click the Line or Dashed Line button of the palette. Click a start point on the canvas, then click each further corner: the line is drawn segment by segment, each segment from the last point to the new one, with every point snapped. A double click ends the chain; click again for a new chain, or press RESET to end the tool. A drawing that replaces this one (New, Open, a demonstration drawing, Restore File from Crash, a circuit simulation, Design Symbol or Exit Design) ends a chain, a square's first corner and the Text tool's text waiting for its click, as RESET does; the tool stays armed, except after Design Symbol and Exit Design, which end it.
 
 The Heavy and Thin buttons beside the snap button choose the weight of the lines you draw next. Dashes show only on thin lines.
 
@@ -134,7 +134,7 @@ Selected items are drawn in the selection colour (Options > Change Selection Col
 ("Deleting, Copying and Moving", """\
 Edit > Drawing Attributes > Delete Selected Devices (Shift+Del) deletes everything selected. It is offered only while something is selected, as are Copy and Move.
 
-Edit > Drawing Attributes > Copy Selected Devices (Ctrl+C) copies what is selected: devices, lines, labels and pictures. The next click on the canvas is the first point; every further click pastes one more copy, shifted by the distance from the first point to that click. RESET, Esc or a double click ends the copy.
+Edit > Drawing Attributes > Copy Selected Devices (Ctrl+C) copies what is selected: devices, lines, labels and pictures. The next click on the canvas is the first point; every further click pastes one more copy, shifted by the distance from the first point to that click. RESET, Esc or a double click ends the copy. Once its first point is taken, a copy goes on pasting into a drawing that replaces this one (New, Open, a demonstration drawing). While a copy or move waits for its first point, File > New is not possible and says so before it asks to save; every other command that replaces the drawing ends such a copy or move, and a move waiting for its second point.
 
 Move Selected Devices (Ctrl+M) moves the selection: click the first point, then the point it is to go to.
 
@@ -222,7 +222,7 @@ The box beside the colour button of the tool bar shows the colour in which new s
 
 Click the colour button to open a palette of 36 colours under it, and click a colour to make it the drawing colour. While Options > Enable Color Change for Labels is checked, new labels take the colour too. When something is selected, the chosen colour recolours the selection at once; Undo takes the recolouring back.
 
-After Options > Change Selection Color, the next colour you choose becomes the colour in which selected items are shown; a click on the colour box then takes the drawing colour for it.
+After Options > Change Selection Color, the next colour you choose becomes the colour in which selected items are shown; a click on the colour box then takes the drawing colour for it. This lasts only while the palette it opened shows: once the palette hides (Esc, RESET, another drawing), the next colour you choose is the drawing colour again.
 
 Keys: Ctrl+Alt with B, R, G, Y, C, M, U or V picks black, red, green, yellow, cyan, magenta, blue or purple."""),
 
