@@ -167,7 +167,7 @@ int Form_KeyPress(FrmVT&, int KeyAscii) { return KeyAscii == KeyEscape ? 0 : Key
 
 void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift)
 {
-    model::EditState& edit = model::editState();
+    const model::EditState& edit = model::editState();
     model::Drawing& d = model::drawing();
     // 1., 2.
     form.picGrip->hide();
@@ -225,7 +225,6 @@ void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift)
                 }
             }
             counted = true;
-            edit.NudgeUndoPending = True;
         });
     }
     if (shifted) {
@@ -236,7 +235,6 @@ void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift)
                 model::at(d.LabelX, i) += sx;
                 model::at(d.LabelY, i) += sy;
                 counted = true;
-                edit.NudgeUndoPending = True;
             });
         // 5. Pictures, with their controls.
         for (int i = 0; i < d.PictureCount; ++i)
@@ -248,16 +246,20 @@ void picVT_KeyDown(FrmVT& form, int KeyCode, int Shift)
                 p.Y += sy;
                 model::window().showPictureControl(i, p.Picture, p.X, p.Y);
                 counted = true;
-                edit.NudgeUndoPending = True;
             });
     }
-    // 6. The snapshot holds the drawing as it was before this key; the state
-    // after the last nudge is taken by the next reset.
+    // 6. One Undo takes back this key alone, and one Redo brings it back.
+    // While an Undo shows an older snapshot than the newest, the drawing as
+    // it was before the key is pushed first (the section texts are not yet
+    // rebuilt), so that the next Undo comes back to it. The redraw rebuilds
+    // the texts from the lists, and the push after it keeps the drawing as
+    // moved, which the crash copy then holds.
     if (!counted) return;
     d.DrawingChanged = True;
-    app::IgnoreErrors([] { model::PushUndoState(); });
+    if (d.UndoPosition < d.UndoTop) app::IgnoreErrors([] { model::PushUndoState(); });
     app::IgnoreErrors([] { model::window().enableUndoMenu(); });
     app::IgnoreErrors([] { render::RedrawCircuit(); });
+    app::IgnoreErrors([] { model::PushUndoState(); });
 }
 
 }  // namespace mainwindow

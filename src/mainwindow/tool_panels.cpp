@@ -7,7 +7,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/selection_ops.h"
-#include "model/temp_drawing.h"
+#include "model/undo_ring.h"
 #include "platform/numbers.h"
 #include "platform/prompts.h"
 #include "platform/runtime_error.h"
@@ -159,8 +159,9 @@ void cmdDrawWidth_Click(FrmVT& form, int Index)
     // The new weights are part of the drawing: closing asks to save them.
     if (changed) d.DrawingChanged = model::True;
     app::IgnoreErrors([] { render::RedrawCircuit(); });
-    // The redraw has written the changed records: the crash copy follows.
-    if (changed) model::UpdateCrashCopy();
+    // The redraw has written the changed records: they are one undo step,
+    // which the crash copy follows.
+    if (changed) model::PushUndoState();
 }
 
 // ---------------------------------------------------------------- zoom
@@ -274,8 +275,9 @@ void cmdCircle_Click(FrmVT& form)
     // The new radii are part of the drawing: closing asks to save them.
     if (changed) d.DrawingChanged = model::True;
     app::IgnoreErrors([] { render::RedrawCircuit(); });
-    // The redraw has written the changed records: the crash copy follows.
-    if (changed) model::UpdateCrashCopy();
+    // The redraw has written the changed records: they are one undo step,
+    // which the crash copy follows.
+    if (changed) model::PushUndoState();
     app::IgnoreErrors([&] { form.picVT->setFocus(); });
 }
 

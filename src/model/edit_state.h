@@ -64,7 +64,6 @@ struct EditState {
     float MoveFromY = 0.0f;
     float MoveToX = 0.0f;
     float MoveToY = 0.0f;
-    Flag NudgeUndoPending = False;
 
     // Modes and options
     Flag DesignSymbolMode = False;

@@ -280,10 +280,6 @@ void ResetDrawing()
     win.restoreZoomButtons();
     t.CurrentInsertKey.clear();
     t.SaveSelectionAsSymbol = False;
-    if (t.NudgeUndoPending) {
-        t.NudgeUndoPending = False;
-        PushUndoState();
-    }
     win.setScaleControlsEnabled(true);
     win.hideVariantStripAndGuides();
     HideToolOptions();

@@ -2,6 +2,7 @@
 // faults mended in them: edits the original left unmarked now mark the
 // drawing changed, and indexes that name nothing do nothing.
 #include "mainwindow/canvas_fixture.h"
+#include "mainwindow/crash_copy_bytes.h"
 #include "mainwindow/canvas_helpers.h"
 #include "mainwindow/frm_vt_access.h"
 #include "support/scripted_prompts.h"
@@ -14,6 +15,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using mainwindow::FrmVTTestAccess;
 using mainwindow::tool;
@@ -60,6 +63,56 @@ TEST_F(CanvasPanelsTest, TheRadiusPanelsOkAppliesToTheSelectionAndMarksTheDrawin
     form->cmdCircle->click();
     EXPECT_FLOAT_EQ(d().DeviceRadius[1], 0.0375f);
     EXPECT_EQ(form->txtRadius->text(), QStringLiteral("0.0375"));
+}
+
+// A new line weight or radius is one undo step, as any other change to the
+// drawing: Ctrl+Z takes back that alone (the circle placed before stays), and
+// Ctrl+R brings it back; the crash copy follows each.
+TEST_F(CanvasPanelsTest, ANewLineWeightOrRadiusIsOneUndoStep)
+{
+    // The crash copy of the line from (1, 1) to (2, 1) and the circle at
+    // (3, 3), with the line's text and the circle's radius given.
+    const auto copy = [](const char* lineText, const char* radius) {
+        return QByteArray("8.5x11Portrait\r\n\r\nInsertSavedLine\xff" "1\xff" "1\xff" "2\xff" "1\xff" "0\xff") +
+               lineText + "\r\nInsertCircle\xff" "3\xff" "3\xff" + radius + "\xff" "0\xff\xff" "1\r\n\r\n";
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> apply;
+        QByteArray applied;
+    } rows[] = {
+        {"Heavy Lines", [&] { (*form->cmdDrawWidth)(0)->click(); }, copy("DrawWidth=2", "0.0375")},
+        {"radius 0.3, OK",
+         [&] {
+             form->txtRadius->setText(QStringLiteral("0.3"));
+             form->cmdCircle->click();
+         },
+         copy("", "0.3")},
+    };
+    // The crash copy and the drawing shown hold exactly these bytes.
+    const auto expectCopy = [](const QByteArray& bytes) {
+        using testsupport::noTextAsEmpty;
+        EXPECT_EQ(noTextAsEmpty(testsupport::crashCopyBytes()), noTextAsEmpty(bytes));
+        EXPECT_EQ(noTextAsEmpty(testsupport::drawingAsCrashCopy()), noTextAsEmpty(bytes)) << "the drawing shown";
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (&r != rows) {
+            TearDown();
+            SetUp();
+        }
+        (*form->cmdDrawWidth)(1)->click();  // thin lines, with nothing drawn yet
+        lineAndCircleSelected();
+        r.apply();
+        settle();
+        expectCopy(r.applied);
+        form->picVT->setFocus();
+        QTest::keyClick(form->picVT, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(d().DeviceCount, 2);
+        expectCopy(copy("", "0.0375"));
+        QTest::keyClick(form->picVT, Qt::Key_R, Qt::ControlModifier);
+        expectCopy(r.applied);
+    }
 }
 
 // Select All leaves the option fields as selecting each element in turn

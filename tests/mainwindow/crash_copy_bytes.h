@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QString>
 
+#include <string>
+
 namespace testsupport {
 
 // "(none)" when there is no crash copy.
@@ -25,6 +27,14 @@ inline QByteArray drawingAsCrashCopy()
     const model::Drawing& d = model::drawing();
     return platform::encodeWindows1252(model::pageView().PageLayout + QStringLiteral("\r\n\r\n") +
                                        d.DeviceStrings.toString() + QStringLiteral("\r\n") + d.LabelStrings.toString());
+}
+
+// The bytes with a line's or square's text "0" written as the empty text:
+// both stand for no text. The line tool writes the one, a drawing read back
+// (by an Undo) the other.
+inline std::string noTextAsEmpty(QByteArray bytes)
+{
+    return bytes.replace("\xff" "0\r\n", "\xff\r\n").toStdString();
 }
 
 }  // namespace testsupport

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 using testsupport::prompts;
 
@@ -259,7 +260,7 @@ TEST_F(KeyboardTest, FiftySnapHalvingsAndDoublingsLeaveTheCanvasResponsive)
     EXPECT_TRUE(std::isfinite(edit().SnapValue));
 }
 
-TEST_F(KeyboardTest, NudgesTakeASnapshotOfTheStateBeforeEachAndTheResetOneMore)
+TEST_F(KeyboardTest, EachNudgeIsOneUndoStepAndTheResetAddsNone)
 {
     // A horizontal line, a slanted line, a square and a contact, all selected.
     arm(QStringLiteral("Line"));
@@ -286,9 +287,8 @@ TEST_F(KeyboardTest, NudgesTakeASnapshotOfTheStateBeforeEachAndTheResetOneMore)
     EXPECT_FLOAT_EQ(d().DeviceY2[0], 1.0f);
     EXPECT_FLOAT_EQ(d().DeviceY2[2], 1.75f);
     EXPECT_FLOAT_EQ(d().DeviceY2[1], 4.0f);  // slanted: never with a plain arrow
-    // Each nudge stores the drawing as it was before it: for the first one
-    // that is the newest snapshot already.
-    EXPECT_EQ(d().UndoTop, undo);
+    // Each nudge stores the drawing as it leaves it.
+    EXPECT_EQ(d().UndoTop, undo + 1);
     // A plain Right stretches the horizontal line.
     key(Qt::Key_Right);
     EXPECT_FLOAT_EQ(d().DeviceX2[0], 2.25f);
@@ -298,12 +298,10 @@ TEST_F(KeyboardTest, NudgesTakeASnapshotOfTheStateBeforeEachAndTheResetOneMore)
     EXPECT_FLOAT_EQ(d().DeviceX1[1], 2.75f);
     EXPECT_FLOAT_EQ(d().DeviceX[3], 0.75f);
     EXPECT_FLOAT_EQ(d().LabelX[0], labelX - 0.25f);
-    EXPECT_EQ(d().UndoTop, undo + 2);
-    EXPECT_EQ(edit().NudgeUndoPending, -1);
-    // The reset takes the state after the last nudge.
+    EXPECT_EQ(d().UndoTop, undo + 3);
+    // Nothing waits for the reset.
     key(Qt::Key_Escape);
     EXPECT_EQ(d().UndoTop, undo + 3);
-    EXPECT_EQ(edit().NudgeUndoPending, 0);
     form->mnu(QStringLiteral("mnuEditUndo"))->trigger();
     EXPECT_FLOAT_EQ(d().DeviceX[3], 1.0f);  // before the Shift+Left
     form->mnu(QStringLiteral("mnuEditRedo"))->trigger();
@@ -322,9 +320,161 @@ TEST_F(KeyboardTest, ASlantedLineAloneIgnoresPlainArrows)
     key(Qt::Key_Left);
     key(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(d().UndoTop, undo);
-    EXPECT_EQ(edit().NudgeUndoPending, 0);
     key(Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_FLOAT_EQ(d().DeviceX1[0], 2.75f);
+}
+
+// A line from (1, 2) to (3, 2), Esc and a click on the line: the line alone
+// is selected and the canvas has the keys. Each step below is a key or two,
+// then the message shown, the crash copy's bytes and the drawing shown.
+class NudgeUndo : public KeyboardTest {
+protected:
+    void SetUp() override
+    {
+        KeyboardTest::SetUp();
+        arm(QStringLiteral("Line"));
+        clickAt(1.0f, 2.0f);
+        clickAt(3.0f, 2.0f);
+        key(Qt::Key_Escape);
+        clickLine();
+        ASSERT_EQ(d().DeviceCount, 1);
+        ASSERT_EQ(d().DeviceX1[0], 1.0f);
+        ASSERT_EQ(d().DeviceX2[0], 3.0f);
+    }
+    void clickLine()
+    {
+        clickAt(2.0f, 2.0f);
+        settle();
+        ASSERT_EQ(d().SelectedCount, 1);
+        ASSERT_EQ(QApplication::focusWidget(), form->picVT);
+    }
+    // The crash copy of the drawing with the line from (x1, 2) to (x2, 2).
+    static QByteArray line(const char* x1, const char* x2)
+    {
+        return QByteArray("8.5x11Portrait\r\n\r\nInsertSavedLine\xff") + x1 + "\xff" "2\xff" + x2 +
+               "\xff" "2\xff" "0\xff\r\n\r\n";
+    }
+    static QByteArray noLine() { return QByteArray("8.5x11Portrait\r\n\r\n\r\n"); }
+    void shiftRight() { key(Qt::Key_Right, Qt::ShiftModifier); }
+    void undo() { key(Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { key(Qt::Key_R, Qt::ControlModifier); }
+    struct Step {
+        const char* what;
+        std::function<void()> keys;
+        QByteArray crashCopy;
+        const char* message = nullptr;
+    };
+    static constexpr const char* NoRedo = "Nothing more can be re-done.";
+    void play(const std::vector<Step>& steps)
+    {
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            prompts().clearShown();
+            s.keys();
+            settle();
+            EXPECT_EQ(prompts().shownTexts(), s.message ? QStringList{QString::fromLatin1(s.message)} : QStringList{});
+            using testsupport::noTextAsEmpty;
+            EXPECT_EQ(noTextAsEmpty(testsupport::crashCopyBytes()), noTextAsEmpty(s.crashCopy));
+            EXPECT_EQ(noTextAsEmpty(testsupport::drawingAsCrashCopy()), noTextAsEmpty(s.crashCopy))
+                << "the drawing shown";
+        }
+    }
+};
+
+TEST_F(NudgeUndo, OneUndoTakesBackOneNudgeAndOneRedoBringsItBack)
+{
+    play({
+        {"Shift+Right", [&] { shiftRight(); }, line("1.25", "3.25")},
+        {"Ctrl+Z: the nudge alone, the line stays", [&] { undo(); }, line("1", "3")},
+        {"Ctrl+R", [&] { redo(); }, line("1.25", "3.25")},
+        {"Ctrl+R once more", [&] { redo(); }, line("1.25", "3.25"), NoRedo},
+    });
+}
+
+TEST_F(NudgeUndo, ThreeNudgesAreThreeStepsAndTheCrashCopyFollowsEach)
+{
+    play({
+        {"Shift+Right", [&] { shiftRight(); }, line("1.25", "3.25")},
+        {"Shift+Right again", [&] { shiftRight(); }, line("1.5", "3.5")},
+        {"Shift+Right a third time", [&] { shiftRight(); }, line("1.75", "3.75")},
+        {"Ctrl+Z", [&] { undo(); }, line("1.5", "3.5")},
+        {"Ctrl+R", [&] { redo(); }, line("1.75", "3.75")},
+        {"Ctrl+Z three times", [&] { undo(); undo(); undo(); }, line("1", "3")},
+        {"Ctrl+Z: the placement", [&] { undo(); }, noLine()},
+        {"Ctrl+R", [&] { redo(); }, line("1", "3")},
+        {"Ctrl+R three times", [&] { redo(); redo(); redo(); }, line("1.75", "3.75")},
+        {"Ctrl+R once more", [&] { redo(); }, line("1.75", "3.75"), NoRedo},
+    });
+}
+
+// Esc after nudges adds no step of its own: Undo then takes back the last
+// nudge, as before, and a redo stays possible after an Esc. A nudge after an
+// Undo is taken back alone, to the drawing it moved.
+TEST_F(NudgeUndo, EscAddsNoStepAndANudgeAfterAnUndoIsTakenBackAlone)
+{
+    play({
+        {"Shift+Right three times", [&] { shiftRight(); shiftRight(); shiftRight(); }, line("1.75", "3.75")},
+        {"Esc", [&] { key(Qt::Key_Escape); }, line("1.75", "3.75")},
+        {"Ctrl+Z", [&] { undo(); }, line("1.5", "3.5")},
+        {"Ctrl+R", [&] { redo(); }, line("1.75", "3.75")},
+        {"Ctrl+R once more", [&] { redo(); }, line("1.75", "3.75"), NoRedo},
+        {"Ctrl+Z, Esc", [&] { undo(); key(Qt::Key_Escape); }, line("1.5", "3.5")},
+        {"Ctrl+R after the Esc", [&] { redo(); }, line("1.75", "3.75")},
+        {"Ctrl+Z, a click on the line, Shift+Right", [&] { undo(); clickLine(); shiftRight(); },
+         line("1.75", "3.75")},
+        {"Ctrl+Z", [&] { undo(); }, line("1.5", "3.5")},
+        {"Ctrl+R", [&] { redo(); }, line("1.75", "3.75")},
+        {"Ctrl+R once more", [&] { redo(); }, line("1.75", "3.75"), NoRedo},
+    });
+}
+
+// A plain arrow stretches the line at its second point: the same rule.
+TEST_F(NudgeUndo, OneUndoTakesBackOneStretch)
+{
+    play({
+        {"Right", [&] { key(Qt::Key_Right); }, line("1", "3.25")},
+        {"Right again", [&] { key(Qt::Key_Right); }, line("1", "3.5")},
+        {"Ctrl+Z", [&] { undo(); }, line("1", "3.25")},
+        {"Ctrl+Z", [&] { undo(); }, line("1", "3")},
+        {"Ctrl+R", [&] { redo(); }, line("1", "3.25")},
+        {"Ctrl+R", [&] { redo(); }, line("1", "3.5")},
+        {"Ctrl+R once more", [&] { redo(); }, line("1", "3.5"), NoRedo},
+    });
+}
+
+// A text label moves with the line: each Shift+Down is one step, for the
+// label's record as for the line's.
+TEST_F(NudgeUndo, ALabelMovedWithTheLineIsOneStepPerNudge)
+{
+    placeText("K1", 2.0f, 4.0f);
+    key(Qt::Key_Escape);
+    form->mnu(QStringLiteral("mnuEditSelectAll"))->trigger();
+    form->picVT->setFocus();
+    settle();
+    ASSERT_EQ(d().SelectedCount, 2);
+    const QByteArray placed = testsupport::drawingAsCrashCopy();
+    ASSERT_TRUE(placed.contains("\r\n\r\nK1\xff")) << placed.toStdString();
+    const float y = d().LabelY[0];
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    const QByteArray once = testsupport::crashCopyBytes();
+    EXPECT_FLOAT_EQ(d().LabelY[0], y + 0.25f);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    const QByteArray twice = testsupport::crashCopyBytes();
+    EXPECT_FLOAT_EQ(d().LabelY[0], y + 0.5f);
+    const std::string moved = testsupport::noTextAsEmpty(twice);
+    const std::string lineAndLabel =
+        "8.5x11Portrait\r\n\r\nInsertSavedLine\xff" "1\xff" "2.5\xff" "3\xff" "2.5\xff" "0\xff\r\n\r\nK1\xff";
+    EXPECT_EQ(moved.rfind(lineAndLabel, 0), 0u) << moved;
+    ASSERT_NE(once, placed);
+    ASSERT_NE(twice, once);
+    EXPECT_EQ(testsupport::drawingAsCrashCopy(), twice);
+    play({
+        {"Ctrl+Z", [&] { undo(); }, once},
+        {"Ctrl+Z", [&] { undo(); }, placed},
+        {"Ctrl+R", [&] { redo(); }, once},
+        {"Ctrl+R", [&] { redo(); }, twice},
+        {"Ctrl+R once more", [&] { redo(); }, twice, NoRedo},
+    });
 }
 
 }  // namespace

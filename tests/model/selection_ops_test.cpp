@@ -2,6 +2,7 @@
 #include "model/drawing.h"
 #include "model/labels.h"
 #include "model/selection_ops.h"
+#include "model/undo_ring.h"
 #include "support/fake_window.h"
 #include "support/fake_label_controls.h"
 #include "support/model_helpers.h"
@@ -228,16 +229,20 @@ TEST(ResetDrawing, ReturnsToTheRestingState)
     EXPECT_FALSE(fakeWindow().menuEnabled(EditMenuItem::Paste));
 }
 
-TEST(ResetDrawing, NudgesTakeOneSnapshot)
+// Every change takes its own snapshot, a nudge too: the reset takes none,
+// also while an Undo shows an older snapshot, so that Redo still reaches the
+// newer ones.
+TEST(ResetDrawing, TakesNoSnapshotWhileAnUndoShowsAnOlderOne)
 {
     model::Drawing& d = drawing();
-    model::editState().NudgeUndoPending = -1;
     d.DeviceStrings = QStringLiteral("nudged\r\n");
+    model::PushUndoState();
     const std::int16_t top = d.UndoTop;
+    d.UndoPosition = static_cast<std::int16_t>(top - 1);
+    d.DeviceStrings.clear();
     model::ResetDrawing();
-    EXPECT_EQ(d.UndoTop, top + 1);
-    model::ResetDrawing();
-    EXPECT_EQ(d.UndoTop, top + 1);
+    EXPECT_EQ(d.UndoTop, top);
+    EXPECT_EQ(d.UndoPosition, top - 1);
 }
 
 }  // namespace

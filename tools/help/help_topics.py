@@ -140,7 +140,7 @@ Move Selected Devices (Ctrl+M) moves the selection: click the first point, then 
 
 Paste Devices from Memory (Ctrl+V) is offered once a copy or move has been ended, until a RESET that ends none. It then tells you how to paste while a copy waits for its paste points, and says "Nothing has been copied." otherwise; the pasting itself is done with clicks.
 
-Shift and the arrow keys move the whole selection by one snap step; the arrow keys alone stretch selected lines and squares. Each deletion, paste and move can be undone with Ctrl+Z."""),
+Shift and the arrow keys move the whole selection by one snap step; the arrow keys alone stretch selected lines and squares. Each deletion, paste and move, and each press of an arrow key, can be undone with Ctrl+Z."""),
 
 ("Undo and Redo", """\
 Edit > Drawing Attributes > Undo Last Action (Ctrl+Z) takes back the last change to the drawing: a placed device, label or user symbol, a line, a deletion, a paste, a move or a recolouring. Redo Last Action (Ctrl+R) puts back what was undone.
