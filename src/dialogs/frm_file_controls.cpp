@@ -118,8 +118,11 @@ void FrmFile::keepKeyboardInSight()
     const QRect window(QPoint(0, 0), minimumSize());
     bool focusOutOfSight = false;
     for (QWidget* w : client_->findChildren<QWidget*>()) {
-        // A combo box's drop-down list is a window of its own.
-        if (w->window() != this) continue;
+        // A combo box's drop-down list is a window of its own; a part that
+        // hands its focus to its control (a list's inside, an editable combo
+        // box's text) goes with that control, and a policy set on it would
+        // be set on the control as well.
+        if (w->window() != this || w->focusProxy()) continue;
         QVariant own = w->property(OwnPolicy);
         if (!own.isValid()) {
             own = static_cast<int>(w->focusPolicy());
