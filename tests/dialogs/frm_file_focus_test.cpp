@@ -213,7 +213,7 @@ TEST_F(FrmFileFocusTest, OtherPurposesGiveTheKeyboardToWhatTheUserChoosesNext)
             EXPECT_EQ(prompts().shownTexts(), QStringList{QStringLiteral("User Preferences Saved.")});
             EXPECT_EQ(ts::bytesOf(folder + "UserPreferences.upf"), preferenceBytes);
         } else {
-            EXPECT_TRUE(dialogOpen());
+            ASSERT_TRUE(dialogOpen());
             EXPECT_TRUE(prompts().shown().empty()) << prompts().shownTexts().join(" | ").toStdString();
             f.close();
             settle();
