@@ -165,7 +165,7 @@ Names may not hold any of the characters / \ : * ? < > | or a double quote.
 þThe File DialogÓ
 ÓThe program's own file dialog opens drawings and saves them under new names. It shows the drive and folder lists, the files of the folder shown, and a preview of the file you last clicked. The dialog is sized around the preview, but never smaller than its own lists and buttons need, whatever the page of the drawing previewed.
 
-"Create New Folder" makes a folder below the one shown and goes into it. The "Look in My Favorite Folders" box takes you to a folder of your favourite folder list, and "Add Selected to Favorite Folders" adds the folder shown to it (see Favorite Folders). Cancel/Exit closes the dialog without doing anything.
+"Create New Folder" (Ctrl+N in the dialog) makes a folder below the one shown and goes into it. Its Save or Cancel puts the keyboard back in the name box of a Save As, where Enter saves, and in the file list otherwise; Esc while you name the folder cancels only the new folder. The "Look in My Favorite Folders" box takes you to a folder of your favourite folder list, and "Add Selected to Favorite Folders" adds the folder shown to it (see Favorite Folders). Cancel/Exit closes the dialog without doing anything.
 
 þFavorite FoldersÔ
 ÔThe "Look in My Favorite Folders" box of the file dialog lists your favourite folders. Choose one from its list, or type a folder, and press Go to show it in the dialog; a folder that is not there is reported with "Couldn't navigate to selected folder.".

@@ -38,12 +38,18 @@ protected:
 
 void useDialogKeys(QWidget* form, QAbstractButton* cancel)
 {
+    useDialogKeys(form, [cancel] { return cancel; });
+}
+
+void useDialogKeys(QWidget* form, std::function<QAbstractButton*()> cancel)
+{
     auto* enter = new EnterPressesButton(form);
     for (QPushButton* button : form->findChildren<QPushButton*>()) button->installEventFilter(enter);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), form);
     escape->setContext(Qt::WindowShortcut);
-    QObject::connect(escape, &QShortcut::activated, form, [form, cancel] {
-        if (cancel && cancel->isEnabled()) cancel->click();
+    QObject::connect(escape, &QShortcut::activated, form, [form, cancel = std::move(cancel)] {
+        QAbstractButton* button = cancel();
+        if (button && button->isEnabled()) button->click();
         else form->close();
     });
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QAbstractButton;
@@ -35,6 +36,9 @@ QComboBox* placeEditableCombo(QWidget* form, const char* name, double left, doub
 // cancel, and Enter or Return presses the button that has the focus (Space
 // already does). Call once the window's buttons exist.
 void useDialogKeys(QWidget* form, QAbstractButton* cancel);
+// The same where the button that Escape presses depends on the step the
+// window is in; cancel answers it at each press.
+void useDialogKeys(QWidget* form, std::function<QAbstractButton*()> cancel);
 
 void setUpDialogWindow(QWidget* form, const QString& caption, double innerWidthTwips, double innerHeightTwips);
 // Shows the window without making it modal and brings it to the front.

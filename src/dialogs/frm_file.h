@@ -184,6 +184,16 @@ private:
     void buildMenu();
     // The controls' panel at least as large as the window.
     void coverWindow();
+    // Controls that the window's size leaves outside it (the right-hand
+    // column of a Save As, the Save As frame of an open purpose) take no
+    // keyboard focus, by Tab or when the focused control hides; a focus
+    // left on one moves on. Enter would press a button the user cannot see.
+    void keepKeyboardInSight();
+    // The keyboard to what the user chooses next: the name box where its
+    // Enter carries out the purpose (Save As, the backup and the restore of
+    // the preferences), else the file list, or the folder list while the
+    // file list is hidden.
+    void giveKeyboardToNextChoice();
     void connectHandlers();
     // Drive, folder and file list to one folder (ending with '/').
     void showFolder(const QString& folder);

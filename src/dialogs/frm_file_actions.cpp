@@ -201,6 +201,18 @@ void FrmFile::cmdCancelNewFolder_Click()
 {
     setHeight(6390);
     framNewFolder->hide();
+    giveKeyboardToNextChoice();
+}
+
+void FrmFile::giveKeyboardToNextChoice()
+{
+    const FileDialogState& s = fileDialog();
+    if (framSaveAs->isVisibleTo(this) && (savesDrawingAs_ || s.BackupPreferencesMode || s.RestorePreferencesMode))
+        selectAllSaveAs();
+    else if (FileList1->isVisibleTo(this))
+        FileList1->setFocus();
+    else
+        Dir1->setFocus();
 }
 
 void FrmFile::CreateNewFolder(const QString& name)
@@ -237,6 +249,7 @@ void FrmFile::cmdSaveNewFolder_Click()
         [&] { Dir1->setPath(target); },
         [&] { setHeight(6390); },
         [&] { framNewFolder->hide(); },
+        [&] { giveKeyboardToNextChoice(); },
     });
 }
 

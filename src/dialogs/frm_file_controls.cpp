@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVariant>
 
 namespace dialogs {
 
@@ -75,6 +76,7 @@ void FrmFile::setWidth(double value)
     const int w = platform::twipsToPixelsX(value - 2 * BorderTwips);
     setFixedWidth(std::max(w, 1));
     coverWindow();
+    keepKeyboardInSight();
 }
 
 void FrmFile::setHeight(double value)
@@ -83,6 +85,7 @@ void FrmFile::setHeight(double value)
     const int h = platform::twipsToPixelsY(value - 2 * BorderTwips - CaptionTwips);
     setFixedHeight(std::max(h, 1));
     coverWindow();
+    keepKeyboardInSight();
 }
 
 void FrmFile::keepRoomForControls()
@@ -105,6 +108,33 @@ void FrmFile::coverWindow()
     if (!client_) return;
     const QSize designed(platform::twipsToPixelsX(DesignClientWidth), platform::twipsToPixelsY(DesignClientHeight));
     client_->resize(designed.expandedTo(QSize(width(), height() - client_->y())));
+}
+
+void FrmFile::keepKeyboardInSight()
+{
+    if (!client_) return;
+    // Each control's own policy, kept while the window takes it away.
+    static const char* const OwnPolicy = "focusPolicyInSight";
+    const QRect window(QPoint(0, 0), minimumSize());
+    bool focusOutOfSight = false;
+    for (QWidget* w : client_->findChildren<QWidget*>()) {
+        // A combo box's drop-down list is a window of its own; a part that
+        // hands its focus to its control (a list's inside, an editable combo
+        // box's text) goes with that control, and a policy set on it would
+        // be set on the control as well.
+        if (w->window() != this || w->focusProxy()) continue;
+        QVariant own = w->property(OwnPolicy);
+        if (!own.isValid()) {
+            own = static_cast<int>(w->focusPolicy());
+            w->setProperty(OwnPolicy, own);
+        }
+        const bool inSight = QRect(w->mapTo(this, QPoint(0, 0)), w->size()).intersects(window);
+        w->setFocusPolicy(inSight ? static_cast<Qt::FocusPolicy>(own.toInt()) : Qt::NoFocus);
+        if (!inSight && w == focusWidget()) focusOutOfSight = true;
+    }
+    if (focusOutOfSight && !focusNextPrevChild(true)) {
+        if (QWidget* w = focusWidget()) w->clearFocus();
+    }
 }
 
 void FrmFile::buildMenu()

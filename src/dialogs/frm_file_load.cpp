@@ -119,7 +119,11 @@ FrmFile::FrmFile()
     buildMenu();
     buildControls();
     connectHandlers();
-    useDialogKeys(this, cmdOpenCancel);
+    // Escape ends the step the dialog is in: the new folder's naming, else
+    // the dialog.
+    useDialogKeys(this, [this]() -> QAbstractButton* {
+        return framNewFolder->isVisibleTo(this) ? cmdCancelNewFolder : cmdOpenCancel;
+    });
     setWidth(11295 + 90);
     setHeight(6720 + 390);
     Timer1 = new QTimer(this);

@@ -16,6 +16,7 @@
 #include "simulation/simulation.h"
 #include "support/file_bytes.h"
 #include "support/scripted_prompts.h"
+#include "support/window_keys.h"
 
 #include <QAction>
 #include <QDir>
@@ -305,6 +306,71 @@ TEST_F(SaveFollowUpTest, TheCaptionNamesTheFileAWaitingOpenSaved)
         EXPECT_EQ(readBytes(saved), drawingBytes());
         EXPECT_EQ(readBytes(saved).count("InsertContactNO"), 2);
         EXPECT_EQ(readBytes(drawings() + QStringLiteral("Other.vtd")), OneLamp);
+        TearDown();
+    }
+}
+
+// The Save As that New, Open or the close's question opened, done wholly by
+// the keyboard after Create New Folder (Ctrl+N, the folder's name, its
+// Save): the typed name and Enter save the drawing into the new folder, and
+// the command goes on: New empties the canvas, Open shows the open dialog,
+// the close ends the program.
+TEST_F(SaveFollowUpTest, ACommandsSaveAsIntoANewFolderByTheKeyboardSavesAndGoesOn)
+{
+    enum class Command { New, Open, Close };
+    const struct {
+        const char* what;
+        Command command;
+    } cases[] = {{"New", Command::New}, {"Open", Command::Open}, {"the close", Command::Close}};
+    const QString saved = drawings() + QStringLiteral("Sub/Plan.vtd");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        QDir(drawings() + QStringLiteral("Sub")).removeRecursively();
+        prompts().clearShown();
+        placeContact(2.0f);
+        const QByteArray before = drawingBytes();
+        prompts().answerMsgBox(platform::vbYes);
+        if (c.command == Command::Close) {
+            EXPECT_FALSE(form->close());
+            settle();
+        } else {
+            trigger(QLatin1String(c.command == Command::New ? "mnuFileNew" : "mnuFileOpen"));
+        }
+        dialogs::FrmFile* f = dialogs::frmFile();
+        ASSERT_NE(f, nullptr);
+        ASSERT_TRUE(f->savesDrawingAs());
+        testsupport::pressInWindow(*f, Qt::Key_N, Qt::ControlModifier);
+        settle();
+        testsupport::typeInWindow(*f, QStringLiteral("Sub"));
+        QTest::mouseClick(f->cmdSaveNewFolder, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(dialogs::frmFile(), f);
+        testsupport::typeInWindow(*f, QStringLiteral("Plan"));
+        testsupport::pressInWindow(*f, Qt::Key_Return);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(readBytes(saved), before);
+        EXPECT_EQ(prompts().shownTexts(), QStringList{SaveQuestion});
+        const model::Drawing& d = model::drawing();
+        switch (c.command) {
+        case Command::New:
+            EXPECT_EQ(dialogs::frmFile(), nullptr);
+            EXPECT_EQ(d.DeviceCount, 0);
+            EXPECT_EQ(d.CurrentFile, QString());
+            EXPECT_TRUE(form->isVisible());
+            break;
+        case Command::Open:
+            ASSERT_NE(dialogs::frmFile(), nullptr);
+            EXPECT_FALSE(dialogs::frmFile()->savesDrawingAs());
+            EXPECT_EQ(d.CurrentFile, QStringLiteral("Plan.vtd"));
+            EXPECT_TRUE(form->isVisible());
+            break;
+        case Command::Close:
+            EXPECT_FALSE(form->isVisible());
+            break;
+        }
         TearDown();
     }
 }
