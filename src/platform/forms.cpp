@@ -230,8 +230,7 @@ void keepInSightBeside(QWidget* form, const QWidget* front)
 void frameAsDialog(QWidget* form)
 {
     if (!form) return;
-    // Without the customising hint, Qt adds the window menu to a dialog's
-    // title bar.
+    // The title bar and its close box; no minimise or maximise box.
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint);
     const QString name = QStringLiteral("closeBoxOnly");
