@@ -56,8 +56,7 @@ void useDialogKeys(QWidget* form, std::function<QAbstractButton*()> cancel)
 
 void setUpDialogWindow(QWidget* form, const QString& caption, double innerWidthTwips, double innerHeightTwips)
 {
-    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint);
+    platform::frameAsDialog(form);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowTitle(caption);
     form->setFont(platform::fontOf(QStringLiteral("Arial"), 8));

@@ -110,9 +110,8 @@ void UnloadFileDialog()
 }
 
 FrmFile::FrmFile()
-    : QWidget(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint)
 {
+    platform::frameAsDialog(this);
     setObjectName(QStringLiteral("frmFile"));
     setWindowTitle(QStringLiteral("Open File From..."));
     setFont(platform::fontOf(QStringLiteral("Arial"), 8));

@@ -391,7 +391,25 @@ private:
                      model::at(d.LabelY, index) + (moving ? cs.LabelDragY : 0.0f), lbl_MouseDown, lbl_MouseMove,
                      lbl_MouseUp);
         if (click) lbl_Click(form_, index);
+        if (me->type() == QEvent::MouseButtonPress && cs.LabelPopupShown != 0) endPopupGestureWithItsMenu();
         return true;
+    }
+
+    // A right press on a label opens its popup menu, which takes the
+    // release: the press has no click of its own to pass over. The press
+    // ends when its menu closes, whether an item was chosen or not, so that
+    // the next click on a label, the first after Text Properties too,
+    // selects as any click does.
+    static void endPopupGestureWithItsMenu()
+    {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            canvasState().LabelPopupShown = False;
+            return;
+        }
+        QObject::connect(
+            menu, &QMenu::aboutToHide, menu, [] { canvasState().LabelPopupShown = False; },
+            Qt::SingleShotConnection);
     }
 
     bool gripEvent(QEvent* event)

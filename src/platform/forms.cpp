@@ -3,12 +3,20 @@
 #include "platform/screen.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -48,6 +56,87 @@ private:
         QWindow* window = form->windowHandle();
         QWindow* above = main->windowHandle();
         if (window && above && window->transientParent() != above) window->setTransientParent(above);
+    }
+};
+
+// ---- the X window system's window properties
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const QByteArray& name)
+{
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.constData()),
+                              nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+QByteArray propertyOf(xcb_connection_t* c, xcb_window_t window, const char* name, xcb_atom_t type)
+{
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atomNamed(c, name), type, 0, 1024), nullptr));
+    if (!reply || reply->type != type) return {};
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+// The window manager names itself on a window of its own, which the root
+// window names.
+QString x11WindowManagerName(xcb_connection_t* c)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    if (!screen) return {};
+    const QByteArray check = propertyOf(c, screen->root, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
+    if (check.size() < int(sizeof(xcb_window_t))) return {};
+    xcb_window_t own = 0;
+    std::memcpy(&own, check.constData(), sizeof own);
+    return QString::fromUtf8(propertyOf(c, own, "_NET_WM_NAME", atomNamed(c, "UTF8_STRING")));
+}
+
+std::optional<QString>& windowManagerOverride()
+{
+    static std::optional<QString> name;
+    return name;
+}
+
+const char* const AskedTypes = "askedWindowTypes";
+
+// Asks, as the window is about to be mapped (when the window manager reads
+// its type), for the types that leave a dialog a close box only. Qt writes
+// the type only when it makes the native window or its flags change, so
+// this holds for every showing.
+class CloseBoxOnly final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched == parent()) askForTypes(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void askForTypes(QWidget* form)
+    {
+        if (!form->isWindow()) return;
+        const QStringList types = dialogWindowTypes(windowManagerName());
+        form->setProperty(AskedTypes, types);
+        xcb_connection_t* c = x11Connection();
+        if (types.isEmpty() || !c || !form->windowHandle()) return;
+        std::vector<xcb_atom_t> atoms;
+        for (const QString& type : types) atoms.push_back(atomNamed(c, type.toLatin1()));
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(form->winId()),
+                            atomNamed(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(atoms.size()), atoms.data());
     }
 };
 
@@ -136,6 +225,47 @@ void keepInSightBeside(QWidget* form, const QWidget* front)
         }
     }
     if (best != hidden.topLeft()) form->move(best);
+}
+
+void frameAsDialog(QWidget* form)
+{
+    if (!form) return;
+    // The title bar and its close box; no minimise or maximise box.
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint);
+    const QString name = QStringLiteral("closeBoxOnly");
+    if (form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    auto* filter = new CloseBoxOnly(form);
+    filter->setObjectName(name);
+    form->installEventFilter(filter);
+}
+
+QString windowManagerName()
+{
+    if (windowManagerOverride()) return *windowManagerOverride();
+    xcb_connection_t* c = x11Connection();
+    return c ? x11WindowManagerName(c) : QString();
+}
+
+void overrideWindowManagerName(std::optional<QString> name) { windowManagerOverride() = std::move(name); }
+
+QStringList dialogWindowTypes(const QString& windowManager)
+{
+    // Openbox draws the minimise and maximise boxes on every window but
+    // those of the tool-bar and menu types, whatever the window's hints ask
+    // for; a tool-bar window keeps its title bar, its close box and its
+    // place above the window it is transient for. Window managers go by the
+    // first type they know; the dialog type follows for one that does not
+    // know the tool-bar type.
+    if (windowManager.compare(QLatin1String("Openbox"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR"), QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"),
+                QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")};
+    return {};
+}
+
+QStringList askedWindowTypes(const QWidget* form)
+{
+    return form ? form->property(AskedTypes).toStringList() : QStringList();
 }
 
 }  // namespace platform

@@ -2,8 +2,13 @@
 // The program's windows in the order they were loaded, so that they can be
 // closed last-loaded first when the program ends; which of them is the main
 // window, so that the others stay above it; how a window is brought to the
-// front; and how a window is kept in sight beside another.
+// front; how a window is kept in sight beside another; and how a dialog is
+// framed.
 #include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class QWidget;
 
@@ -38,5 +43,24 @@ void bringToFront(QWidget* form);
 // in sight on the screen), so that clicks meant for it can reach it. A
 // window partly in sight, minimised or hidden is left where it is.
 void keepInSightBeside(QWidget* form, const QWidget* front);
+
+// Frames the window as a dialog: a title bar with its close box only, no
+// minimise or maximise box, whatever window manager draws the frame. Its size stays as the window's own code sets it: a window
+// given a fixed size cannot be sized by the user.
+void frameAsDialog(QWidget* form);
+
+// The name the running window manager gives itself ("Openbox"), empty where
+// there is none to ask. A test may stand in for it.
+QString windowManagerName();
+void overrideWindowManagerName(std::optional<QString> name);
+
+// The window types (EWMH names, the one to go by first) that a dialog asks
+// the named window manager for, when the dialog type Qt gives it is not
+// enough for a close box only; empty where it is enough.
+QStringList dialogWindowTypes(const QString& windowManager);
+
+// The window types frameAsDialog asked for when the window last showed;
+// empty when it left them to Qt.
+QStringList askedWindowTypes(const QWidget* form);
 
 }  // namespace platform

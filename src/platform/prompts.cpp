@@ -56,6 +56,7 @@ public:
     {
         QMessageBox box(iconFor(request.buttons), request.title, request.prompt, QMessageBox::NoButton,
                         boxOwner());
+        frameAsDialog(&box);
         const auto specs = buttonsFor(request.buttons);
         QMessageBox::StandardButtons all;
         for (const auto& s : specs) all |= s.button;
@@ -74,11 +75,13 @@ public:
 
     QString inputBox(const InputBoxRequest& request) override
     {
-        bool ok = false;
-        const QString text = QInputDialog::getText(boxOwner(), request.title, request.prompt,
-                                                   request.masked ? QLineEdit::Password : QLineEdit::Normal,
-                                                   request.defaultText, &ok);
-        return ok ? text : QString();
+        QInputDialog box(boxOwner());
+        box.setWindowTitle(request.title);
+        box.setLabelText(request.prompt);
+        box.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+        box.setTextValue(request.defaultText);
+        frameAsDialog(&box);
+        return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 };
 

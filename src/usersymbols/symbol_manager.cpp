@@ -161,7 +161,7 @@ FrmUS::FrmUS()
     // The fixed places below are measured for this 8-point face; the
     // desktop's larger default would cut the captions off.
     setFont(platform::fontOf(QStringLiteral("Arial"), 8));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::frameAsDialog(this);
     platform::keepAboveMainForm(this);
     const platform::ScreenMetrics screen = platform::screenMetrics();
     const float tx = screen.TwipsPerPixelX, ty = screen.TwipsPerPixelY;

@@ -244,11 +244,14 @@ TEST_F(CanvasControlsTest, APressOnALabelDropsTheArmedToolAndARightPressSelectsI
     on(l, QEvent::MouseButtonPress, {3, 3}, Qt::RightButton, Qt::RightButton);
     EXPECT_EQ(d().LabelSelected[0], -1);
     EXPECT_EQ(mainwindow::canvasState().LabelPopupShown, -1);
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton, Qt::NoButton);
-    mainwindow::lbl_Click(*form, 0);  // the click after the popup does not toggle back
-    EXPECT_EQ(d().LabelSelected[0], -1);
+    // The menu takes the right press's release: closing it ends the press,
+    // whose release toggles nothing back.
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr);
+    popup->close();
     EXPECT_EQ(mainwindow::canvasState().LabelPopupShown, 0);
+    on(l, QEvent::MouseButtonRelease, {3, 3}, Qt::RightButton, Qt::NoButton);
+    EXPECT_EQ(d().LabelSelected[0], -1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -551,6 +552,73 @@ TEST_F(TextPropsLeftOpen, OpenedForTwoLabelsApplyGivesThoseTwoTheFont)
                 << after.toStdString();
         }
     }
+}
+
+// The first click on a label while Text Properties is the active window
+// selects it, as the first click on a line does: whether the dialog was
+// opened from the Edit menu or from the label's own popup menu, and after
+// a popup menu closed without a choice. The drawing is left as it was.
+TEST_F(TextPropsLeftOpen, TheFirstClickOnALabelWhileTextPropertiesIsActiveSelectsIt)
+{
+    const auto rightPressOnStop = [this]() -> QMenu* {
+        QTest::mousePress((*form->lbl)(0), Qt::RightButton, Qt::NoModifier, QPoint(3, 3));
+        settle();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        return menu;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> before;
+    } cases[] = {
+        {"Text Properties from the Edit menu",
+         [this] {
+             clickLabel(0);
+             trigger("mnuEditTextProps");
+         }},
+        {"Text Properties from the label's popup menu",
+         [&] {
+             QMenu* menu = rightPressOnStop();
+             ASSERT_NE(menu, nullptr);
+             QAction* item = form->mnu(QStringLiteral("mnuEditTextProps"));
+             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(item).center());
+             settle();
+         }},
+        {"the popup menu closed with Esc, Text Properties from the Edit menu",
+         [&] {
+             QMenu* menu = rightPressOnStop();
+             ASSERT_NE(menu, nullptr);
+             QTest::keyClick(menu, Qt::Key_Escape);
+             settle();
+             trigger("mnuEditTextProps");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        testsupport::writeBytes(drawings() + QStringLiteral("Plant.vtd"), plant());
+        openPlant();
+        c.before();
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        FrmTextProps* f = dialogs::frmTextProps();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->txtCaption->text(), QStringLiteral("STOP"));
+        ASSERT_EQ(d().LabelSelected.at(0), model::True);
+        escape();
+        f->activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), f);
+
+        clickLabel(1);
+        EXPECT_EQ(d().LabelSelected.at(1), model::True);
+        EXPECT_EQ(d().EditedLabel, 1);
+        EXPECT_EQ(form->txtEdit->text(), QStringLiteral("FWD"));
+        EXPECT_TRUE(form->txtEdit->isVisible());
+        EXPECT_EQ(d().DrawingChanged, model::False);
+        EXPECT_EQ(savedAs("After.vtd"), plant());
+        TearDown();
+    }
+    SetUp();
 }
 
 }  // namespace

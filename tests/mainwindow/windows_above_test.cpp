@@ -18,6 +18,7 @@
 #include "help/help_fixture.h"
 #include "model/labels.h"
 #include "model/selection_ops.h"
+#include "platform/forms.h"
 #include "platform/printer.h"
 #include "platform/printer_fake.h"
 #include "platform/prompts.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -38,10 +40,16 @@
 #include <QWindow>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
 using testsupport::prompts;
+
+struct OpenedWindow {
+    const char* what;
+    std::function<QWidget*()> open;
+};
 
 class WindowsAboveTest : public testsupport::FormTest {
 protected:
@@ -67,6 +75,7 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         platform::installPrinter(nullptr);
         platform::overrideScreenMetrics(std::nullopt);
+        platform::overrideWindowManagerName(std::nullopt);
         FormTest::TearDown();
     }
     void trigger(const char* item)
@@ -84,6 +93,61 @@ protected:
         EXPECT_NE(model::drawing().SaveAsPending, 0);
         return dialogs::frmFile();
     }
+    // Every dialog the program opens beside the main window, each as the
+    // user opens it (the help is a window of its own: see below).
+    std::vector<OpenedWindow> openedWindows()
+    {
+        const auto menu = [this](const char* item, QWidget* (*opened)()) {
+            return [this, item, opened] {
+                trigger(item);
+                return opened();
+            };
+        };
+        const auto fileDialog = [] { return static_cast<QWidget*>(dialogs::frmFile()); };
+        return {
+            {"Open", menu("mnuFileOpen", fileDialog)},
+            {"Save As", menu("mnuFileSaveAs", fileDialog)},
+            {"the Save As of a close",
+             [this, fileDialog] {
+                 changeDrawing();
+                 prompts().answerMsgBox(platform::vbYes);
+                 trigger("mnuExit");
+                 return fileDialog();
+             }},
+            {"Open User Library", menu("mnuLibOpen", fileDialog)},
+            {"Insert Picture", menu("mnuInsertPicture", fileDialog)},
+            {"Manage Favorite Folders",
+             [this]() -> QWidget* {
+                 trigger("mnuFileOpen");
+                 dialogs::frmFile()->mnuOptManageFavorites->trigger();
+                 settle();
+                 return dialogs::frmFavorites();
+             }},
+            {"Document Layout", menu("mnuLayoutMore", [] { return static_cast<QWidget*>(dialogs::frmLayout()); })},
+            {"Text Properties",
+             [this]() -> QWidget* {
+                 QString text = QStringLiteral("K1");
+                 float x = 1.0f, y = 2.0f;
+                 std::int32_t colour = 0;
+                 model::AddTextLabel(text, x, y, colour, model::False);
+                 model::drawing().LabelSelected.at(0) = model::True;
+                 model::UpdateSelectionStatus();
+                 trigger("mnuEditTextProps");
+                 return dialogs::frmTextProps();
+             }},
+            {"Print Circuit",
+             menu("mnuFilePrintCircuit1", [] { return static_cast<QWidget*>(dialogs::frmPrinter()); })},
+            {"Printer Options", menu("mnuOptPrinter", [] { return static_cast<QWidget*>(dialogs::frmPrinters()); })},
+            {"View Error Log File",
+             menu("mnuAdminViewErrorLog", [] { return static_cast<QWidget*>(dialogs::frmLog()); })},
+            {"Symbol Manager",
+             [this]() -> QWidget* {
+                 usersymbols::LoadSymbolManager().showManager();
+                 settle();
+                 return usersymbols::SymbolManager();
+             }},
+        };
+    }
     void closeFromTitleBar()
     {
         QCloseEvent click;
@@ -92,66 +156,10 @@ protected:
     }
 };
 
-struct OpenedWindow {
-    const char* what;
-    std::function<QWidget*()> open;
-};
-
-// Every dialog the program opens beside the main window, each as the user
-// opens it (the help is a window of its own: see below).
+// Every dialog stays above the main window, however often it shows.
 TEST_F(WindowsAboveTest, EveryWindowOfTheProgramStaysAboveTheMainWindow)
 {
-    const auto menu = [this](const char* item, QWidget* (*opened)()) {
-        return [this, item, opened] {
-            trigger(item);
-            return opened();
-        };
-    };
-    const auto fileDialog = [] { return static_cast<QWidget*>(dialogs::frmFile()); };
-    const OpenedWindow windows[] = {
-        {"Open", menu("mnuFileOpen", fileDialog)},
-        {"Save As", menu("mnuFileSaveAs", fileDialog)},
-        {"the Save As of a close",
-         [this, fileDialog] {
-             changeDrawing();
-             prompts().answerMsgBox(platform::vbYes);
-             trigger("mnuExit");
-             return fileDialog();
-         }},
-        {"Open User Library", menu("mnuLibOpen", fileDialog)},
-        {"Insert Picture", menu("mnuInsertPicture", fileDialog)},
-        {"Manage Favorite Folders",
-         [this]() -> QWidget* {
-             trigger("mnuFileOpen");
-             dialogs::frmFile()->mnuOptManageFavorites->trigger();
-             settle();
-             return dialogs::frmFavorites();
-         }},
-        {"Document Layout", menu("mnuLayoutMore", [] { return static_cast<QWidget*>(dialogs::frmLayout()); })},
-        {"Text Properties",
-         [this]() -> QWidget* {
-             QString text = QStringLiteral("K1");
-             float x = 1.0f, y = 2.0f;
-             std::int32_t colour = 0;
-             model::AddTextLabel(text, x, y, colour, model::False);
-             model::drawing().LabelSelected.at(0) = model::True;
-             model::UpdateSelectionStatus();
-             trigger("mnuEditTextProps");
-             return dialogs::frmTextProps();
-         }},
-        {"Print Circuit",
-         menu("mnuFilePrintCircuit1", [] { return static_cast<QWidget*>(dialogs::frmPrinter()); })},
-        {"Printer Options", menu("mnuOptPrinter", [] { return static_cast<QWidget*>(dialogs::frmPrinters()); })},
-        {"View Error Log File",
-         menu("mnuAdminViewErrorLog", [] { return static_cast<QWidget*>(dialogs::frmLog()); })},
-        {"Symbol Manager",
-         [this]() -> QWidget* {
-             usersymbols::LoadSymbolManager().showManager();
-             settle();
-             return usersymbols::SymbolManager();
-         }},
-    };
-    for (const OpenedWindow& w : windows) {
+    for (const OpenedWindow& w : openedWindows()) {
         SCOPED_TRACE(w.what);
         SetUp();
         QWidget* opened = w.open();
@@ -241,6 +249,84 @@ TEST_F(WindowsAboveTest, TheHelpIsAWindowOfItsOwnThatHelpContentsBringsForward)
             TearDown();
         }
     }
+}
+
+// What a dialog's title bar shows is what the window manager draws from the
+// window's hints: each dialog and message box asks for a title bar with a
+// close box only, and the user cannot size it; under Openbox, which draws
+// the minimise and maximise boxes whatever the hints ask, it asks for the
+// tool-bar type first. The help stays a sizable window with its boxes.
+TEST_F(WindowsAboveTest, EveryDialogHasACloseBoxOnlyAndTheHelpStaysSizable)
+{
+    const QStringList openbox = platform::dialogWindowTypes(QStringLiteral("Openbox"));
+    ASSERT_EQ(openbox.value(0), QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLBAR"));
+    const auto closeBoxOnly = [&](QWidget* w, bool fixedSize) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_EQ(w->windowType(), Qt::Dialog);
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowTitleHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        if (fixedSize) {
+            EXPECT_EQ(w->minimumSize(), w->maximumSize());
+        }
+        EXPECT_EQ(platform::askedWindowTypes(w), openbox);
+    };
+    for (const OpenedWindow& w : openedWindows()) {
+        SCOPED_TRACE(w.what);
+        SetUp();
+        platform::overrideWindowManagerName(QStringLiteral("Openbox"));
+        closeBoxOnly(w.open(), true);
+        TearDown();
+    }
+
+    // Message boxes and the input box, as they wait for an answer.
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        bool fixedSize;
+    } boxes[] = {
+        {"a message box", [] { platform::MsgBox(QStringLiteral("A question."), platform::vbYesNo); }, true},
+        {"an input box", [] { platform::InputBox(QStringLiteral("A name?")); }, false},
+        {"the pass phrase box", [] { platform::PassPhraseBox(QStringLiteral("Pass phrase?")); }, false},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.what);
+        SetUp();
+        platform::overrideWindowManagerName(QStringLiteral("Openbox"));
+        platform::setPromptHandler(nullptr);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box) return;
+            seen = true;
+            closeBoxOnly(box, b.fixedSize);
+            box->reject();
+        });
+        b.ask();
+        platform::setPromptHandler(&prompts());
+        EXPECT_TRUE(seen);
+        TearDown();
+    }
+
+    // Under another window manager the hints do it: the types are Qt's own.
+    SetUp();
+    platform::overrideWindowManagerName(QStringLiteral("KWin"));
+    trigger("mnuLayoutMore");
+    ASSERT_NE(dialogs::frmLayout(), nullptr);
+    EXPECT_EQ(platform::askedWindowTypes(dialogs::frmLayout()), QStringList());
+
+    // The help: a sizable window with its minimise and maximise boxes.
+    platform::overrideWindowManagerName(QStringLiteral("Openbox"));
+    trigger("mnuHelpContents");
+    help::FrmHelp* helpWindow = help::frmHelp();
+    ASSERT_NE(helpWindow, nullptr);
+    EXPECT_EQ(helpWindow->windowType(), Qt::Window);
+    EXPECT_NE(helpWindow->minimumSize(), helpWindow->maximumSize());
+    EXPECT_EQ(platform::askedWindowTypes(helpWindow), QStringList());
 }
 
 // A minimised Save As waiting for the drawing's name comes back, restored,
