@@ -3,7 +3,7 @@
 # fonts-dejavu-core gives fontconfig a proportional sans-serif: with the
 # Liberation fonts alone, menus and dialogs come out in a monospaced font.
 set -euo pipefail
-packages=(qt6-base-dev cmake ninja-build g++ libgtest-dev xvfb xauth fonts-liberation2 fonts-dejavu-core poppler-utils "$@")
+packages=(qt6-base-dev libxcb1-dev pkg-config cmake ninja-build g++ libgtest-dev xvfb xauth fonts-liberation2 fonts-dejavu-core poppler-utils "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
