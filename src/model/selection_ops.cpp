@@ -243,6 +243,8 @@ void ResetDrawing()
     }
     win.setScaleControlsEnabled(true);
     win.hideVariantStripAndGuides();
+    // A label the box was editing shows what the drawing holds again.
+    app::IgnoreErrors([] { EndLabelEdit(); });
     HideToolOptions();
     t.SquareStarted = False;
     t.DashedLine = 0;
