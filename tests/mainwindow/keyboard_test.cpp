@@ -449,10 +449,12 @@ protected:
         settle();
     }
     // Every label's control shows what the drawing holds: its caption, its
-    // place and its colour, the selection colour while it is selected.
-    void expectControlsShowTheDrawing()
+    // place and its colour, the selection colour while it is selected. The
+    // label the box edits, if given, shows the edit instead.
+    void expectControlsShowTheDrawing(int edited = -1)
     {
         for (int i = 0; i < d().LabelCount; ++i) {
+            if (i == edited) continue;
             SCOPED_TRACE(i);
             const auto k = static_cast<std::size_t>(i);
             const QLabel* l = (*form->lbl)(i);
@@ -985,6 +987,8 @@ TEST_F(LabelTextBoxKeys, UndoAndRedoKeepTheTextToolsNextCaption)
         {"Ctrl+Z, then Ctrl+R in the box",
          [&] {
              key(Qt::Key_Z, Qt::ControlModifier);
+             settle();
+             EXPECT_EQ(captions(), QStringList({"ALPHA", "BETA"})) << "Ctrl+Z undid the placement";
              form->txtEdit->setFocus();
              key(Qt::Key_R, Qt::ControlModifier);
          },
@@ -1019,5 +1023,56 @@ TEST_F(LabelTextBoxKeys, UndoAndRedoKeepTheTextToolsNextCaption)
         const QByteArray file = savedFile();
         EXPECT_TRUE(file.contains("\r\n8\xff")) << file.toStdString();
         EXPECT_FALSE(file.contains("Type New Text")) << file.toStdString();
+    }
+}
+
+// The box given another label's text edits that label alone: BETA, with
+// REVERSE typed and no Enter, shows what the drawing holds again, and what
+// is typed next and Enter change only the label the box now shows, not a
+// new text the Text tool was previewing.
+TEST_F(LabelTextBoxKeys, TheBoxGivenAnotherLabelEditsThatOneAlone)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> command;
+        int edited;  // the label the box then shows
+    } rows[] = {
+        {"a coil placed, with its label",
+         [&] {
+             arm(QStringLiteral("Relay/Timer Coil"));
+             clickAt(4.0f, 6.5f);
+         },
+         2},
+        {"a click on ALPHA while the Text tool previews a new text",
+         [&] {
+             arm(QStringLiteral("Text"));
+             move(6.0f, 6.0f);
+             settle();
+             ASSERT_NE(edit().NewTextPending, 0);
+             clickLabel(0);
+         },
+         0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshWindowAfter(&r == rows);
+        typeOver("REVERSE");
+        r.command();
+        settle();
+        expectControlsShowTheDrawing(r.edited);
+        ASSERT_GT(d().LabelCount, r.edited);
+        ASSERT_TRUE(form->txtEdit->isVisible());
+        EXPECT_EQ(form->txtEdit->text(), d().LabelCaption[static_cast<std::size_t>(r.edited)]);
+        QStringList expected = captions();
+        form->txtEdit->setFocus();
+        QTest::keyClicks(form->txtEdit, QStringLiteral("Q"));
+        expected[r.edited] = form->txtEdit->text();
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(captions(), expected);
+        const QByteArray file = savedFile();
+        EXPECT_FALSE(file.contains("REVERSE")) << file.toStdString();
+        EXPECT_TRUE(file.contains("\r\n" + expected[r.edited].toLatin1() + "\xff")) << file.toStdString();
+        EXPECT_EQ(file.count("\xff" "Arial\xff"), expected.size()) << file.toStdString();
     }
 }
