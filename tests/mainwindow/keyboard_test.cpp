@@ -1076,3 +1076,29 @@ TEST_F(LabelTextBoxKeys, TheBoxGivenAnotherLabelEditsThatOneAlone)
         EXPECT_EQ(file.count("\xff" "Arial\xff"), expected.size()) << file.toStdString();
     }
 }
+
+// A paste of BETA while the box edits it adds a label that holds what BETA
+// holds and redraws the labels; the box goes on editing the label whose text
+// it shows: Enter gives BETA the typed text, and the pasted copy keeps the
+// caption BETA had when it was copied.
+TEST_F(LabelTextBoxKeys, APasteLeavesTheBoxEditingTheLabelItShows)
+{
+    typeOver("REVERSE");
+    trigger("mnuEditCopy");
+    clickAt(4.0f, 4.0f);
+    clickAt(5.0f, 5.0f);
+    settle();
+    ASSERT_EQ(captions(), QStringList({"ALPHA", "BETA", "BETA"}));
+    ASSERT_TRUE(form->txtEdit->isVisible());
+    ASSERT_EQ(form->txtEdit->text(), QStringLiteral("REVERSE"));
+    expectControlsShowTheDrawing();
+
+    form->txtEdit->setFocus();
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(captions(), QStringList({"ALPHA", "REVERSE", "BETA"}));
+    expectControlsShowTheDrawing();
+    const QByteArray file = savedFile();
+    EXPECT_TRUE(file.contains("\r\nREVERSE\xff")) << file.toStdString();
+    EXPECT_EQ(file.count("\r\nBETA\xff"), 1) << file.toStdString();
+}
