@@ -148,9 +148,9 @@ void lbl_MouseDown(FrmVT& form, int Index, int Button, int Shift, float X, float
     if (canvasMode() == CanvasMode::Simulation) return;
     // 1. The right button alone selects the label and opens "Text Attributes".
     if (Button == 2) {
-        // The label becomes the current one; the box, still showing the
-        // text of the label it was opened for, would write it onto this one.
-        if (Index != d.EditedLabel) IgnoreErrors([] { model::EndLabelEdit(); });
+        // Another label selected besides the one the box edits: the box's
+        // edit ends, and that label shows again what the drawing holds.
+        if (edit.TextBoxEdit.target() != Index) IgnoreErrors([] { model::EndLabelEdit(); });
         IgnoreErrors([&] {
             d.EditedLabel = static_cast<std::int16_t>(Index);
             model::at(d.LabelSelected, Index) = model::True;
@@ -254,15 +254,18 @@ void lbl_Click(FrmVT& form, int Index)
         IgnoreErrors([] { model::ResetDrawing(); });
         return;
     }
-    // 3.
-    IgnoreErrors([&] {
-        form.picText->show();
-        model::ShowToolOptions(QStringLiteral("InsertText"));
-    });
+    // The box shows a label's text only while it edits that label: a click
+    // that leaves no single label for it to edit ends its edit and hides it.
+    const auto closeBox = [&] {
+        IgnoreErrors([] { model::EndLabelEdit(); });
+        IgnoreErrors([&] { form.picText->hide(); });
+    };
+    // 3. The text panel shows only where the box is given a label (6.).
     d.EditedLabel = static_cast<std::int16_t>(Index);
     // 4.
     if (c.LabelPopupShown != 0) {
         c.LabelPopupShown = False;
+        if (edit.TextBoxEdit.target() != Index) closeBox();
         return;
     }
     // 5.
@@ -279,6 +282,9 @@ void lbl_Click(FrmVT& form, int Index)
         IgnoreErrors([&] { model::window().setLabelForeColor(Index, edit.SelectionColor); });
         if (model::selection().SelectedLabelCount == 1) {
             IgnoreErrors([&] {
+                // The box edits this label, not a new text that was waiting.
+                edit.NewTextPending = model::False;
+                model::BeginLabelEdit(Index);
                 model::ShowToolOptions(QStringLiteral("InsertText"));
                 const QString caption = (*form.lbl)(Index)->text();
                 form.txtEdit->setText(caption);
@@ -287,13 +293,14 @@ void lbl_Click(FrmVT& form, int Index)
             });
             return;
         }
-        IgnoreErrors([&] { form.picText->hide(); });
+        closeBox();
         IgnoreErrors([&] {
             if (form.picVT->isVisible()) form.picVT->setFocus();
         });
         return;
     }
     // 7.
+    closeBox();
     IgnoreErrors([&] { form.mnu(QStringLiteral("mnuEditText"))->setVisible(false); });
     IgnoreErrors([&] { model::window().setLabelForeColor(Index, model::at(d.LabelColor, Index)); });
     IgnoreErrors([&] { form.picVT->setFocus(); });

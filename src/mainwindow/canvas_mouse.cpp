@@ -435,9 +435,17 @@ private:
             // The box keeps the editing keys of a text box, but not Shift+Del
             // (its cut): that is Delete Selected Devices of the Edit menu,
             // here as anywhere in the window, while there is a selection.
+            // Nor Ctrl+Z and Ctrl+R: they undo and redo the drawing wherever
+            // the keyboard is, which ends the box's edit of a label; what was
+            // typed into the box is not undone on its own.
             auto* ke = static_cast<QKeyEvent*>(event);
-            const QAction* remove = form_.mnu(QStringLiteral("mnuEditDelete"));
-            if (!remove->isEnabled() || QKeySequence(ke->keyCombination()) != remove->shortcut()) return false;
+            const QKeySequence pressed(ke->keyCombination());
+            const auto menuKey = [&](const char* name, bool whenEnabled) {
+                const QAction* item = form_.mnu(QLatin1String(name));
+                return item && (!whenEnabled || item->isEnabled()) && pressed == item->shortcut();
+            };
+            if (!menuKey("mnuEditDelete", true) && !menuKey("mnuEditUndo", false) && !menuKey("mnuEditRedo", false))
+                return false;
             ke->ignore();
             return true;
         }
@@ -448,7 +456,11 @@ private:
                 txtEdit_KeyPress(form_, 13);
                 return true;
             }
-            return false;
+            // The box's own undo and redo keys do nothing (Ctrl+Z and Ctrl+R
+            // reach it only while the menu items are off).
+            return ke->matches(QKeySequence::Undo) || ke->matches(QKeySequence::Redo) ||
+                   QKeySequence(ke->keyCombination()) == form_.mnu(QStringLiteral("mnuEditUndo"))->shortcut() ||
+                   QKeySequence(ke->keyCombination()) == form_.mnu(QStringLiteral("mnuEditRedo"))->shortcut();
         }
         case QEvent::FocusIn: txtEdit_GotFocus(form_); return false;
         case QEvent::FocusOut: txtEdit_LostFocus(form_); return false;

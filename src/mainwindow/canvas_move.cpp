@@ -179,6 +179,9 @@ void textPreview(FrmVT& form, ToolState& t, float X, float Y, std::int32_t colou
         CentreTextPreview(form);
         if (edit.MouseIsDown == 0) canvas.Print(edit.TextToolText);
     });
+    // The box holds the next new text from here: the label it may have
+    // shown since the last placement is no longer edited.
+    app::IgnoreErrors([] { model::DropLabelEdit(); });
     edit.NewTextPending = True;
     if (t.TypingText == 0) {
         app::IgnoreErrors([&] {

@@ -41,8 +41,9 @@ void mnuEditSelectAll_Click(FrmVT& form)
                 model::at(d.LabelSelected, i) = model::True;
                 model::window().setLabelForeColor(i, t.SelectionColor);
             });
-        // 4.
+        // 4. The box edits a label only while it is the one selected.
         model::UpdateSelectionStatus();
+        app::IgnoreErrors([] { model::EndLabelEditUnlessAloneSelected(); });
         render::RedrawCircuit();
         form.picVT->setFocus();
     });
@@ -50,17 +51,11 @@ void mnuEditSelectAll_Click(FrmVT& form)
 
 void mnuEditDelete_Click(FrmVT&)
 {
-    // The box edits a label while it shows, or a selected label may be the
-    // one it edits.
-    const bool boxShown = model::window().isPanelVisible(model::PanelControl::picText);
-    const bool labelEdited =
-        (model::selection().SelectedLabelCount > 0 || boxShown) && model::editState().NewTextPending == 0;
     const bool deleting = model::drawing().SelectedCount > 0;
     app::IgnoreErrors([] { model::DeleteSelected(); });
     // A delete renumbers the labels and makes the first one current: the
     // box edits none of them any more, whichever were deleted.
-    if (labelEdited && deleting && model::drawing().SelectedCount == 0)
-        app::IgnoreErrors([] { model::EndLabelEdit(); });
+    if (deleting && model::drawing().SelectedCount == 0) app::IgnoreErrors([] { model::EndLabelEdit(); });
 }
 
 void mnuEditUndo_Click(FrmVT&)

@@ -10,6 +10,7 @@
 #include "mainwindow/tool_state.h"
 #include "model/drawing.h"
 #include "model/labels.h"
+#include "model/tool_option_panels.h"
 #include "platform/numbers.h"
 #include "render/cursor_preview.h"
 #include "render/line_tools.h"
@@ -58,7 +59,11 @@ void placeText(FrmVT& form, ToolState& t, float X, float Y)
         model::AddTextLabel(edit.TextToolText, x, y, colour, model::False);
     });
     IgnoreErrors([&] {
-        if (t.AutoIncrement != 0) form.txtEdit->setText(NextLabelText(form.txtEdit->text()));
+        if (t.AutoIncrement == 0) return;
+        // The box now holds the text tool's next caption, which is no
+        // label's: the placed label is not edited by it.
+        model::DropLabelEdit();
+        form.txtEdit->setText(NextLabelText(form.txtEdit->text()));
     });
     IgnoreErrors([&] { form.txtEdit->setSelection(0, static_cast<int>(form.txtEdit->text().size())); });
     setStatusLine(form, QStringLiteral("Continuing with Text Selection - Press ESC to reset."));

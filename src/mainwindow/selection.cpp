@@ -10,6 +10,7 @@
 #include "model/drawing.h"
 #include "model/window.h"
 #include "model/selection_ops.h"
+#include "model/tool_option_panels.h"
 #include "render/dispatcher.h"
 #include "render/primitives.h"
 
@@ -226,10 +227,13 @@ void EndRubberBand(FrmVT& form)
             if (x0 < at(d.DeviceX, i) && at(d.DeviceX, i) < x1 && y0 < at(d.DeviceY, i) && at(d.DeviceY, i) < y1)
                 toggleElement(form, i, false);
         });
+    bool labelsToggled = false;
     for (int i = 0; i < d.LabelCount; ++i)
         IgnoreErrors([&] {
-            if (x0 < at(d.LabelX, i) && at(d.LabelX, i) < x1 && y0 < at(d.LabelY, i) && at(d.LabelY, i) < y1)
+            if (x0 < at(d.LabelX, i) && at(d.LabelX, i) < x1 && y0 < at(d.LabelY, i) && at(d.LabelY, i) < y1) {
+                labelsToggled = true;
                 toggleLabel(i);
+            }
         });
     for (int i = 0; i < d.PictureCount; ++i)
         IgnoreErrors([&] {
@@ -242,6 +246,7 @@ void EndRubberBand(FrmVT& form)
         });
     band.reset();  // the status line, the Edit menu and RESET, once
     edit.RedrawInProgress = False;
+    if (labelsToggled) IgnoreErrors([] { model::EndLabelEditUnlessAloneSelected(); });
     // 8.
     if (edit.CopyMoveActive != 0 && edit.CopyMoveState == 1) setStatusLine(form, QStringLiteral("Select copy start point."));
 }

@@ -12,6 +12,7 @@
 #include "model/labels.h"
 #include "model/section_texts.h"
 #include "model/selection_ops.h"
+#include "model/tool_option_panels.h"
 #include "model/undo_ring.h"
 #include "platform/text_codec.h"
 #include "render/redraw.h"
@@ -25,12 +26,12 @@ namespace {
 
 constexpr std::int32_t LightGrey = RGB(221, 221, 221);
 
-// The current label, when it names one that exists; -1 otherwise.
-int currentLabel(FrmVT& form)
+// The label the box edits, when it still holds what it held as the edit
+// began and has its control; -1 otherwise.
+int editedLabel(FrmVT& form)
 {
-    const model::Drawing& d = model::drawing();
-    const int e = d.EditedLabel;
-    if (e < 0 || e >= d.LabelCount || !form.lbl->isLoaded(e)) return -1;
+    const int e = model::editState().TextBoxEdit.target();
+    if (e < 0 || !form.lbl->isLoaded(e)) return -1;
     return e;
 }
 
@@ -126,8 +127,8 @@ void txtEdit_Change(FrmVT& form)
                 canvas.Print(editing.TextToolText);
             }
         } else if (t.AutoIncrement == 0) {
-            // With no current label there is nothing to edit.
-            const int e = currentLabel(form);
+            // Only the label the box edits; with none there is nothing to edit.
+            const int e = editedLabel(form);
             if (e >= 0) editLabelLive(form, e);
         }
     });
@@ -147,28 +148,50 @@ void txtEdit_KeyDown(FrmVT& form, int KeyCode, int Shift)
     model::EditState& editing = model::editState();
     model::Drawing& d = model::drawing();
     using app::IgnoreErrors;
+    int e = -1;
+    bool refused = false;
     IgnoreErrors([&] {
-        const int e = currentLabel(form);
         if (editing.NewTextPending != 0) {
             float x = t.TextPointX, y = t.TextPointY;
             std::int32_t colour = editing.DrawingColor;
             model::AddTextLabel(editing.TextToolText, x, y, colour, model::False);
-        } else if (e >= 0) {
-            const QLabel* l = (*form.lbl)(e);
-            const platform::CanvasSurface& canvas = *form.picVT;
-            model::at(d.LabelCaption, e) = l->text();
-            model::at(d.LabelX, e) = canvas.fromDeviceX(l->x());
-            model::at(d.LabelY, e) = canvas.fromDeviceY(l->y());
-            model::SaveLabels();
-            model::PushUndoState();
-            // The edit is part of the drawing: closing asks to save it.
-            d.DrawingChanged = model::True;
+            return;
         }
-        const int current = currentLabel(form);
-        if (d.DeviceJustAdded != 0 && current >= 0) {
-            model::window().setLabelForeColor(current, model::at(d.LabelColor, current));
-            model::at(d.LabelSelected, current) = model::False;
+        if (!editing.TextBoxEdit.active()) return;
+        e = editedLabel(form);
+        if (e < 0) {
+            refused = true;
+            return;
+        }
+        // The control shows the box's text about the label's centre, even
+        // where a redraw has put the stored caption back since the last key.
+        if (t.AutoIncrement == 0) editLabelLive(form, e);
+        const QLabel* l = (*form.lbl)(e);
+        const platform::CanvasSurface& canvas = *form.picVT;
+        model::at(d.LabelCaption, e) = l->text();
+        model::at(d.LabelX, e) = canvas.fromDeviceX(l->x());
+        model::at(d.LabelY, e) = canvas.fromDeviceY(l->y());
+        model::SaveLabels();
+        model::PushUndoState();
+        // The edit is part of the drawing: closing asks to save it.
+        d.DrawingChanged = model::True;
+    });
+    if (refused) {
+        // Another command changed or removed the label since the box was
+        // given its text: nothing is written over what that command did.
+        IgnoreErrors([] { model::EndLabelEdit(); });
+        setStatusLine(form, QStringLiteral("No label was changed: the label the text box was editing has been "
+                                           "changed or deleted since. Click the label to edit it again."));
+        IgnoreErrors([&] { form.picVT->setFocus(); });
+        return;
+    }
+    IgnoreErrors([&] {
+        if (d.DeviceJustAdded != 0 && e >= 0) {
+            model::window().setLabelForeColor(e, model::at(d.LabelColor, e));
+            model::at(d.LabelSelected, e) = model::False;
             model::PushUndoState();
+            // The box still shows the label, as it now stands.
+            model::BeginLabelEdit(e);
         } else {
             model::ResetDrawing();
         }

@@ -141,9 +141,10 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
     // 16., 17.
     SaveLabels();
     PushUndoState(d);
-    // 18., 19. After a device name the caret waits at the end for its
+    // 18., 19. The box edits the new label. After a device name the caret waits at the end for its
     // number; a free text is selected whole, to be typed over.
     const int length = static_cast<int>(d.LabelCaption[n].size());
+    BeginLabelEdit(n);
     if (Attached != 0) controls.setEditText(Text, length, 0);
     else controls.setEditText(Text, 0, length);
     controls.focusEditTextIfPanelVisible();

@@ -282,6 +282,8 @@ void ResetDrawing()
     t.SaveSelectionAsSymbol = False;
     win.setScaleControlsEnabled(true);
     win.hideVariantStripAndGuides();
+    // A label the box was editing shows what the drawing holds again.
+    app::IgnoreErrors([] { EndLabelEdit(); });
     HideToolOptions();
     t.SquareStarted = False;
     t.DashedLine = 0;

@@ -37,11 +37,34 @@ void HideToolOptions()
     putCoordsRightOf(p, PanelControl::picText);
 }
 
+void BeginLabelEdit(int i)
+{
+    DropLabelEdit();
+    editState().TextBoxEdit.begin(i);
+}
+
+void DropLabelEdit()
+{
+    LabelEdit& edit = editState().TextBoxEdit;
+    if (!edit.active()) return;
+    const int found = edit.target();
+    const int i = found >= 0 ? found : edit.begunOn();
+    // Forgotten first, so that nothing the box does from here edits it live.
+    edit.end();
+    const Drawing& d = drawing();
+    if (i >= d.LabelCount) return;
+    Window& p = window();
+    if (!p.isLabelLoaded(i)) return;
+    const EditState& t = editState();
+    p.setLabelCaption(i, at(d.LabelCaption, i));
+    p.moveLabel(i, at(d.LabelX, i), at(d.LabelY, i));
+    p.setLabelForeColor(i, at(d.LabelSelected, i) != 0 ? t.SelectionColor : at(d.LabelColor, i));
+}
+
 void EndLabelEdit()
 {
-    if (editState().NewTextPending != 0) return;
-    // Forgotten first, so that emptying the box edits no label live.
-    drawing().EditedLabel = -1;
+    if (!editState().TextBoxEdit.active()) return;
+    DropLabelEdit();
     Window& p = window();
     // Only the box's own panel closes: the radius panel of an armed circle
     // or arc tool stays, and so does the focus in its boxes.
@@ -50,6 +73,16 @@ void EndLabelEdit()
     p.setEditText(QString(), 0, 0);
     // A hidden box may keep the focus: keys would still reach it.
     if (shown) p.focusCanvas();
+}
+
+void EndLabelEditUnlessAloneSelected()
+{
+    const int e = editState().TextBoxEdit.target();
+    const Drawing& d = drawing();
+    int selected = 0;
+    for (int i = 0; i < d.LabelCount; ++i)
+        if (at(d.LabelSelected, i) != 0) selected += i == e ? 1 : 2;
+    if (e < 0 || selected != 1) EndLabelEdit();
 }
 
 void ShowCircleOptions(const QString& caption)

@@ -13,12 +13,27 @@ namespace model {
 void ShowToolOptions(const QString& kindKey);
 // Hides both panels; the coordinate display goes right of the text panel's place.
 void HideToolOptions();
-// Ends the text box's edit of the current label, once that label is gone or
-// the label list is read anew (the drawing replaced, an undo or redo): the
-// label is forgotten and the box emptied and hidden, with the canvas taking
-// the keyboard, so that typing and Enter change no other label. The text
-// tool's text waiting for its click is no such edit and stays.
+// The text box edits one label at a time, the one editState().TextBoxEdit
+// names: its live typing and Enter act on that label only, and only while it
+// still holds what it held when the edit began.
+//
+// Begins the box's edit of label i (the caller then gives the box its text).
+// An edit of another label ends first, as DropLabelEdit ends it.
+void BeginLabelEdit(int i);
+// Ends the box's edit, if any, leaving the box as it is: the label's control
+// shows again the caption, place and colour the drawing holds, so typing
+// never confirmed with Enter stays on no label.
+void DropLabelEdit();
+// Ends the box's edit of a label (its label deselected, gone, changed, or the
+// labels read anew: the drawing replaced, an undo or redo, a reset): the edit
+// is dropped as DropLabelEdit does, and the box emptied and hidden, with the
+// canvas taking the keyboard, so that typing and Enter change no label. A box
+// that edits no label (the text tool's text waiting for its click, or its
+// next caption) is left as it is.
 void EndLabelEdit();
+// After a command that changed which labels are selected: the box goes on
+// editing its label only while that label is the one label selected.
+void EndLabelEditUnlessAloneSelected();
 // Shapes the radius panel for the circle captions (radius and OK only) and the
 // arc captions (radius, both angles and OK); other captions change nothing.
 void ShowCircleOptions(const QString& caption);

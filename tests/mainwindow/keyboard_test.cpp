@@ -4,11 +4,13 @@
 #include "mainwindow/canvas_fixture.h"
 #include "mainwindow/canvas_mode.h"
 #include "app/folders.h"
+#include "dialogs/frm_text_props.h"
 #include "model/drawing_files.h"
 #include "mainwindow/frm_vt_access.h"
 #include "model/page_layouts.h"
 #include "model/page_view.h"
 #include "model/window.h"
+#include "platform/surface.h"
 #include "platform/twips_geometry.h"
 #include "render/zoom.h"
 #include "mainwindow/crash_copy_bytes.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -553,6 +556,77 @@ protected:
             "8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff" "0\xff" "False\r\n\r\n"
             "L1\xff" "0.9\xff" "1.2\xff" "0\xff" "Arial\xff" "8\xff" "False\xff" "False\r\n");
     }
+    void clickLabel(int i)
+    {
+        QTest::mouseClick((*form->lbl)(i), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+        settle();
+    }
+    // A right press on label i, its popup closed.
+    void rightPress(int i)
+    {
+        QLabel* l = (*form->lbl)(i);
+        const QPointF at(3, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(l, &press);
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(l, &release);
+        form->activateWindow();
+        settle();
+    }
+    void trigger(const char* item)
+    {
+        form->mnu(QString::fromLatin1(item))->trigger();
+        settle();
+    }
+    // A band dragged over the canvas with no tool armed.
+    void band(float x0, float y0, float x1, float y1)
+    {
+        press(x0, y0);
+        move((x0 + x1) / 2, (y0 + y1) / 2, Qt::LeftButton);
+        move(x1, y1, Qt::LeftButton);
+        release(x1, y1);
+        settle();
+    }
+    // Typed into the box over its whole text, as a user does after a click.
+    void typeOver(const char* text)
+    {
+        form->txtEdit->setFocus();
+        form->txtEdit->selectAll();
+        QTest::keyClicks(form->txtEdit, QString::fromLatin1(text));
+        settle();
+    }
+    // Every label's control shows what the drawing holds: its caption, its
+    // place and its colour, the selection colour while it is selected. The
+    // label the box edits, if given, shows the edit instead.
+    void expectControlsShowTheDrawing(int edited = -1)
+    {
+        for (int i = 0; i < d().LabelCount; ++i) {
+            if (i == edited) continue;
+            SCOPED_TRACE(i);
+            const auto k = static_cast<std::size_t>(i);
+            const QLabel* l = (*form->lbl)(i);
+            EXPECT_EQ(l->text(), d().LabelCaption[k]);
+            EXPECT_EQ(l->pos(), form->picVT->toWidgetPoint(d().LabelX[k], d().LabelY[k]));
+            const std::int32_t colour = d().LabelSelected[k] != 0 ? edit().SelectionColor : d().LabelColor[k];
+            EXPECT_EQ(l->palette().color(QPalette::WindowText), platform::toQColor(colour));
+        }
+    }
+    static QByteArray savedFile()
+    {
+        const QString drawings = app::folders().DrawingsFolder;
+        model::SaveSchematicAs(drawings, QStringLiteral("Keys.vtd"));
+        return testsupport::readBytes(drawings + QStringLiteral("Keys.vtd"));
+    }
+    // Every row of a table but the first starts in a fresh window.
+    void freshWindowAfter(bool firstRow)
+    {
+        if (firstRow) return;
+        TearDown();
+        SetUp();
+    }
     static QStringList captions()
     {
         QStringList all;
@@ -685,10 +759,7 @@ TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (&r != rows) {
-            TearDown();
-            SetUp();
-        }
+        freshWindowAfter(&r == rows);
         d().DrawingChanged = model::False;  // no save question in the way
         r.replace();
         settle();
@@ -725,14 +796,6 @@ TEST_F(LabelTextBoxKeys, ReplacingTheDrawingEndsTheBoxsEditOfALabel)
 // crash copy's bytes as they are. A label clicked afterwards is edited again.
 TEST_F(LabelTextBoxKeys, UndoRedoAndADeleteEndTheBoxsEditOfALabel)
 {
-    const auto clickLabel = [&](int i) {
-        QTest::mouseClick((*form->lbl)(i), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-        settle();
-    };
-    const auto trigger = [&](const char* item) {
-        form->mnu(QString::fromLatin1(item))->trigger();
-        settle();
-    };
     // ALPHA alone clicked, deleted and the delete undone; the box then opens
     // on ALPHA, the first label, which the redo of the delete takes away.
     const auto deleteAlphaUndoItAndClickIt = [&] {
@@ -756,37 +819,36 @@ TEST_F(LabelTextBoxKeys, UndoRedoAndADeleteEndTheBoxsEditOfALabel)
         {"Edit > Undo Last Action", [] {}, [&] { trigger("mnuEditUndo"); }, {"ALPHA"}},
         {"Ctrl+Z on the canvas, with the box still showing",
          [&] {
-             // A second click unselects BETA; the box stays, the canvas has the keys.
-             clickLabel(1);
+             // The canvas has the keys; BETA stays selected and the box goes
+             // on editing it.
+             form->picVT->setFocus();
+             settle();
              ASSERT_TRUE(form->txtEdit->isVisible());
+             ASSERT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
              ASSERT_EQ(QApplication::focusWidget(), form->picVT);
          },
          [&] { key(Qt::Key_Z, Qt::ControlModifier); },
          {"ALPHA"}},
         {"Edit > Redo Last Action", deleteAlphaUndoItAndClickIt, [&] { trigger("mnuEditRedo"); }, {"BETA"}},
         {"Ctrl+R in the box", deleteAlphaUndoItAndClickIt, [&] { key(Qt::Key_R, Qt::ControlModifier); }, {"BETA"}},
-        {"a delete of a line alone, with the box still showing on BETA",
+        {"a delete of BETA and a line clicked after it, with the box still showing on BETA",
          [&] {
              arm(QStringLiteral("Line"));
              clickAt(1.0f, 6.0f);
              clickAt(3.0f, 6.0f);
              form->cmdReset->click();
-             trigger("mnuEditSelectAll");
-             clickLabel(0);
              clickLabel(1);
-             ASSERT_EQ(d().SelectedCount, 1);
-             ASSERT_EQ(d().EditedLabel, 1);
+             clickAt(2.0f, 6.0f);
+             ASSERT_EQ(d().SelectedCount, 2);
              ASSERT_TRUE(form->txtEdit->isVisible());
+             ASSERT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
          },
          [&] { trigger("mnuEditDelete"); },
-         {"ALPHA", "BETA"}},
+         {"ALPHA"}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (&r != rows) {
-            TearDown();
-            SetUp();
-        }
+        freshWindowAfter(&r == rows);
         r.before();
         r.command();
         settle();
@@ -846,10 +908,7 @@ TEST_F(LabelTextBoxKeys, KeysAfterADialogEndedTheBoxsEditGoToTheCanvas)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (&r != rows) {
-            TearDown();
-            SetUp();
-        }
+        freshWindowAfter(&r == rows);
         d().CurrentFolder = drawings;
         r.replace();
         settle();
@@ -890,19 +949,6 @@ TEST_F(LabelTextBoxKeys, KeysAfterADialogEndedTheBoxsEditGoToTheCanvas)
 // itself leaves the box editing BETA.
 TEST_F(LabelTextBoxKeys, ARightPressOnAnotherLabelEndsTheBoxsEdit)
 {
-    const auto rightPress = [&](int i) {
-        QLabel* l = (*form->lbl)(i);
-        const QPointF at(3, 3);
-        QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(l, &press);
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-        QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at), Qt::RightButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(l, &release);
-        form->activateWindow();
-        settle();
-    };
     rightPress(1);
     EXPECT_TRUE(form->txtEdit->isVisible());
     EXPECT_EQ(form->txtEdit->text(), QStringLiteral("BETA"));
@@ -913,4 +959,296 @@ TEST_F(LabelTextBoxKeys, ARightPressOnAnotherLabelEndsTheBoxsEdit)
     EXPECT_NE(d().LabelSelected[0], 0);
     expectTheBoxEditsNoLabel();
     EXPECT_EQ(captions(), QStringList({"ALPHA", "BETA"}));
+}
+
+// The box edits only the label whose text it shows. Every command that
+// leaves it no single selected label to edit, or reads or changes the labels,
+// ends its edit of BETA with REVERSE typed and no Enter: the box is emptied
+// and hidden, every label's control shows again what the drawing holds (no
+// REVERSE left on BETA), and what is typed next and Enter change no label.
+// The saved file holds ALPHA and BETA as they are.
+TEST_F(LabelTextBoxKeys, EveryEndOfTheBoxsEditWithoutEnterLeavesTheLabelsAsTheDrawingHoldsThem)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> command;
+        QStringList labelsAfter;
+    } rows[] = {
+        {"a click on ALPHA and one on BETA again: BETA deselected, ALPHA alone selected",
+         [&] {
+             clickLabel(0);
+             ASSERT_EQ(d().SelectedCount, 2);
+             clickLabel(1);
+             ASSERT_EQ(d().LabelSelected[0], -1);
+             ASSERT_EQ(d().LabelSelected[1], 0);
+         },
+         {"ALPHA", "BETA"}},
+        {"a click that deselects BETA", [&] { clickLabel(1); }, {"ALPHA", "BETA"}},
+        {"a click on ALPHA, selected with BETA", [&] { clickLabel(0); }, {"ALPHA", "BETA"}},
+        {"a right press on ALPHA", [&] { rightPress(0); }, {"ALPHA", "BETA"}},
+        {"a band around ALPHA", [&] { band(1.0f, 1.0f, 3.5f, 3.0f); }, {"ALPHA", "BETA"}},
+        {"a band around BETA, which deselects it", [&] { band(3.0f, 3.0f, 5.5f, 5.0f); }, {"ALPHA", "BETA"}},
+        {"Select All", [&] { trigger("mnuEditSelectAll"); }, {"ALPHA", "BETA"}},
+        {"Esc", [&] { key(Qt::Key_Escape); }, {"ALPHA", "BETA"}},
+        {"RESET", [&] { form->cmdReset->click(); }, {"ALPHA", "BETA"}},
+        {"a move of BETA",
+         [&] {
+             trigger("mnuEditMove");
+             clickAt(4.0f, 4.0f);
+             clickAt(5.0f, 5.0f);
+         },
+         {"ALPHA", "BETA"}},
+        {"Ctrl+Z in the box", [&] { key(Qt::Key_Z, Qt::ControlModifier); }, {"ALPHA"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshWindowAfter(&r == rows);
+        typeOver("REVERSE");
+        ASSERT_EQ((*form->lbl)(1)->text(), QStringLiteral("REVERSE")) << "the live edit";
+        r.command();
+        settle();
+        ASSERT_EQ(captions(), r.labelsAfter);
+        expectControlsShowTheDrawing();
+        expectTheBoxEditsNoLabel();
+        expectControlsShowTheDrawing();
+        const QByteArray file = savedFile();
+        EXPECT_FALSE(file.contains("REVERSE")) << file.toStdString();
+        EXPECT_FALSE(file.contains("X")) << file.toStdString();
+        for (const QString& c : r.labelsAfter)
+            EXPECT_TRUE(file.contains("\r\n" + c.toLatin1() + "\xff")) << file.toStdString();
+        EXPECT_EQ(file.count("\xff" "Arial\xff"), r.labelsAfter.size()) << file.toStdString();
+    }
+}
+
+// Ctrl+Z and Ctrl+R with the keyboard in the box undo and redo the drawing,
+// as the Edit menu's items do, and end the box's edit; they never undo the
+// box's typing alone. Where nothing is left to redo, the drawing and the
+// box's edit both stay, and Enter renames the label the box shows.
+TEST_F(LabelTextBoxKeys, CtrlZAndCtrlRInTheBoxUndoAndRedoTheDrawing)
+{
+    // A text placed with a click: the box then edits it, with the keyboard.
+    const auto placeGammaWithAClick = [&] {
+        arm(QStringLiteral("Text"));
+        move(6.0f, 6.0f);
+        form->txtEdit->setText(QStringLiteral("GAMMA"));
+        clickAt(6.0f, 6.0f);
+        settle();
+        ASSERT_EQ(captions(), QStringList({"ALPHA", "BETA", "GAMMA"}));
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> before;
+        Qt::Key key;
+        QStringList labelsAfter;
+        bool editEnds;
+    } rows[] = {
+        {"Ctrl+Z after a click on BETA", [] {}, Qt::Key_Z, {"ALPHA"}, true},
+        {"Ctrl+Z after placing a text", placeGammaWithAClick, Qt::Key_Z, {"ALPHA", "BETA"}, true},
+        {"Ctrl+R after an undo and a click on ALPHA",
+         [&] {
+             trigger("mnuEditUndo");
+             ASSERT_EQ(captions(), QStringList({"ALPHA"}));
+             clickLabel(0);
+         },
+         Qt::Key_R, {"ALPHA", "BETA"}, true},
+        {"Ctrl+R after placing a text, with nothing to redo", placeGammaWithAClick, Qt::Key_R,
+         {"ALPHA", "BETA", "GAMMA"}, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshWindowAfter(&r == rows);
+        r.before();
+        ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
+        ASSERT_TRUE(form->txtEdit->isVisible());
+        QTest::keyClicks(form->txtEdit, QStringLiteral("Q"));
+        const QString typed = form->txtEdit->text();
+        prompts().clearShown();
+        key(r.key, Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(captions(), r.labelsAfter);
+        if (r.editEnds) {
+            expectControlsShowTheDrawing();
+            EXPECT_TRUE(prompts().shownTexts().isEmpty());
+            expectTheBoxEditsNoLabel();
+        } else {
+            EXPECT_EQ(prompts().shownTexts(), QStringList({"Nothing more can be re-done."}));
+            EXPECT_EQ(form->txtEdit->text(), typed) << "the box's typing stays";
+            key(Qt::Key_Return);
+            settle();
+            EXPECT_EQ(captions(), QStringList({"ALPHA", "BETA", typed}));
+        }
+        const QByteArray file = savedFile();
+        EXPECT_EQ(file.count("\xff" "Arial\xff"), r.editEnds ? r.labelsAfter.size() : 3) << file.toStdString();
+        EXPECT_EQ(file.contains("\r\n" + typed.toLatin1() + "\xff"), !r.editEnds) << file.toStdString();
+    }
+}
+
+// Enter changes the label the box edits only while that label still holds
+// what it held when the box was given its text. A nudge of BETA with the
+// keyboard on the canvas changes its place with the edit going on; back in
+// the box, Enter changes nothing, ends the edit and says why. The saved file
+// holds BETA where the nudge put it. (Text Properties' Apply and the colour
+// keys reset the drawing, which ends the edit first.)
+TEST_F(LabelTextBoxKeys, EnterOnALabelChangedSinceChangesNothingAndSaysWhy)
+{
+    typeOver("REVERSE");
+    const float x = d().LabelX[1];
+    form->picVT->setFocus();
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    form->txtEdit->setFocus();
+    settle();
+    ASSERT_EQ(d().LabelX[1], x + edit().SnapValue);
+    const QByteArray lists = testsupport::drawingAsCrashCopy();
+    ASSERT_FALSE(lists.contains("REVERSE"));
+    ASSERT_TRUE(form->txtEdit->isVisible());
+    ASSERT_EQ(form->txtEdit->text(), QStringLiteral("REVERSE"));
+
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(form->lblMessage->text(),
+              QStringLiteral("No label was changed: the label the text box was editing has been changed or "
+                             "deleted since. Click the label to edit it again."));
+    EXPECT_EQ(testsupport::drawingAsCrashCopy(), lists);
+    expectControlsShowTheDrawing();
+    expectTheBoxEditsNoLabel();
+    const QByteArray file = savedFile();
+    EXPECT_FALSE(file.contains("REVERSE")) << file.toStdString();
+    EXPECT_TRUE(file.endsWith(lists.mid(lists.indexOf("\r\n\r\n") + 4))) << file.toStdString();
+}
+
+// The Text tool's next caption that Auto-Increment puts into the box is no
+// label's edit: Undo and Redo, from the menu or with their keys in the box,
+// keep it there, and the next click places it.
+TEST_F(LabelTextBoxKeys, UndoAndRedoKeepTheTextToolsNextCaption)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> command;
+        QStringList labelsBefore;  // before the next caption is placed
+    } rows[] = {
+        {"Edit > Undo", [&] { trigger("mnuEditUndo"); }, {"ALPHA", "BETA"}},
+        {"Ctrl+Z in the box", [&] { key(Qt::Key_Z, Qt::ControlModifier); }, {"ALPHA", "BETA"}},
+        {"Edit > Undo, then Edit > Redo",
+         [&] {
+             trigger("mnuEditUndo");
+             trigger("mnuEditRedo");
+         },
+         {"ALPHA", "BETA", "7"}},
+        {"Ctrl+Z, then Ctrl+R in the box",
+         [&] {
+             key(Qt::Key_Z, Qt::ControlModifier);
+             settle();
+             EXPECT_EQ(captions(), QStringList({"ALPHA", "BETA"})) << "Ctrl+Z undid the placement";
+             form->txtEdit->setFocus();
+             key(Qt::Key_R, Qt::ControlModifier);
+         },
+         {"ALPHA", "BETA", "7"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshWindowAfter(&r == rows);
+        trigger("mnuOptAutoIncrement");
+        ASSERT_NE(mainwindow::tool().AutoIncrement, 0);
+        arm(QStringLiteral("Text"));
+        move(6.0f, 6.0f);
+        form->txtEdit->setText(QStringLiteral("7"));
+        clickAt(6.0f, 6.0f);
+        settle();
+        ASSERT_EQ(captions(), QStringList({"ALPHA", "BETA", "7"}));
+        ASSERT_EQ(form->txtEdit->text(), QStringLiteral("8"));
+        ASSERT_EQ(QApplication::focusWidget(), form->txtEdit);
+
+        r.command();
+        settle();
+        ASSERT_EQ(captions(), r.labelsBefore);
+        EXPECT_TRUE(form->txtEdit->isVisible());
+        EXPECT_EQ(form->txtEdit->text(), QStringLiteral("8"));
+        expectControlsShowTheDrawing();
+
+        clickAt(6.0f, 7.0f);
+        settle();
+        QStringList after = r.labelsBefore;
+        after << QStringLiteral("8");
+        EXPECT_EQ(captions(), after);
+        const QByteArray file = savedFile();
+        EXPECT_TRUE(file.contains("\r\n8\xff")) << file.toStdString();
+        EXPECT_FALSE(file.contains("Type New Text")) << file.toStdString();
+    }
+}
+
+// The box given another label's text edits that label alone: BETA, with
+// REVERSE typed and no Enter, shows what the drawing holds again, and what
+// is typed next and Enter change only the label the box now shows, not a
+// new text the Text tool was previewing.
+TEST_F(LabelTextBoxKeys, TheBoxGivenAnotherLabelEditsThatOneAlone)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> command;
+        int edited;  // the label the box then shows
+    } rows[] = {
+        {"a coil placed, with its label",
+         [&] {
+             arm(QStringLiteral("Relay/Timer Coil"));
+             clickAt(4.0f, 6.5f);
+         },
+         2},
+        {"a click on ALPHA while the Text tool previews a new text",
+         [&] {
+             arm(QStringLiteral("Text"));
+             move(6.0f, 6.0f);
+             settle();
+             ASSERT_NE(edit().NewTextPending, 0);
+             clickLabel(0);
+         },
+         0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        freshWindowAfter(&r == rows);
+        typeOver("REVERSE");
+        r.command();
+        settle();
+        expectControlsShowTheDrawing(r.edited);
+        ASSERT_GT(d().LabelCount, r.edited);
+        ASSERT_TRUE(form->txtEdit->isVisible());
+        EXPECT_EQ(form->txtEdit->text(), d().LabelCaption[static_cast<std::size_t>(r.edited)]);
+        QStringList expected = captions();
+        form->txtEdit->setFocus();
+        QTest::keyClicks(form->txtEdit, QStringLiteral("Q"));
+        expected[r.edited] = form->txtEdit->text();
+        key(Qt::Key_Return);
+        settle();
+        EXPECT_EQ(captions(), expected);
+        const QByteArray file = savedFile();
+        EXPECT_FALSE(file.contains("REVERSE")) << file.toStdString();
+        EXPECT_TRUE(file.contains("\r\n" + expected[r.edited].toLatin1() + "\xff")) << file.toStdString();
+        EXPECT_EQ(file.count("\xff" "Arial\xff"), expected.size()) << file.toStdString();
+    }
+}
+
+// A paste of BETA while the box edits it adds a label that holds what BETA
+// holds and redraws the labels; the box goes on editing the label whose text
+// it shows: Enter gives BETA the typed text, and the pasted copy keeps the
+// caption BETA had when it was copied.
+TEST_F(LabelTextBoxKeys, APasteLeavesTheBoxEditingTheLabelItShows)
+{
+    typeOver("REVERSE");
+    trigger("mnuEditCopy");
+    clickAt(4.0f, 4.0f);
+    clickAt(5.0f, 5.0f);
+    settle();
+    ASSERT_EQ(captions(), QStringList({"ALPHA", "BETA", "BETA"}));
+    ASSERT_TRUE(form->txtEdit->isVisible());
+    ASSERT_EQ(form->txtEdit->text(), QStringLiteral("REVERSE"));
+    expectControlsShowTheDrawing();
+
+    form->txtEdit->setFocus();
+    key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(captions(), QStringList({"ALPHA", "REVERSE", "BETA"}));
+    expectControlsShowTheDrawing();
+    const QByteArray file = savedFile();
+    EXPECT_TRUE(file.contains("\r\nREVERSE\xff")) << file.toStdString();
+    EXPECT_EQ(file.count("\r\nBETA\xff"), 1) << file.toStdString();
 }
