@@ -252,6 +252,8 @@ void EndClickSequences()
     t.SaveSelectionAsSymbol = False;
     t.SquareStarted = False;
     forgetLinePoints(t);
+    // The text waiting for its click goes with the box that shows it.
+    const bool textWaiting = t.NewTextPending != 0;
     forgetTextToolText(t);
     win.endSelectionBand();
     // A copy whose first point is taken carries its items in the buffer; a
@@ -265,6 +267,7 @@ void EndClickSequences()
     }
     win.hideVariantStripAndGuides();
     EndLabelEdit();
+    if (textWaiting) CloseTextBox();
 }
 
 void ResetDrawing()

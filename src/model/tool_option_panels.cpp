@@ -65,6 +65,11 @@ void EndLabelEdit()
 {
     if (!editState().TextBoxEdit.active()) return;
     DropLabelEdit();
+    CloseTextBox();
+}
+
+void CloseTextBox()
+{
     Window& p = window();
     // Only the box's own panel closes: the radius panel of an armed circle
     // or arc tool stays, and so does the focus in its boxes.

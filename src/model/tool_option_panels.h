@@ -31,6 +31,9 @@ void DropLabelEdit();
 // that edits no label (the text tool's text waiting for its click, or its
 // next caption) is left as it is.
 void EndLabelEdit();
+// Empties and hides the box, the canvas taking the keyboard, whatever it was
+// holding (a label's edit is ended first with EndLabelEdit).
+void CloseTextBox();
 // After a command that changed which labels are selected: the box goes on
 // editing its label only while that label is the one label selected.
 void EndLabelEditUnlessAloneSelected();
