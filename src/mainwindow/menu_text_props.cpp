@@ -15,7 +15,7 @@
 
 namespace mainwindow {
 
-void mnuEditTextProps_Click(FrmVT& form)
+void mnuEditTextProps_Click(FrmVT&)
 {
     const model::Drawing& d = model::drawing();
     const int e = d.EditedLabel;
@@ -28,12 +28,15 @@ void mnuEditTextProps_Click(FrmVT& form)
         [&] { dialog->cmbFontSize->setEditText(platform::SingleToText(model::at(d.LabelFontSize, e))); },
         [&] { dialog->chkFontStyle[0]->setChecked(model::at(d.LabelBold, e) != 0); },
         [&] { dialog->chkFontStyle[1]->setChecked(model::at(d.LabelItalic, e) != 0); },
-        [&] { dialog->txtCaption->setText((*form.lbl)(e)->text()); },
+        // What the drawing holds, which Apply compares with: the label's
+        // control may show text typed into the box but not yet entered.
+        [&] { dialog->txtCaption->setText(model::at(d.LabelCaption, e)); },
         [&] {
-            // One label or none: the caption is there to be typed over.
-            const bool several = model::selection().SelectedLabelCount >= 2;
-            dialog->txtCaption->setEnabled(!several);
-            if (!several) dialog->txtCaption->selectAll();
+            // One label selected or none: the caption is there to be typed
+            // over, for the label Apply gives it to.
+            const bool caption = dialog->CaptionLabel.has_value();
+            dialog->txtCaption->setEnabled(caption);
+            if (caption) dialog->txtCaption->selectAll();
         },
         [&] { dialogs::showFrmTextProps(); },
         [&] {

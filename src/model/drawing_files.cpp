@@ -370,9 +370,11 @@ bool OpenDrawing()
             }
         }
 
-        // A template merged in keeps its labels, but not the box's edit of one.
+        // A template merged in keeps its labels, but not the edits of them
+        // begun in the drawing this one replaces.
         EndLabelEdit();
-        if (!files.TemplateLoaded) NewDrawing();
+        if (files.TemplateLoaded) ++d.DrawingsBegun;
+        else NewDrawing();
         // Until the whole of it has been read, the drawing is only part of
         // its file; the reload after symbol design mode keeps what the
         // drawing's own open found.
