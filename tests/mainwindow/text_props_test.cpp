@@ -662,6 +662,15 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItChanged)
              clickLabel(1);
          },
          true},
+        {"STOP moved with Edit > Move, then a click on FWD",
+         [&] {
+             trigger("mnuEditMove");
+             clickAt(1.0f, 1.0f);
+             clickAt(2.0f, 1.0f);
+             ASSERT_FLOAT_EQ(d().LabelX.at(0), 2.0f);
+             clickLabel(1);
+         },
+         true},
         {"the drawing opened again, then a click on FWD",
          [&] {
              openPlant();
@@ -675,6 +684,24 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItChanged)
              clickLabel(1);
          },
          true},
+        {"opened in a template: another drawing opened, which takes in the template's labels",
+         [&] {
+             testsupport::writeBytes(drawings() + QStringLiteral("Other.vtd"), other());
+             trigger("mnuFileOpen");
+             testsupport::chooseInFileDialog(QStringLiteral("Other.vtd"));
+             settle();
+             ASSERT_EQ(d().LabelCount, 4);
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("STOP"));
+             clickLabel(3);
+         },
+         true, 0,
+         [&] {
+             testsupport::writeBytes(drawings() + QStringLiteral("Plant.tpl"), plant());
+             trigger("mnuFileOpen");
+             testsupport::chooseInFileDialog(QStringLiteral("Plant.tpl"));
+             settle();
+             ASSERT_EQ(d().CurrentFile, QStringLiteral("Plant.tpl"));
+         }},
         {"File > New, then a label placed and clicked",
          [&] {
              trigger("mnuFileNew");
@@ -714,9 +741,9 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItChanged)
 }
 
 // Opened with no label selected (STOP or FWD clicked, then its selection
-// ended; or the drawing just opened, when the first label is current), the
-// dialog shows the current label, and Apply gives that label the text and
-// the font, as long as it holds what it held then.
+// ended; or the drawing just opened or an undo, after which the first label
+// is current), the dialog shows the current label, and Apply gives that
+// label the text and the font, as long as it holds what it held then.
 TEST_F(TextPropsLeftOpen, WithNoLabelSelectedApplyActsOnTheLabelItShows)
 {
     struct Row {
@@ -731,6 +758,7 @@ TEST_F(TextPropsLeftOpen, WithNoLabelSelectedApplyActsOnTheLabelItShows)
         {"STOP clicked, RESET", [&] { clickLabel(0); form->cmdReset->click(); settle(); }, 0},
         {"STOP clicked twice", [&] { clickLabel(0); clickLabel(0); }, 0},
         {"the drawing just opened", [] {}, 0},
+        {"a label placed and undone", [&] { placeText("NEW", 3.0f, 5.0f); trigger("mnuEditUndo"); }, 0},
         {"STOP clicked, Esc; then STOP renamed in the box",
          [&] { clickLabel(0); escape(); }, 0,
          [&] {
