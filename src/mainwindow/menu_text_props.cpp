@@ -4,7 +4,6 @@
 #include "mainwindow/menu_items.h"
 #include "mainwindow/tool_state.h"
 #include "model/edit_state.h"
-#include "model/selection_ops.h"
 #include "platform/control_array.h"
 #include "platform/numbers.h"
 
