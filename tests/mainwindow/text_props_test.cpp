@@ -757,6 +757,7 @@ TEST_F(TextPropsLeftOpen, WithNoLabelSelectedApplyActsOnTheLabelItShows)
         {"FWD clicked, Esc", [&] { clickLabel(1); escape(); }, 1},
         {"STOP clicked, RESET", [&] { clickLabel(0); form->cmdReset->click(); settle(); }, 0},
         {"STOP clicked twice", [&] { clickLabel(0); clickLabel(0); }, 0},
+        {"STOP and FWD clicked, Esc", [&] { clickLabel(0); clickLabel(1); escape(); }, 1},
         {"the drawing just opened", [] {}, 0},
         {"a label placed and undone", [&] { placeText("NEW", 3.0f, 5.0f); trigger("mnuEditUndo"); }, 0},
         {"STOP clicked, Esc; then STOP renamed in the box",
