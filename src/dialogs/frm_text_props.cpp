@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dialogs {
@@ -112,30 +113,70 @@ void FrmTextProps::cmdSet_Click()
 void FrmTextProps::takeLabels()
 {
     const model::Drawing& d = model::drawing();
-    OpenedForLabel = d.EditedLabel;
-    OpenedForSelected.clear();
+    const auto opened = [&d](int i) {
+        OpenedLabel label;
+        label.edit.begin(i);
+        if (label.edit.active()) label.caption = model::at(d.LabelCaption, i);
+        return label;
+    };
+    std::vector<int> selected;
     for (int i = 0; i < d.LabelCount; ++i)
-        if (model::at(d.LabelSelected, i) != 0) OpenedForSelected.push_back(static_cast<std::int16_t>(i));
-    OpenedForRenumberings = d.LabelRenumberings;
+        if (model::at(d.LabelSelected, i) != 0) selected.push_back(i);
+    // The caption box is on for one selected label or none.
+    CaptionLabel.reset();
+    if (selected.size() <= 1) CaptionLabel = opened(d.EditedLabel);
+    // With none selected, the label whose text it shows takes the font too:
+    // Apply acts on what the dialog shows.
+    if (selected.empty()) selected.push_back(d.EditedLabel);
+    FontLabels.clear();
+    for (const int i : selected) FontLabels.push_back(opened(i));
 }
+
+namespace {
+
+// Why Apply changed nothing, naming the labels that no longer hold what
+// they held when the dialog was filled.
+QString refusal(const QStringList& gone, bool several)
+{
+    QStringList names;
+    for (const QString& caption : gone)
+        names << (caption.isEmpty() ? QStringLiteral("with no text") : QLatin1Char('"') + caption + QLatin1Char('"'));
+    const QString which = names.size() == 1
+                              ? QStringLiteral("the label ") + names.front() + QStringLiteral(" has")
+                              : QStringLiteral("the labels ") + names.join(QStringLiteral(", ")) + QStringLiteral(" have");
+    return QStringLiteral("No label was changed. Since Text Properties was opened, ") + which +
+           QStringLiteral(" been changed, moved or deleted, or another drawing has come in. ") +
+           (several ? QStringLiteral("Select the labels and choose Text Properties again.")
+                    : QStringLiteral("Click the label and choose Text Properties again."));
+}
+
+}  // namespace
 
 void FrmTextProps::cmdOKTextProps_Click()
 {
     model::Drawing& d = model::drawing();
-    const std::size_t selected = OpenedForSelected.size();
-    // 1. No label was selected when the dialog was filled.
-    if (selected == 0 || d.LabelCount == 0) return;
-    // Once the labels have been renumbered or read anew, the numbers kept may
-    // name other labels: their captions and fonts are not to be overwritten.
-    if (d.LabelRenumberings != OpenedForRenumberings) {
-        const QString since = QStringLiteral(
-            "No label was changed. Since Text Properties was opened, labels have been deleted, undone or redone, "
-            "or another drawing has come in, so ");
-        platform::MsgBox(since + (selected == 1 ? QStringLiteral("the label it shows may be gone. Click the label "
-                                                                 "and choose Text Properties again.")
-                                                : QStringLiteral("the labels it was opened for may be gone. Select "
-                                                                 "the labels and choose Text Properties again.")),
-                         platform::vbOKOnly, QStringLiteral("Text Properties"));
+    // Where each label it was filled for is now, found before anything
+    // changes; a label that no longer holds what it held then stops Apply
+    // whole, so no later edit is taken back.
+    std::vector<int> begun;  // the labels it was filled for, each once
+    QStringList gone;
+    const auto find = [&](const OpenedLabel& label) {
+        if (!label.edit.active()) return -1;
+        const int now = label.edit.target();
+        if (std::find(begun.begin(), begun.end(), label.edit.begunOn()) == begun.end()) {
+            begun.push_back(label.edit.begunOn());
+            if (now < 0) gone << label.caption;
+        }
+        return now;
+    };
+    const int captionTo = CaptionLabel ? find(*CaptionLabel) : -1;
+    std::vector<int> fontTo;
+    for (const OpenedLabel& label : FontLabels)
+        if (const int now = find(label); now >= 0) fontTo.push_back(now);
+    // 1. It was filled for no label: nothing changes and the dialog stays.
+    if (begun.empty()) return;
+    if (!gone.isEmpty()) {
+        platform::MsgBox(refusal(gone, begun.size() > 1), platform::vbOKOnly, QStringLiteral("Text Properties"));
         return;
     }
     // 2.-8., each step going on past a failure. An Apply that leaves every
@@ -149,11 +190,11 @@ void FrmTextProps::cmdOKTextProps_Click()
     };
     app::ResumeNext({
         [&] {
-            if (selected == 1) take(model::at(d.LabelCaption, OpenedForLabel), txtCaption->text());
+            if (captionTo >= 0) take(model::at(d.LabelCaption, captionTo), txtCaption->text());
         },
         [&] {
             // A size text that is no number leaves the label's size as it was.
-            for (const std::int16_t i : OpenedForSelected) {
+            for (const int i : fontTo) {
                 app::IgnoreErrors([&] {
                     take(model::at(d.LabelFont, i), cmbFonts->currentText());
                     app::IgnoreErrors(

@@ -5,14 +5,19 @@
 // window fills it from the current label before showing it. Not modal;
 // created when first shown and discarded when it closes.
 //
-// While it stays open the user may select other labels, delete, undo or
-// open another drawing. Apply therefore acts on the labels the dialog was
-// filled for, never on whatever is selected when it is pressed, and only
-// while their numbers still name them.
+// While it stays open the user may select other labels, edit them in the
+// text box, drag, delete, undo or open another drawing. Apply therefore acts
+// on the labels the dialog was filled for, never on whatever is selected
+// when it is pressed, and only while each of them still holds what it held
+// then: otherwise it changes nothing and says so, so that it never takes
+// back a later edit.
+#include "model/label_edit.h"
+
+#include <QString>
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -34,15 +39,21 @@ public:
     void cmdSet_Click();
     void cmdOKTextProps_Click();
     // Binds Apply to the labels as they stand now: the current label, whose
-    // caption the dialog shows, and the selected ones. The opener calls it
-    // each time it fills the dialog.
+    // caption the dialog shows, and the selected ones, or with none selected
+    // the current label alone. The opener calls it each time it fills the
+    // dialog.
     void takeLabels();
 
-    // The labels Apply acts on, by number, and the drawing's
-    // LabelRenumberings when they were taken.
-    std::int16_t OpenedForLabel = -1;
-    std::vector<std::int16_t> OpenedForSelected;
-    std::uint32_t OpenedForRenumberings = 0;
+    // A label Apply acts on: its edit, begun when the dialog was filled, and
+    // its text then, which names it when Apply refuses.
+    struct OpenedLabel {
+        model::LabelEdit edit;
+        QString caption;
+    };
+    // The label whose text the dialog shows, which Apply gives the caption
+    // (none while the caption box is off), and the labels it gives the font.
+    std::optional<OpenedLabel> CaptionLabel;
+    std::vector<OpenedLabel> FontLabels;
 
     QLabel* lblCaption = nullptr;
     QLineEdit* txtCaption = nullptr;

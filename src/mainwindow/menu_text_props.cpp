@@ -4,7 +4,6 @@
 #include "mainwindow/menu_items.h"
 #include "mainwindow/tool_state.h"
 #include "model/edit_state.h"
-#include "model/selection_ops.h"
 #include "platform/control_array.h"
 #include "platform/numbers.h"
 
@@ -15,7 +14,7 @@
 
 namespace mainwindow {
 
-void mnuEditTextProps_Click(FrmVT& form)
+void mnuEditTextProps_Click(FrmVT&)
 {
     const model::Drawing& d = model::drawing();
     const int e = d.EditedLabel;
@@ -28,12 +27,15 @@ void mnuEditTextProps_Click(FrmVT& form)
         [&] { dialog->cmbFontSize->setEditText(platform::SingleToText(model::at(d.LabelFontSize, e))); },
         [&] { dialog->chkFontStyle[0]->setChecked(model::at(d.LabelBold, e) != 0); },
         [&] { dialog->chkFontStyle[1]->setChecked(model::at(d.LabelItalic, e) != 0); },
-        [&] { dialog->txtCaption->setText((*form.lbl)(e)->text()); },
+        // What the drawing holds, which Apply compares with: the label's
+        // control may show text typed into the box but not yet entered.
+        [&] { dialog->txtCaption->setText(model::at(d.LabelCaption, e)); },
         [&] {
-            // One label or none: the caption is there to be typed over.
-            const bool several = model::selection().SelectedLabelCount >= 2;
-            dialog->txtCaption->setEnabled(!several);
-            if (!several) dialog->txtCaption->selectAll();
+            // One label selected or none: the caption is there to be typed
+            // over, for the label Apply gives it to.
+            const bool caption = dialog->CaptionLabel.has_value();
+            dialog->txtCaption->setEnabled(caption);
+            if (caption) dialog->txtCaption->selectAll();
         },
         [&] { dialogs::showFrmTextProps(); },
         [&] {

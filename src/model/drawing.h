@@ -116,10 +116,11 @@ public:
     std::int16_t LabelCount = 0;
     SectionText LabelStrings;
     std::int16_t EditedLabel = -1;
-    // Counts the times the label lists were read anew (a drawing read, an
-    // undo or redo) or closed up by a delete: a label's number kept across a
-    // change of this count may name another label, or none.
-    std::uint32_t LabelRenumberings = 0;
+    // Counts the drawings begun or read in this run (New, an open, a
+    // demonstration drawing, Restore): an edit of a label begun under
+    // another count belongs to a drawing that is gone, whatever its labels
+    // hold now.
+    std::uint32_t DrawingsBegun = 0;
 
     // Pictures
     std::vector<PictureItem> Pictures = std::vector<PictureItem>(1);

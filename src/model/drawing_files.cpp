@@ -370,10 +370,11 @@ bool OpenDrawing()
             }
         }
 
-        // A template merged in keeps its labels, but neither the box's edit
-        // of one nor a click sequence begun on the drawing going away.
+        // A template merged in keeps its labels, but neither the edits of
+        // them nor a click sequence begun in the drawing this one replaces.
         EndClickSequences();
-        if (!files.TemplateLoaded) NewDrawing();
+        if (files.TemplateLoaded) ++d.DrawingsBegun;
+        else NewDrawing();
         // Until the whole of it has been read, the drawing is only part of
         // its file; the reload after symbol design mode keeps what the
         // drawing's own open found.

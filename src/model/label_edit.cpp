@@ -14,6 +14,7 @@ void LabelEdit::begin(int label)
     }
     label_ = label;
     held_ = labelRecordLine(d, label);
+    drawing_ = d.DrawingsBegun;
 }
 
 void LabelEdit::end()
@@ -24,8 +25,8 @@ void LabelEdit::end()
 
 int LabelEdit::target() const
 {
-    if (label_ < 0) return -1;
     const Drawing& d = drawing();
+    if (label_ < 0 || d.DrawingsBegun != drawing_) return -1;
     if (label_ < d.LabelCount && labelRecordLine(d, label_) == held_) return label_;
     // Another number holding exactly that label is it only when no other
     // label holds the same: otherwise nobody can tell which one was meant.

@@ -6,6 +6,8 @@
 // and never lands on another label that took the first one's number.
 #include <QString>
 
+#include <cstdint>
+
 namespace model {
 
 class LabelEdit {
@@ -19,12 +21,15 @@ public:
     int begunOn() const { return label_; }
     // The label the edit began on, if it still holds what it held then: its
     // number now (found again when a delete closed up the list below it), or
-    // -1 when it is gone or has been changed since.
+    // -1 when it is gone or has been changed since, or when another drawing
+    // has been begun or read since (a label there that holds the same is
+    // still another label).
     int target() const;
 
 private:
     int label_ = -1;
     QString held_;  // the label's record line when the edit began
+    std::uint32_t drawing_ = 0;  // Drawing::DrawingsBegun when the edit began
 };
 
 }  // namespace model

@@ -27,6 +27,7 @@ void NewDrawing()
     // Each step that fails is passed over; the drawing ends up empty anyway.
     bool zoomed = false;
     app::ResumeNext({
+        [&] { ++d.DrawingsBegun; },
         [&] { EndClickSequences(); },
         [&] {
             if (d.PictureCount > 0) {

@@ -403,7 +403,6 @@ bool ParseLabelStrings(Drawing& d)
     int stage = 1;
     const bool controls = isOpenDrawing(d);
     try {
-        ++d.LabelRenumberings;
         d.LabelCount = 0;
         d.resizeLabelLists(0);
         d.resizeLabelLists(1);

@@ -143,7 +143,6 @@ void deleteSelectedLabels(Drawing& d)
     std::vector<std::size_t> keep;
     for (int i = 0; i < count; ++i)
         if (!d.LabelRecord[static_cast<std::size_t>(i)].isEmpty()) keep.push_back(static_cast<std::size_t>(i));
-    if (keep.size() < static_cast<std::size_t>(count)) ++d.LabelRenumberings;
     Drawing old;
     old.resizeLabelLists(0);
     std::swap(old.LabelRecord, d.LabelRecord);

@@ -167,18 +167,6 @@ TEST_F(TextProps, ASizeThatIsNoNumberLeavesTheSizesAndAppliesTheRest)
     EXPECT_EQ(d().LabelFont.at(1), QStringLiteral("Arial"));
 }
 
-TEST_F(TextProps, ApplyWithNoLabelSelectedChangesNothingAndStaysOpen)
-{
-    addLabel("A", 1.0f);
-    model::UpdateSelectionStatus();
-    FrmTextProps& f = open();
-    fill(f, "Courier New", "20", true, true);
-    f.cmdOKTextProps->click();
-    EXPECT_EQ(d().LabelFontSize.at(0), 8.0f);
-    EXPECT_EQ(dialogs::frmTextProps(), &f);
-    EXPECT_TRUE(f.isVisible());
-}
-
 TEST_F(TextProps, MakeDefaultSetsTheFontOfLabelsToCome)
 {
     addLabel("A", 1.0f);
@@ -237,9 +225,10 @@ TEST_F(TextProps, TheFontListHoldsEveryFamilyInAlphabeticalOrder)
 }
 
 // Text Properties left open while the user goes on in the main window: Apply
-// acts on the label it was opened for, STOP, whatever is selected when it is
-// pressed, and refuses, saying so, once the labels have been renumbered or
-// read anew. Each ends in the bytes of the drawing saved after Apply.
+// acts on the labels it was opened for, whatever is selected when it is
+// pressed, and only while each of them holds what it held when the dialog
+// was filled; otherwise it changes nothing and says so. Each ends in the
+// bytes of the drawing saved after Apply.
 class TextPropsLeftOpen : public testsupport::CanvasTest {
 protected:
     void TearDown() override
@@ -259,12 +248,18 @@ protected:
                '\xff' + flag(italic);
     }
     static QByteArray stopRecord() { return record("STOP", "1", "2"); }
+    static QByteArray fwdRecord() { return record("FWD", "4", "2"); }
     // A contact, the label STOP at (1, 2) and the label FWD at (4, 2).
     static QByteArray plant()
     {
         return QByteArray("8.5x11Portrait\r\n\r\nInsertContactNO\xff" "2.5\xff" "3\xff" "0\xff\xff" "1\xff" "1\xff"
                           "0\xff" "False\r\n\r\n") +
-               stopRecord() + "\r\n" + record("FWD", "4", "2") + "\r\n";
+               stopRecord() + "\r\n" + fwdRecord() + "\r\n";
+    }
+    // Another drawing, with the labels L1 and L2.
+    static QByteArray other()
+    {
+        return "8.5x11Portrait\r\n\r\n\r\n" + record("L1", "0.9", "1.2") + "\r\n" + record("L2", "3", "1.2") + "\r\n";
     }
     void trigger(const char* item)
     {
@@ -272,30 +267,70 @@ protected:
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void openPlant()
+    void openFile(const char* name)
     {
         trigger("mnuFileOpen");
-        testsupport::chooseInFileDialog(QStringLiteral("Plant.vtd"));
+        testsupport::chooseInFileDialog(QString::fromLatin1(name));
         settle();
-        ASSERT_EQ(d().CurrentFile, QStringLiteral("Plant.vtd"));
+        ASSERT_EQ(d().CurrentFile, QString::fromLatin1(name));
         ASSERT_EQ(d().LabelCount, 2);
+    }
+    void openPlant()
+    {
+        testsupport::writeBytes(drawings() + QStringLiteral("Plant.vtd"), plant());
+        openFile("Plant.vtd");
     }
     void clickLabel(int i)
     {
         QTest::mouseClick((*form->lbl)(i), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
         settle();
     }
-    // The user's hand back on the main window: Esc there.
-    void escape()
+    // The label dragged 48 pixels to the right.
+    void dragLabel(int i)
+    {
+        QLabel* l = (*form->lbl)(i);
+        const auto on = [l](QEvent::Type type, QPoint at, Qt::MouseButton b, Qt::MouseButtons held) {
+            QMouseEvent ev(type, QPointF(at), QPointF(l->mapToGlobal(at)), b, held, Qt::NoModifier);
+            QApplication::sendEvent(l, &ev);
+        };
+        on(QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+        on(QEvent::MouseMove, {3 + 48, 3}, Qt::NoButton, Qt::LeftButton);
+        on(QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+        settle();
+    }
+    static int selectedLabels()
+    {
+        int n = 0;
+        for (int i = 0; i < d().LabelCount; ++i) n += d().LabelSelected.at(static_cast<std::size_t>(i)) != 0;
+        return n;
+    }
+    // The user's hand back on the main window.
+    void toCanvas()
     {
         form->activateWindow();
         settle();
         form->picVT->setFocus();
         settle();
         ASSERT_EQ(QApplication::focusWidget(), form->picVT);
+    }
+    // Esc on the canvas.
+    void escape()
+    {
+        toCanvas();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         settle();
         ASSERT_EQ(d().SelectedCount, 0);
+    }
+    // The label clicked and its text typed over in the tool bar's box, Enter.
+    void renameInTheBox(int i, const char* text)
+    {
+        clickLabel(i);
+        ASSERT_TRUE(form->txtEdit->isVisible());
+        form->txtEdit->selectAll();
+        QTest::keyClicks(form->txtEdit, QString::fromLatin1(text));
+        QTest::keyClick(form->txtEdit, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(d().LabelCaption.at(static_cast<std::size_t>(i)), QString::fromLatin1(text));
     }
     // Apply, and the dialog gone if it closed.
     void apply(dialogs::FrmTextProps& f)
@@ -304,17 +339,21 @@ protected:
         settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    // Plant.vtd opened, STOP clicked and Text Properties opened for it.
-    dialogs::FrmTextProps& openForStop()
+    // Text Properties for what is current now, showing `caption`.
+    dialogs::FrmTextProps& textProperties(const QString& caption)
     {
-        testsupport::writeBytes(drawings() + QStringLiteral("Plant.vtd"), plant());
-        openPlant();
-        clickLabel(0);
         trigger("mnuEditTextProps");
         dialogs::FrmTextProps* f = dialogs::frmTextProps();
         EXPECT_NE(f, nullptr);
-        EXPECT_EQ(f->txtCaption->text(), QStringLiteral("STOP"));
+        EXPECT_EQ(f->txtCaption->text(), caption);
         return *f;
+    }
+    // Plant.vtd opened, STOP clicked and Text Properties opened for it.
+    dialogs::FrmTextProps& openForStop()
+    {
+        openPlant();
+        clickLabel(0);
+        return textProperties(QStringLiteral("STOP"));
     }
     static QByteArray savedAs(const char* name)
     {
@@ -325,12 +364,68 @@ protected:
     {
         return prompts().shownTexts().filter(QStringLiteral("No label was changed."));
     }
-    static QString oneLabelGone()
+    static QString oneLabelChanged(const char* caption)
     {
-        return QStringLiteral(
-            "No label was changed. Since Text Properties was opened, labels have been deleted, undone or redone, or "
-            "another drawing has come in, so the label it shows may be gone. Click the label and choose Text "
-            "Properties again.");
+        return QStringLiteral("No label was changed. Since Text Properties was opened, the label \"") +
+               QString::fromLatin1(caption) +
+               QStringLiteral("\" has been changed, moved or deleted, or another drawing has come in. Click the label "
+                              "and choose Text Properties again.");
+    }
+    // Apply refused, saying so under the dialog's title: nothing of the
+    // drawing changed and the dialog stays, to be filled again.
+    void expectRefused(const dialogs::FrmTextProps& f, const QString& why, const QByteArray& before,
+                       const QByteArray& crashCopy, model::Flag changed)
+    {
+        EXPECT_EQ(refusals(), QStringList{why});
+        EXPECT_EQ(prompts().shown().empty() ? QString() : prompts().shown().back().title,
+                  QStringLiteral("Text Properties"));
+        EXPECT_EQ(dialogs::frmTextProps(), &f) << "the dialog stays, to be filled again";
+        EXPECT_EQ(d().DrawingChanged, changed);
+        EXPECT_EQ(testsupport::crashCopyBytes(), crashCopy);
+        EXPECT_EQ(savedAs("After.vtd"), before);
+    }
+    // A row of a table: Plant.vtd opened afresh.
+    void startRow(bool first)
+    {
+        if (!first) {
+            TearDown();
+            SetUp();
+        }
+        openPlant();
+    }
+    // Text Properties for label i, current now, with HALT typed and Bold
+    // ticked; then what the user does meanwhile, and Apply. Where Apply acts,
+    // that label alone becomes a bold HALT where it stands; where it refuses,
+    // nothing changes and it says why.
+    void haltThenApply(int i, const std::function<void()>& meanwhile, bool refused)
+    {
+        const QString held = d().LabelCaption.at(static_cast<std::size_t>(i));
+        dialogs::FrmTextProps& f = textProperties(held);
+        f.txtCaption->setText(QStringLiteral("HALT"));
+        f.chkFontStyle[0]->setChecked(true);
+        meanwhile();
+        ASSERT_EQ(dialogs::frmTextProps(), &f);
+        const QByteArray before = testsupport::drawingAsCrashCopy();
+        const QByteArray crashCopy = testsupport::crashCopyBytes();
+        const model::Flag changed = d().DrawingChanged;
+        prompts().clearShown();
+
+        apply(f);
+        EXPECT_FALSE(before.contains("HALT"));
+        if (refused) {
+            expectRefused(f, oneLabelChanged(held.toLatin1().constData()), before, crashCopy, changed);
+            return;
+        }
+        EXPECT_TRUE(refusals().isEmpty());
+        EXPECT_EQ(dialogs::frmTextProps(), nullptr);
+        const QByteArray was = i == 0 ? stopRecord() : fwdRecord();
+        ASSERT_TRUE(before.contains(was));
+        QByteArray expected = before;
+        expected.replace(was, i == 0 ? record("HALT", "1", "2", true) : record("HALT", "4", "2", true));
+        EXPECT_EQ(testsupport::crashCopyBytes(), expected);
+        const QByteArray after = savedAs("After.vtd");
+        EXPECT_EQ(after, expected);
+        EXPECT_EQ(after.count("HALT"), 1);
     }
 };
 
@@ -351,20 +446,41 @@ TEST_F(TextPropsLeftOpen, ApplyAfterAClickOnAnotherLabelLeavesThatLabelAlone)
     EXPECT_EQ(savedAs("After.vtd"), plant());
 }
 
-// What the user may do meanwhile. Where the labels keep their numbers, Apply
-// gives STOP, and STOP alone, the new text and bold; once they have been
-// renumbered or read anew it changes nothing and says so, and the dialog
-// stays open to be filled again.
-TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
+// STOP renamed GO in the tool bar's box while Text Properties, opened for
+// STOP, stays open: its Apply, with nothing changed in it, keeps GO and says
+// why it changed nothing.
+TEST_F(TextPropsLeftOpen, ApplyAfterTheBoxRenamedTheLabelKeepsTheNewName)
 {
-    const QByteArray other =
-        "8.5x11Portrait\r\n\r\n\r\n" + record("L1", "0.9", "1.2") + "\r\n" + record("L2", "3", "1.2") + "\r\n";
+    dialogs::FrmTextProps& f = openForStop();
+    escape();
+    renameInTheBox(0, "GO");
+    EXPECT_EQ((*form->lbl)(0)->text(), QStringLiteral("GO"));
+    const QByteArray before = testsupport::drawingAsCrashCopy();
+    ASSERT_TRUE(before.contains("\r\nGO\xff")) << before.toStdString();
+    const QByteArray crashCopy = testsupport::crashCopyBytes();
+    prompts().clearShown();
+    apply(f);
+    EXPECT_EQ(d().LabelCaption.at(0), QStringLiteral("GO"));
+    EXPECT_EQ((*form->lbl)(0)->text(), QStringLiteral("GO"));
+    expectRefused(f, oneLabelChanged("STOP"), before, crashCopy, model::True);
+}
+
+// What the user may do meanwhile. Where the label it was opened for still
+// holds what it held, even renumbered, Apply gives it, and it alone, the new
+// text and bold; where it was deleted or changed (text, font or place), or
+// another drawing came in, Apply changes nothing and says so, and the dialog
+// stays open to be filled again.
+TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItChanged)
+{
     const app::AppFolders& folders = app::folders();
     struct Row {
         const char* what;
         std::function<void()> meanwhile;
         bool refused;
+        int openedFor = 0;                  // STOP, or 1 for FWD
+        std::function<void()> before = {};  // done before the dialog is opened
     } rows[] = {
+        // Apply acts.
         {"Esc, then a click on FWD", [&] { escape(); clickLabel(1); }, false},
         {"RESET, then a click on FWD", [&] { form->cmdReset->click(); settle(); clickLabel(1); }, false},
         {"a click on FWD as well", [&] { clickLabel(1); }, false},
@@ -402,12 +518,55 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
              clickLabel(1);
          },
          false},
-        {"STOP deleted, then a click on FWD",
+        {"FWD renamed in the box and dragged, then a click on FWD",
+         [&] {
+             escape();
+             renameInTheBox(1, "REV");
+             clickLabel(1);
+             const float x = d().LabelX.at(1);
+             dragLabel(1);
+             ASSERT_GT(d().LabelX.at(1), x);
+             clickLabel(1);
+         },
+         false},
+        {"FWD deleted (STOP stays label 0), then a label placed and clicked",
+         [&] {
+             escape();
+             clickLabel(1);
+             trigger("mnuEditDelete");
+             ASSERT_EQ(d().LabelCount, 1);
+             placeText("NEW", 3.0f, 5.0f);
+             clickLabel(1);
+         },
+         false},
+        {"opened for FWD: STOP deleted (FWD becomes label 0), then a label placed and clicked",
+         [&] {
+             escape();
+             clickLabel(0);
+             trigger("mnuEditDelete");
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("FWD"));
+             placeText("NEW", 3.0f, 5.0f);
+             clickLabel(1);
+         },
+         false, 1},
+        {"STOP deleted and the delete undone, then a click on FWD",
          [&] {
              trigger("mnuEditDelete");
-             clickLabel(0);
+             ASSERT_EQ(d().LabelCount, 1);
+             trigger("mnuEditUndo");
+             ASSERT_EQ(d().LabelCount, 2);
+             clickLabel(1);
          },
-         true},
+         false},
+        {"STOP renamed in the box and that undone, then a click on FWD",
+         [&] {
+             escape();
+             renameInTheBox(0, "GO");
+             trigger("mnuEditUndo");
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("STOP"));
+             clickLabel(1);
+         },
+         false},
         {"a label placed and undone, then a click on FWD",
          [&] {
              escape();
@@ -416,7 +575,7 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
              ASSERT_EQ(d().LabelCount, 2);
              clickLabel(1);
          },
-         true},
+         false},
         {"a label placed, undone and redone, then a click on FWD",
          [&] {
              escape();
@@ -426,6 +585,92 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
              ASSERT_EQ(d().LabelCount, 3);
              clickLabel(1);
          },
+         false},
+        // Apply refuses.
+        {"STOP deleted, then a click on FWD",
+         [&] {
+             trigger("mnuEditDelete");
+             clickLabel(0);
+         },
+         true},
+        {"STOP renamed in the box, then a click on FWD",
+         [&] {
+             escape();
+             renameInTheBox(0, "GO");
+             clickLabel(1);
+         },
+         true},
+        {"opened after STOP was renamed in the box: the rename undone, then a click on FWD",
+         [&] {
+             escape();
+             trigger("mnuEditUndo");
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("STOP"));
+             clickLabel(1);
+         },
+         true, 0, [&] { renameInTheBox(0, "GO"); }},
+        {"opened after a rename was undone: the rename redone, then a click on FWD",
+         [&] {
+             escape();
+             trigger("mnuEditRedo");
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("GO"));
+             clickLabel(1);
+         },
+         true, 0,
+         [&] {
+             renameInTheBox(0, "GO");
+             trigger("mnuEditUndo");
+         }},
+        {"opened after an Apply made STOP bold: that Apply undone, then a click on FWD",
+         [&] {
+             escape();
+             trigger("mnuEditUndo");
+             ASSERT_EQ(d().LabelBold.at(0), 0);
+             clickLabel(1);
+         },
+         true, 0,
+         [&] {
+             clickLabel(0);
+             dialogs::FrmTextProps& first = textProperties(QStringLiteral("STOP"));
+             first.chkFontStyle[0]->setChecked(true);
+             apply(first);
+             ASSERT_EQ(d().LabelBold.at(0), -1);
+         }},
+        {"another Text Properties' Apply made STOP italic, then a click on FWD",
+         [&] {
+             auto* another = new dialogs::FrmTextProps();
+             another->takeLabels();
+             another->txtCaption->setText(QStringLiteral("STOP"));
+             another->chkFontStyle[1]->setChecked(true);
+             another->cmdOKTextProps->click();
+             settle();
+             ASSERT_EQ(d().LabelItalic.at(0), -1);
+             clickLabel(1);
+         },
+         true},
+        {"STOP dragged, then a click on FWD",
+         [&] {
+             dragLabel(0);
+             ASSERT_GT(d().LabelX.at(0), 1.0f);
+             clickLabel(1);
+         },
+         true},
+        {"STOP nudged with Shift+Right, then a click on FWD",
+         [&] {
+             toCanvas();
+             QTest::keyClick(form->picVT, Qt::Key_Right, Qt::ShiftModifier);
+             settle();
+             ASSERT_FLOAT_EQ(d().LabelX.at(0), 1.25f);
+             clickLabel(1);
+         },
+         true},
+        {"STOP moved with Edit > Move, then a click on FWD",
+         [&] {
+             trigger("mnuEditMove");
+             clickAt(1.0f, 1.0f);
+             clickAt(2.0f, 1.0f);
+             ASSERT_FLOAT_EQ(d().LabelX.at(0), 2.0f);
+             clickLabel(1);
+         },
          true},
         {"the drawing opened again, then a click on FWD",
          [&] {
@@ -433,6 +678,31 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
              clickLabel(1);
          },
          true},
+        {"another drawing opened, then a click on its L2",
+         [&] {
+             testsupport::writeBytes(drawings() + QStringLiteral("Other.vtd"), other());
+             openFile("Other.vtd");
+             clickLabel(1);
+         },
+         true},
+        {"opened in a template: another drawing opened, which takes in the template's labels",
+         [&] {
+             testsupport::writeBytes(drawings() + QStringLiteral("Other.vtd"), other());
+             trigger("mnuFileOpen");
+             testsupport::chooseInFileDialog(QStringLiteral("Other.vtd"));
+             settle();
+             ASSERT_EQ(d().LabelCount, 4);
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("STOP"));
+             clickLabel(3);
+         },
+         true, 0,
+         [&] {
+             testsupport::writeBytes(drawings() + QStringLiteral("Plant.tpl"), plant());
+             trigger("mnuFileOpen");
+             testsupport::chooseInFileDialog(QStringLiteral("Plant.tpl"));
+             settle();
+             ASSERT_EQ(d().CurrentFile, QStringLiteral("Plant.tpl"));
+         }},
         {"File > New, then a label placed and clicked",
          [&] {
              trigger("mnuFileNew");
@@ -442,57 +712,75 @@ TEST_F(TextPropsLeftOpen, ApplyActsOnTheLabelItWasOpenedForOrSaysItIsGone)
          true},
         {"a demonstration drawing, then a click on its L2",
          [&] {
-             testsupport::writeBytes(folders.AppFolder + QStringLiteral("Demo1.vtd"), other);
+             testsupport::writeBytes(folders.AppFolder + QStringLiteral("Demo1.vtd"), other());
              trigger("mnuHelpDemo1");
              clickLabel(1);
          },
          true},
-        {"Restore File, then a click on its L2",
+        {"Restore File from a crash copy that holds STOP as it was, then a click on FWD",
          [&] {
-             testsupport::writeBytes(folders.TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"), other);
+             testsupport::writeBytes(folders.TempDrawingFolder + QStringLiteral("Temp_Drawing.vtd"), plant());
              trigger("mnuFileRestore");
+             ASSERT_EQ(d().LabelCaption.at(0), QStringLiteral("STOP"));
              clickLabel(1);
          },
          true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        if (&r != rows) {
-            TearDown();
-            SetUp();
-        }
-        dialogs::FrmTextProps& f = openForStop();
-        f.txtCaption->setText(QStringLiteral("HALT"));
-        f.chkFontStyle[0]->setChecked(true);
-        r.meanwhile();
-        ASSERT_EQ(dialogs::frmTextProps(), &f);
-        ASSERT_GE(model::selection().SelectedLabelCount, 1) << "a label selected, which Apply must not take for STOP";
-        const QByteArray before = testsupport::drawingAsCrashCopy();
-        const QByteArray crashCopy = testsupport::crashCopyBytes();
-        const model::Flag changed = d().DrawingChanged;
-        prompts().clearShown();
+        startRow(&r == rows);
+        if (r.before) r.before();
+        clickLabel(r.openedFor);
+        haltThenApply(
+            r.openedFor,
+            [&] {
+                r.meanwhile();
+                ASSERT_GE(selectedLabels(), 1) << "a label selected, which Apply must not take";
+            },
+            r.refused);
+    }
+}
 
-        apply(f);
-        EXPECT_FALSE(before.contains("HALT"));
-        if (r.refused) {
-            EXPECT_EQ(refusals(), QStringList{oneLabelGone()});
-            EXPECT_EQ(prompts().shown().empty() ? QString() : prompts().shown().back().title,
-                      QStringLiteral("Text Properties"));
-            EXPECT_EQ(dialogs::frmTextProps(), &f) << "the dialog stays, to be filled again";
-            EXPECT_EQ(d().DrawingChanged, changed);
-            EXPECT_EQ(testsupport::crashCopyBytes(), crashCopy);
-            EXPECT_EQ(savedAs("After.vtd"), before);
-        } else {
-            EXPECT_TRUE(refusals().isEmpty());
-            EXPECT_EQ(dialogs::frmTextProps(), nullptr);
-            ASSERT_TRUE(before.contains(stopRecord()));
-            QByteArray expected = before;
-            expected.replace(stopRecord(), record("HALT", "1", "2", true));
-            EXPECT_EQ(testsupport::crashCopyBytes(), expected);
-            const QByteArray after = savedAs("After.vtd");
-            EXPECT_EQ(after, expected);
-            EXPECT_EQ(after.count("HALT"), 1);
-        }
+// Opened with no label selected (STOP or FWD clicked, then its selection
+// ended; or the drawing just opened or an undo, after which the first label
+// is current), the dialog shows the current label, and Apply gives that
+// label the text and the font, as long as it holds what it held then.
+TEST_F(TextPropsLeftOpen, WithNoLabelSelectedApplyActsOnTheLabelItShows)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> deselected;
+        int shown;
+        std::function<void()> meanwhile = {};
+        bool refused = false;
+    } rows[] = {
+        {"STOP clicked, Esc", [&] { clickLabel(0); escape(); }, 0},
+        {"FWD clicked, Esc", [&] { clickLabel(1); escape(); }, 1},
+        {"STOP clicked, RESET", [&] { clickLabel(0); form->cmdReset->click(); settle(); }, 0},
+        {"STOP clicked twice", [&] { clickLabel(0); clickLabel(0); }, 0},
+        {"STOP and FWD clicked, Esc", [&] { clickLabel(0); clickLabel(1); escape(); }, 1},
+        {"the drawing just opened", [] {}, 0},
+        {"a label placed and undone", [&] { placeText("NEW", 3.0f, 5.0f); trigger("mnuEditUndo"); }, 0},
+        {"STOP clicked, Esc; then STOP renamed in the box",
+         [&] { clickLabel(0); escape(); }, 0,
+         [&] {
+             renameInTheBox(0, "GO");
+             escape();
+         },
+         true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        startRow(&r == rows);
+        r.deselected();
+        ASSERT_EQ(selectedLabels(), 0);
+        haltThenApply(
+            r.shown,
+            [&] {
+                EXPECT_TRUE(dialogs::frmTextProps()->txtCaption->isEnabled());
+                if (r.meanwhile) r.meanwhile();
+            },
+            r.refused);
     }
 }
 
@@ -503,7 +791,7 @@ TEST_F(TextPropsLeftOpen, TextPropertiesAgainAfterARefusalActsOnTheLabelNowCurre
     trigger("mnuEditDelete");
     clickLabel(0);
     apply(f);
-    ASSERT_EQ(refusals(), QStringList{oneLabelGone()});
+    ASSERT_EQ(refusals(), QStringList{oneLabelChanged("STOP")});
     trigger("mnuEditTextProps");
     ASSERT_EQ(dialogs::frmTextProps(), &f);
     EXPECT_EQ(f.txtCaption->text(), QStringLiteral("FWD"));
@@ -515,13 +803,14 @@ TEST_F(TextPropsLeftOpen, TextPropertiesAgainAfterARefusalActsOnTheLabelNowCurre
 }
 
 // Opened for STOP and FWD together: Apply gives both, and only both, the
-// font, whatever is selected since; once the labels have been read anew it
-// says that those labels may be gone.
+// font, whatever is selected since; once one of them has changed, or the
+// drawing has been replaced, it changes neither and names those that went.
 TEST_F(TextPropsLeftOpen, OpenedForTwoLabelsApplyGivesThoseTwoTheFont)
 {
-    for (const bool renewed : {false, true}) {
-        SCOPED_TRACE(renewed ? "after File > New" : "labels kept");
-        if (renewed) {
+    enum Since { Kept, FwdRenamed, Renewed };
+    for (const Since since : {Kept, FwdRenamed, Renewed}) {
+        SCOPED_TRACE(since == Kept ? "labels kept" : since == FwdRenamed ? "FWD renamed in the box" : "File > New");
+        if (since != Kept) {
             TearDown();
             SetUp();
         }
@@ -531,25 +820,34 @@ TEST_F(TextPropsLeftOpen, OpenedForTwoLabelsApplyGivesThoseTwoTheFont)
         ASSERT_FALSE(f.txtCaption->isEnabled());
         f.chkFontStyle[1]->setChecked(true);
         escape();
-        if (renewed) trigger("mnuFileNew");
+        if (since == FwdRenamed) {
+            renameInTheBox(1, "REV");
+            escape();
+        }
+        if (since == Renewed) trigger("mnuFileNew");
         placeText("NEW", 3.0f, 5.0f);
         clickLabel(d().LabelCount - 1);
         prompts().clearShown();
         apply(f);
         const QByteArray after = savedAs("After.vtd");
         EXPECT_TRUE(after.contains("\r\nNEW\xff")) << after.toStdString();
-        EXPECT_EQ(after.count("True"), renewed ? 0 : 2) << after.toStdString();
-        if (renewed) {
-            EXPECT_EQ(refusals(), QStringList{QStringLiteral(
-                                      "No label was changed. Since Text Properties was opened, labels have been "
-                                      "deleted, undone or redone, or another drawing has come in, so the labels it "
-                                      "was opened for may be gone. Select the labels and choose Text Properties "
-                                      "again.")});
-        } else {
+        EXPECT_EQ(after.count("True"), since == Kept ? 2 : 0) << after.toStdString();
+        const QString tail = QStringLiteral(
+            " been changed, moved or deleted, or another drawing has come in. Select the labels and choose Text "
+            "Properties again.");
+        if (since == Kept) {
             EXPECT_TRUE(refusals().isEmpty());
             EXPECT_TRUE(after.contains(record("STOP", "1", "2", false, true) + "\r\n" +
                                        record("FWD", "4", "2", false, true) + "\r\n"))
                 << after.toStdString();
+        } else if (since == FwdRenamed) {
+            EXPECT_EQ(refusals(), QStringList{QStringLiteral("No label was changed. Since Text Properties was "
+                                                             "opened, the label \"FWD\" has") +
+                                              tail});
+        } else {
+            EXPECT_EQ(refusals(), QStringList{QStringLiteral("No label was changed. Since Text Properties was "
+                                                             "opened, the labels \"STOP\", \"FWD\" have") +
+                                              tail});
         }
     }
 }

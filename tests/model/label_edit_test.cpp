@@ -83,4 +83,19 @@ TEST(LabelEdit, ActsOnlyOnTheLabelAsItWasWhenTheEditBegan)
     EXPECT_EQ(edit.target(), -1);
 }
 
+// A drawing begun or read since the edit began (New, an open, Restore) holds
+// other labels, even one that holds exactly the same.
+TEST(LabelEdit, EndsWithTheDrawingItBeganIn)
+{
+    testsupport::FakeLabelControls fakeLabels;
+    model::Drawing& d = drawing();
+    addLabel("STOP", 1);
+    model::LabelEdit edit;
+    edit.begin(0);
+    ++d.DrawingsBegun;
+    EXPECT_EQ(edit.target(), -1);
+    edit.begin(0);
+    EXPECT_EQ(edit.target(), 0);
+}
+
 }  // namespace
