@@ -289,6 +289,10 @@ void FrmFile::Form_Unload()
     // copy as well.
     usersymbols::manageSymbols().CopyInsteadOfMove = model::False;
     s.FileDialogOpen = 0;
+    // File > Open's question answered No gave up the drawing only for one
+    // opened here: closed with nothing opened, or on a file that could not
+    // be read, the dialog leaves that drawing with its changes.
+    model::GiveBackDroppedChanges();
     if (closeWaited) model::window().waitingCloseCalledOff();
 }
 

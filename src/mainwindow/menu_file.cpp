@@ -54,7 +54,11 @@ void openDemo(FrmVT& form, const QString& name)
         d.NewPending = model::False;
         d.NewPendingDemo.clear();
     }
-    if (settled && !openedBySave) model::OpenDemoDrawing(name);
+    if (settled && !openedBySave) {
+        model::OpenDemoDrawing(name);
+        // Not found: the drawing stays, with the changes a No gave up for it.
+        model::GiveBackDroppedChanges();
+    }
 }
 
 void run(const std::function<void()>& body) { app::ReportAndStop(QStringLiteral("File Menu"), body); }
@@ -154,6 +158,9 @@ void FrmVT::mnuFileRestore_Click()
     // The crash copy replaces the drawing: unsaved work is offered for saving first.
     if (!model::ChangesSettled()) return;
     model::RestoreTemporaryDrawing();
+    // A crash copy that is no drawing leaves the drawing as it was, with the
+    // changes a No gave up for it.
+    model::GiveBackDroppedChanges();
 }
 
 void FrmVT::mnuExit_Click() { close(); }

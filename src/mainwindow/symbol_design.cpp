@@ -155,7 +155,6 @@ bool EnterSymbolDesignMode(FrmVT& form)
     stash.SavedUndoPosition = d.UndoPosition;
     stash.SavedUndoStates = d.UndoStates;
     stash.SavedPictures = picturesOf(d);
-    stash.SavedDrawingChanged = d.DrawingChanged;
     d.UndoTop = 0;
     d.UndoPosition = 0;
     d.UndoStates.fill(model::UndoSnapshot());
@@ -167,6 +166,9 @@ bool EnterSymbolDesignMode(FrmVT& form)
     // The windows that would act on the drawing put aside, or on the
     // design area as if it were the drawing, are closed.
     IgnoreErrors([] { CloseWindowsActingOnTheDrawing(); });
+    // Read once those windows are closed: an open dialog closed unused gives
+    // the drawing back the changes that its question's No gave up.
+    stash.SavedDrawingChanged = d.DrawingChanged;
     IgnoreErrors([&] { setSnap(form, DesignSnap); });
     IgnoreErrors([&] {
         model::Window& canvas = model::window();

@@ -20,6 +20,8 @@
 
 #include <QFileInfo>
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace model {
@@ -108,6 +110,14 @@ DrawingName& lastGoodName()
 {
     static DrawingName name;
     return name;
+}
+
+// The drawing whose changes a No dropped, by the count of drawings begun
+// when it was asked about; none once a save or the next question settles it.
+std::optional<std::uint32_t>& droppedChangesOf()
+{
+    static std::optional<std::uint32_t> drawingBegun;
+    return drawingBegun;
 }
 
 DrawingFileWriter& writer()
@@ -275,6 +285,7 @@ void SaveSchematic()
         d.CaptionMode = 1;
         win.setStatus(QStringLiteral("File saved."));
         d.DrawingChanged = False;
+        droppedChangesOf().reset();
         rememberDrawingName();
         fileState().PartlyRead = false;
 
@@ -446,6 +457,7 @@ bool OpenDrawing()
 int PromptSaveChanges()
 {
     Drawing& d = drawing();
+    droppedChangesOf().reset();
     // A simulation's frame has nothing of the user's to save: whatever
     // marked it changed, nothing is asked and the mark is dropped.
     if (editState().SimulationMode) {
@@ -459,11 +471,21 @@ int PromptSaveChanges()
         d.CloseCancelled = True;
     } else if (answer == platform::vbNo) {
         d.DrawingChanged = False;
+        // Given up for the drawing that replaces it; a close that is called
+        // off gives the mark back itself.
+        if (!d.Closing) droppedChangesOf() = d.DrawingsBegun;
     } else if (answer == platform::vbYes) {
         if (d.Closing) d.CloseCancelled = True;
         SaveSchematic();
     }
     return answer;
+}
+
+void GiveBackDroppedChanges()
+{
+    Drawing& d = drawing();
+    if (droppedChangesOf() == d.DrawingsBegun) d.DrawingChanged = True;
+    droppedChangesOf().reset();
 }
 
 bool ChangesSettled()

@@ -84,6 +84,15 @@ void OpenDemoDrawing(const QString& name);
 // whose Save As now waits from a Cancel. A simulation's frame is never
 // asked about: its changed mark is dropped, as a No drops it.
 int PromptSaveChanges();
+// A No to the save question drops the changes only so that the command that
+// asked may replace the drawing. A command that ends with that drawing still
+// on the canvas (the open dialog closed with nothing opened, a file that
+// could not be read, a demonstration drawing or a crash copy that could not
+// be opened, a simulation whose first frame did not open) calls this: the
+// drawing is marked changed again, as it is still the only copy of that work.
+// Once another drawing has replaced it, the drawing is saved, or the question
+// is asked again, nothing is given back.
+void GiveBackDroppedChanges();
 // The save question on behalf of a command that replaces the drawing, asked
 // only for a changed drawing. True when the command may go on: the drawing
 // is unchanged now (saved, or its changes dropped). A Cancel, a failed save,

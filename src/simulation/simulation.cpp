@@ -115,6 +115,26 @@ void openFrame(const QString& frame)
     }
 }
 
+// The window as it was before the mode: its menus, tool bar, palette and
+// Design Symbol button back, the panel and the legend gone.
+void leaveMode()
+{
+    model::Window& w = model::window();
+    Simulation& s = simulation();
+    model::editState().SimulationMode = False;
+    // All eight menus come back, Insert and Manage too, which the window
+    // keeps out of the menu bar until then: ending a simulation is the
+    // way to Insert > Picture File.
+    for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), true);
+    w.setSimulationPanelVisible(false);
+    w.setToolBarVisible(true);
+    w.setDesignSymbolEnabled(true);
+    w.setSimulationLegendVisible(false);
+    for (int i : s.ButtonsHidden) w.setPaletteButtonVisible(i, true);
+    s.ButtonsHidden.clear();
+    w.setCanvasHandPointer(false);
+}
+
 const Step* findStep(const Step* first, const Step* last)
 {
     const Simulation& s = simulation();
@@ -191,8 +211,20 @@ void StartSimulation(std::int16_t demo)
     s.SimulationDemo = demo;
     s.SimulationState.clear();
     s.SimulationPrefix = FramePrefix(demo, s.SimulationView);
+    const QString folderBefore = d.CurrentFolder;
+    const QString fileBefore = d.CurrentFile;
+    const std::uint32_t drawingBefore = d.DrawingsBegun;
     d.CurrentFolder = SimulationFolder();
     openFrame(QStringLiteral("Off.vtd"));
+    // A first frame that did not open leaves the user's own drawing on the
+    // canvas: no simulation runs on it, and it keeps its name and the
+    // changes that the question's No gave up for the frame.
+    if (!restart && d.DrawingsBegun == drawingBefore) {
+        d.CurrentFolder = folderBefore;
+        d.CurrentFile = fileBefore;
+        leaveMode();
+        model::GiveBackDroppedChanges();
+    }
 }
 
 void EndSimulation()
@@ -200,25 +232,13 @@ void EndSimulation()
     model::Drawing& d = model::drawing();
     model::EditState& edit = model::editState();
     model::Window& w = model::window();
-    Simulation& s = simulation();
 
     // 1.
     w.applyDisplayOptions();
     switchRelay(false);
     // 2.
     if (edit.SimulationMode != 0) {
-        edit.SimulationMode = False;
-        // All eight menus come back, Insert and Manage too, which the window
-        // keeps out of the menu bar until then: ending a simulation is the
-        // way to Insert > Picture File.
-        for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), true);
-        w.setSimulationPanelVisible(false);
-        w.setToolBarVisible(true);
-        w.setDesignSymbolEnabled(true);
-        w.setSimulationLegendVisible(false);
-        for (int i : s.ButtonsHidden) w.setPaletteButtonVisible(i, true);
-        s.ButtonsHidden.clear();
-        w.setCanvasHandPointer(false);
+        leaveMode();
         // The last frame stays as a drawing of no name: a Save goes to Save
         // As and can never write over a frame file.
         d.CurrentFolder = app::folders().DrawingsFolder;

@@ -160,7 +160,7 @@ A template (.tpl) is a drawing saved as a starting point, for example a page bor
 ("Opening Drawings", """\
 File > Open Existing Drawing (Ctrl+O) shows the file dialog in your "Drawings" folder, listing drawings (.vtd) and templates (.tpl). Click a file to see a small black preview of it; the open drawing is not touched by a preview. "Open this File", a double click or Enter opens it.
 
-If the open drawing has changed, you are asked first whether to save it. When Yes saves it through Save As, the file dialog comes back for your choice once the drawing is saved, and until then the drawing stays open under the name it was saved as, which the window's caption shows.
+If the open drawing has changed, you are asked first whether to save it. No drops its changes only for the file you open: if you close the dialog without opening one, or the file cannot be read, the drawing stays with its changes, and you are asked about them again. The same holds when a demonstration drawing or a crash copy cannot be opened, or a circuit simulation cannot show its first picture (it then does not start). When Yes saves it through Save As, the file dialog comes back for your choice once the drawing is saved, and until then the drawing stays open under the name it was saved as, which the window's caption shows.
 
 Pictures inserted into a drawing are kept in a folder named after the drawing beside it; a picture that cannot be found is reported when the drawing opens."""),
 
