@@ -392,6 +392,7 @@ public:
         });
     }
     void setMenuVisible(const QString& name, bool on) override { form_.mnu(name)->setVisible(on); }
+    bool menuVisible(const QString& name) const override { return form_.mnu(name)->isVisible(); }
     void setToolBarVisible(bool on) override { form_.picTop->setVisible(on); }
     void setDesignSymbolEnabled(bool on) override { form_.cmdDesignSymbol->setEnabled(on); }
     void setSimulationPanelVisible(bool on) override

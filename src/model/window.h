@@ -228,6 +228,7 @@ public:
     // Symbol button of the status line stays in sight, turned off.
     virtual void setSimulationLegendVisible(bool on) {}
     virtual void setMenuVisible(const QString& name, bool on) {}
+    virtual bool menuVisible(const QString& name) const { return true; }
     virtual void setToolBarVisible(bool on) {}
     virtual void setDesignSymbolEnabled(bool on) {}
     virtual void setSimulationPanelVisible(bool on) {}

@@ -13,6 +13,8 @@
 #include "render/redraw.h"
 #include "render/zoom.h"
 
+#include <QStringList>
+
 #include <limits>
 
 namespace simulation {
@@ -115,17 +117,14 @@ void openFrame(const QString& frame)
     }
 }
 
-// The window as it was before the mode: its menus, tool bar, palette and
-// Design Symbol button back, the panel and the legend gone.
-void leaveMode()
+// The window as it was before the mode: the menus given, the tool bar, the
+// palette and the Design Symbol button back, the panel and the legend gone.
+void leaveMode(const QStringList& menus)
 {
     model::Window& w = model::window();
     Simulation& s = simulation();
     model::editState().SimulationMode = False;
-    // All eight menus come back, Insert and Manage too, which the window
-    // keeps out of the menu bar until then: ending a simulation is the
-    // way to Insert > Picture File.
-    for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), true);
+    for (const QString& menu : menus) w.setMenuVisible(menu, true);
     w.setSimulationPanelVisible(false);
     w.setToolBarVisible(true);
     w.setDesignSymbolEnabled(true);
@@ -193,7 +192,11 @@ void StartSimulation(std::int16_t demo)
 
     // 2.-3. The legend; the menus.
     w.setSimulationLegendVisible(true);
-    for (const char* menu : HiddenMenus) w.setMenuVisible(QLatin1String(menu), false);
+    QStringList menusShown;
+    for (const char* menu : HiddenMenus) {
+        if (w.menuVisible(QLatin1String(menu))) menusShown << QLatin1String(menu);
+        w.setMenuVisible(QLatin1String(menu), false);
+    }
     // 4.-5.
     edit.SimulationMode = True;
     s.SimulationView = QStringLiteral("Voltage");
@@ -222,7 +225,7 @@ void StartSimulation(std::int16_t demo)
     if (!restart && d.DrawingsBegun == drawingBefore) {
         d.CurrentFolder = folderBefore;
         d.CurrentFile = fileBefore;
-        leaveMode();
+        leaveMode(menusShown);
         model::GiveBackDroppedChanges();
     }
 }
@@ -238,7 +241,12 @@ void EndSimulation()
     switchRelay(false);
     // 2.
     if (edit.SimulationMode != 0) {
-        leaveMode();
+        // All eight menus come back, Insert and Manage too, which the window
+        // keeps out of the menu bar until then: ending a simulation is the
+        // way to Insert > Picture File.
+        QStringList menus;
+        for (const char* menu : HiddenMenus) menus << QLatin1String(menu);
+        leaveMode(menus);
         // The last frame stays as a drawing of no name: a Save goes to Save
         // As and can never write over a frame file.
         d.CurrentFolder = app::folders().DrawingsFolder;

@@ -279,6 +279,8 @@ TEST_F(GivenUpDrawingTest, ACommandThatDidNotReplaceTheDrawingLeavesItChanged)
         changedNamedDrawing();
         c.prepare();
         const QByteArray shown = drawingBytes();
+        // Insert and Manage stay out of the menu bar until a simulation ends.
+        const bool insertShown = form->mnu(QStringLiteral("mnuInsert"))->isVisible();
         prompts().clearShown();
         answered(platform::vbNo, c.item);
         ASSERT_FALSE(prompts().shown().empty());
@@ -286,6 +288,8 @@ TEST_F(GivenUpDrawingTest, ACommandThatDidNotReplaceTheDrawingLeavesItChanged)
         EXPECT_EQ(prompts().shown().size(), 2u) << "and the reason nothing opened";
         EXPECT_EQ(model::editState().SimulationMode, model::False);
         EXPECT_TRUE(form->mnu(QStringLiteral("mnuFile"))->isVisible());
+        EXPECT_EQ(form->mnu(QStringLiteral("mnuInsert"))->isVisible(), insertShown);
+        EXPECT_EQ(form->mnu(QStringLiteral("mnuManage"))->isVisible(), insertShown);
         newAsksAndYesSaves(shown);
         TearDown();
     }
