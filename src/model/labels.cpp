@@ -141,8 +141,9 @@ void AddTextLabel(QString& Text, float& X, float& Y, std::int32_t& Color, Flag A
     // 16., 17.
     SaveLabels();
     PushUndoState(d);
-    // 18., 19. The box edits the new label. After a device name the caret waits at the end for its
-    // number; a free text is selected whole, to be typed over.
+    // 18., 19. The box edits the new label. After a device name the caret
+    // waits at the end for its number; a free text is selected whole, to be
+    // typed over.
     const int length = static_cast<int>(d.LabelCaption[n].size());
     BeginLabelEdit(n);
     if (Attached != 0) controls.setEditText(Text, length, 0);

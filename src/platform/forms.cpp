@@ -33,31 +33,43 @@ QPointer<QWidget>& mainFormPointer()
     return form;
 }
 
-// Without a transient parent, Qt makes a parentless dialog transient for
-// its own hidden group-leader window, which lets the main window cover it.
-// The show event comes after the native window is made and before it is
-// mapped, when the window manager still reads the hint.
-class StayAboveMainForm final : public QObject {
+// Runs an action on its window each time the window is about to show: the
+// show event comes after the native window is made and before it is mapped,
+// when the window manager still reads the window's hints and properties.
+class OnShow final : public QObject {
 public:
-    using QObject::QObject;
+    OnShow(QWidget* form, void (*action)(QWidget*)) : QObject(form), action_(action) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched == parent()) makeTransient(static_cast<QWidget*>(watched));
+        if (event->type() == QEvent::Show && watched == parent()) action_(static_cast<QWidget*>(watched));
         return false;
     }
 
 private:
-    static void makeTransient(QWidget* form)
-    {
-        QWidget* main = mainForm();
-        if (!main || main == form || !form->isWindow()) return;
-        QWindow* window = form->windowHandle();
-        QWindow* above = main->windowHandle();
-        if (window && above && window->transientParent() != above) window->setTransientParent(above);
-    }
+    void (*action_)(QWidget*);
 };
+
+// Installs the action once per window, by the name given.
+void onEveryShow(QWidget* form, const QString& name, void (*action)(QWidget*))
+{
+    if (!form || form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    auto* filter = new OnShow(form, action);
+    filter->setObjectName(name);
+    form->installEventFilter(filter);
+}
+
+// Without a transient parent, Qt makes a parentless dialog transient for
+// its own hidden group-leader window, which lets the main window cover it.
+void makeTransient(QWidget* form)
+{
+    QWidget* main = mainForm();
+    if (!main || main == form || !form->isWindow()) return;
+    QWindow* window = form->windowHandle();
+    QWindow* above = main->windowHandle();
+    if (window && above && window->transientParent() != above) window->setTransientParent(above);
+}
 
 // ---- the X window system's window properties
 
@@ -109,36 +121,22 @@ std::optional<QString>& windowManagerOverride()
 
 const char* const AskedTypes = "askedWindowTypes";
 
-// Asks, as the window is about to be mapped (when the window manager reads
-// its type), for the types that leave a dialog a close box only. Qt writes
-// the type only when it makes the native window or its flags change, so
-// this holds for every showing.
-class CloseBoxOnly final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && watched == parent()) askForTypes(static_cast<QWidget*>(watched));
-        return false;
-    }
-
-private:
-    static void askForTypes(QWidget* form)
-    {
-        if (!form->isWindow()) return;
-        const QStringList types = dialogWindowTypes(windowManagerName());
-        form->setProperty(AskedTypes, types);
-        xcb_connection_t* c = x11Connection();
-        if (types.isEmpty() || !c || !form->windowHandle()) return;
-        std::vector<xcb_atom_t> atoms;
-        for (const QString& type : types) atoms.push_back(atomNamed(c, type.toLatin1()));
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(form->winId()),
-                            atomNamed(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
-                            static_cast<std::uint32_t>(atoms.size()), atoms.data());
-    }
-};
+// Asks, as the window is about to be mapped, for the types that leave a
+// dialog a close box only. Qt writes the type only when it makes the native
+// window or its flags change, so this is asked at every showing.
+void askForCloseBoxOnly(QWidget* form)
+{
+    if (!form->isWindow()) return;
+    const QStringList types = dialogWindowTypes(windowManagerName());
+    form->setProperty(AskedTypes, types);
+    xcb_connection_t* c = x11Connection();
+    if (types.isEmpty() || !c || !form->windowHandle()) return;
+    std::vector<xcb_atom_t> atoms;
+    for (const QString& type : types) atoms.push_back(atomNamed(c, type.toLatin1()));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(form->winId()),
+                        atomNamed(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(atoms.size()), atoms.data());
+}
 
 }  // namespace
 
@@ -166,14 +164,7 @@ QList<QWidget*> loadedForms()
     return result;
 }
 
-void keepAboveMainForm(QWidget* form)
-{
-    const QString name = QStringLiteral("stayAboveMainForm");
-    if (!form || form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
-    auto* filter = new StayAboveMainForm(form);
-    filter->setObjectName(name);
-    form->installEventFilter(filter);
-}
+void keepAboveMainForm(QWidget* form) { onEveryShow(form, QStringLiteral("stayAboveMainForm"), makeTransient); }
 
 void bringToFront(QWidget* form)
 {
@@ -233,11 +224,7 @@ void frameAsDialog(QWidget* form)
     // The title bar and its close box; no minimise or maximise box.
     form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint);
-    const QString name = QStringLiteral("closeBoxOnly");
-    if (form->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
-    auto* filter = new CloseBoxOnly(form);
-    filter->setObjectName(name);
-    form->installEventFilter(filter);
+    onEveryShow(form, QStringLiteral("closeBoxOnly"), askForCloseBoxOnly);
 }
 
 QString windowManagerName()

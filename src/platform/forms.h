@@ -45,8 +45,9 @@ void bringToFront(QWidget* form);
 void keepInSightBeside(QWidget* form, const QWidget* front);
 
 // Frames the window as a dialog: a title bar with its close box only, no
-// minimise or maximise box, whatever window manager draws the frame. Its size stays as the window's own code sets it: a window
-// given a fixed size cannot be sized by the user.
+// minimise or maximise box, whatever window manager draws the frame. Its
+// size stays as the window's own code sets it: a window given a fixed size
+// cannot be sized by the user.
 void frameAsDialog(QWidget* form);
 
 // The name the running window manager gives itself ("Openbox"), empty where
